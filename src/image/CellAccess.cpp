@@ -1,0 +1,41 @@
+#include "image/CellAccess.h"
+
+#include "image/ConfigImage.h"
+#include "link/TerminalLink.h"
+
+namespace {
+
+// The terminal's status byte as a cell-access result.
+int statusResult(int status, int accepted)
+{
+    if (status == frames::StatusAccepted)
+        return accepted;
+    return status == frames::StatusRefused ? -2 : -1;
+}
+
+} // namespace
+
+int readCell(int address)
+{
+    checkCellAddress(address);
+    if (imageMode())
+        return configImage().cell(address);
+    int value = -1;
+    const int status = terminalLink().readCellExchange(address, value);
+    if (status == frames::StatusAccepted && value < 0)
+        return -1;
+    const int result = statusResult(status, value);
+    if (result >= 0)
+        configImage().setCell(address, value);
+    return result;
+}
+
+int writeCell(int address, int value)
+{
+    checkCellAddress(address);
+    if (imageMode()) {
+        configImage().setCell(address, value);
+        return 0;
+    }
+    return statusResult(terminalLink().writeCellExchange(address, value), 0);
+}

@@ -1,0 +1,7 @@
+// The only way section routines reach a cell: the ConfigImage in ImageMode, the terminal otherwise.
+#pragma once
+
+// 0..255, or -1 (failure) / -2 (the terminal refused).
+int readCell(int address);
+// 0, or -1 (failure) / -2 (the terminal refused). Only the low 8 bits of value are stored.
+int writeCell(int address, int value);

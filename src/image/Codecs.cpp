@@ -1,0 +1,154 @@
+#include "image/Codecs.h"
+
+#include "image/CellAccess.h"
+#include "image/CellText.h"
+
+namespace {
+
+using CellOf = int (*)(int cell);
+
+// Shared walk of both number readers: the cell arithmetic is done as stored, with no range test.
+int readNumber(int start, int count, CellOf digitOf)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const int cell = readCell(start + i);
+        if (cell < 0)
+            return -1;
+        value = value * 10 + digitOf(cell);
+    }
+    return value;
+}
+
+// Right-aligns the text's bytes in count cells; fill goes left of it.
+int writeNumber(const QString& text, int start, int count, int fill, CellOf cellOf)
+{
+    const QByteArray bytes = toCellText(text);
+    const int off = count - static_cast<int>(bytes.size());
+    for (int i = 0; i < count; ++i) {
+        const int byte = i < off ? fill : cellOf(static_cast<unsigned char>(bytes[i - off]));
+        if (writeCell(start + i, byte & 0xFF) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+QString cutAtZero(const QByteArray& bytes)
+{
+    const qsizetype zero = bytes.indexOf('\0');
+    return fromCellText(zero < 0 ? bytes : bytes.left(zero));
+}
+
+bool isBlank(QChar c) { return c.unicode() <= ' '; }
+
+} // namespace
+
+std::optional<int> parseDecimal(const QString& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    const QString trimmed = text.mid(from, to - from);
+    bool ok = false;
+    const int value = trimmed.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+int readDigitNumber(int start, int count)
+{
+    return readNumber(start, count, [](int cell) { return cell; });
+}
+
+int readAsciiNumber(int start, int count)
+{
+    return readNumber(start, count, [](int cell) { return cell - '0'; });
+}
+
+int writeDigitNumber(const QString& text, int start, int count)
+{
+    return writeNumber(text, start, count, 0, [](int ch) { return ch - '0'; });
+}
+
+int writeAsciiNumber(const QString& text, int start, int count)
+{
+    return writeNumber(text, start, count, '0', [](int ch) { return ch; });
+}
+
+int readFixedText(int start, QString& text, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        const int cell = readCell(start + i);
+        if (cell < 0)
+            return -1;
+        bytes.append(static_cast<char>(cell));
+    }
+    text = cutAtZero(bytes);
+    return 0;
+}
+
+int writeFixedText(int start, const QString& text, int count)
+{
+    const QByteArray bytes = toCellText(text);
+    int i = 0;
+    for (; i < count - 1 && i < bytes.size(); ++i)
+        if (writeCell(start + i, static_cast<unsigned char>(bytes[i])) != 0)
+            return -1;
+    for (; i < count; ++i)
+        if (writeCell(start + i, ' ') != 0)
+            return -1;
+    return 0;
+}
+
+int readTerminatedText(int start, int count, QString& text, int terminator)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        const int cell = readCell(start + i);
+        if (cell < 0)
+            return -1;
+        if (cell == terminator)
+            break;
+        bytes.append(static_cast<char>(cell));
+    }
+    text = cutAtZero(bytes);
+    return 0;
+}
+
+int writeCompactText(int start, const QString& text, int terminator)
+{
+    int cell = start;
+    for (const char byte : toCellText(text)) {
+        if (byte == ' ')
+            continue;
+        if (writeCell(cell++, static_cast<unsigned char>(byte)) != 0)
+            return -1;
+    }
+    return writeCell(cell, terminator) != 0 ? -1 : 0;
+}
+
+std::optional<QString> readIpAddress(int start)
+{
+    int octets[4];
+    for (int i = 0; i < 4; ++i) {
+        octets[i] = readCell(start + i);
+        if (octets[i] < 0)
+            return std::nullopt;
+    }
+    return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+}
+
+int writeIpAddress(const QString& text, int start)
+{
+    for (int g = 0; g < 4; ++g) {
+        const int value = parseDecimal(text.mid(4 * g, 3)).value_or(0);
+        if (writeCell(start + g, value & 0xFF) != 0)
+            return -1;
+    }
+    return 0;
+}

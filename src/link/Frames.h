@@ -1,0 +1,70 @@
+// Every frame the programmer sends to the terminal, with its pause and the reply it relies on.
+// Both the link and the terminal simulator build and parse frames from this one table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace frames {
+
+inline constexpr std::uint8_t CR = 13;
+inline constexpr std::uint8_t StatusAccepted = 13;
+inline constexpr std::uint8_t StatusRefused = 14;
+inline constexpr std::uint8_t CodeAccepted = '*';
+inline constexpr std::uint8_t RecoveryReady = '$';
+inline constexpr std::uint8_t RemoteConnected = '*';
+inline constexpr int AccessCodeLength = 5;
+inline constexpr int ConnectFrameLength = 20; // lead byte included, CR not
+inline constexpr int VersionLength = 5;
+
+enum class Frame {
+    ReadCell,
+    WriteCell,
+    AccessCode,
+    Recovery,
+    EndOfLogin,
+    EndOfProgramming,
+    Version,
+    RemoteConnect,
+    RemoteDisconnect,
+};
+
+struct FrameSpec {
+    Frame frame;
+    std::uint8_t lead;     // command byte; 0 for the access code, which has none
+    int argBytes;          // bytes between the lead (if any) and the closing CR
+    int pauseMs;           // fixed pause between the CR and the first reply byte
+    int replyBytes;        // reply bytes read, each with its own time-out
+    bool stopOnFailedSend; // give up at once when one of the argument bytes is not taken
+    int afterAcceptPauseMs; // when the first reply byte is StatusAccepted: pause, then...
+    int afterAcceptBytes;   // ...read this many more bytes
+};
+
+inline constexpr std::array<FrameSpec, 9> Table{{
+    {Frame::ReadCell, '1', 2, 5, 2, false, 0, 0},
+    {Frame::WriteCell, '2', 3, 5, 1, false, 0, 0},
+    {Frame::AccessCode, 0, AccessCodeLength, 0, 1, true, 0, 0},
+    {Frame::Recovery, '0', 0, 0, 1, false, 0, 0},
+    {Frame::EndOfLogin, '0', 0, 0, 0, false, 0, 0},
+    {Frame::EndOfProgramming, '5', 0, 0, 1, false, 100, 1},
+    {Frame::Version, '6', 0, 0, VersionLength + 1, false, 0, 0},
+    {Frame::RemoteConnect, '9', ConnectFrameLength - 1, 5, 1, false, 0, 0},
+    {Frame::RemoteDisconnect, 'A', 0, 5, 1, false, 0, 0},
+}};
+
+constexpr const FrameSpec& spec(Frame frame)
+{
+    for (const FrameSpec& s : Table)
+        if (s.frame == frame)
+            return s;
+    return Table[0]; // unreachable: every Frame has a row
+}
+
+// Bytes on the wire for one frame, CR included.
+constexpr int wireLength(Frame frame)
+{
+    const FrameSpec& s = spec(frame);
+    return (s.lead ? 1 : 0) + s.argBytes + 1;
+}
+
+} // namespace frames

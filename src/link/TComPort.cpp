@@ -1,0 +1,142 @@
+#include "link/TComPort.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "link/EComPort.h"
+
+namespace {
+
+QString& startFolderPath()
+{
+    static QString folder = QDir::currentPath();
+    return folder;
+}
+
+// Why an open failed, in terms an installer can act on (who owns the device, which group to join).
+QString explainOpenFailure(const QString& device, QSerialPort::SerialPortError error)
+{
+    QFileInfo info(device);
+    if (error == QSerialPort::DeviceNotFoundError || !info.exists())
+        return QStringLiteral("no device %1").arg(device);
+    if (error == QSerialPort::PermissionError) {
+        return QStringLiteral("%1 is busy or not permitted (owner %2, group %3, mode %4); "
+                              "add the user to group %3")
+            .arg(device, info.owner(), info.group(),
+                 QString::number(static_cast<int>(info.permissions()), 16));
+    }
+    return device;
+}
+
+} // namespace
+
+TComPort::TComPort() = default;
+
+TComPort::~TComPort() { close(); }
+
+void TComPort::setStartFolder(const QString& folder) { startFolderPath() = folder; }
+
+QString TComPort::resolveDevice(const QString& name)
+{
+    static const QRegularExpression comName(QStringLiteral("^COM([1-8])$"));
+    const auto match = comName.match(name);
+    if (!match.hasMatch())
+        return name;
+    const QFileInfo link(QDir(startFolderPath()).filePath(name));
+    if (link.isSymLink())
+        return link.symLinkTarget();
+    return QStringLiteral("/dev/ttyS%1").arg(match.captured(1).toInt() - 1);
+}
+
+void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
+{
+    writeTimeoutPerByteMs_ = perByteMs;
+    writeTimeoutConstantMs_ = constantMs;
+}
+
+void TComPort::fail(const QString& action)
+{
+    const QString detail = serial_.errorString();
+    close();
+    throw EComPort(QStringLiteral("%1 %2: %3").arg(action, port_, detail).toStdString());
+}
+
+void TComPort::open()
+{
+    close();
+    const QString device = resolveDevice(port_);
+    serial_.setPortName(device);
+    // Line settings go in before open(): a pseudo-terminal refuses parity changes afterwards.
+    serial_.setBaudRate(QSerialPort::Baud19200);
+    serial_.setDataBits(QSerialPort::Data8);
+    serial_.setParity(QSerialPort::EvenParity);
+    serial_.setStopBits(QSerialPort::OneStop);
+    serial_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!serial_.open(QIODevice::ReadWrite)) {
+        const QString why = explainOpenFailure(device, serial_.error());
+        serial_.clearError();
+        throw EComPort(QStringLiteral("cannot open %1: %2").arg(port_, why).toStdString());
+    }
+    // DTR and RTS held off; a pseudo-terminal has no modem lines, which is fine.
+    serial_.setDataTerminalReady(false);
+    serial_.setRequestToSend(false);
+    serial_.clearError();
+}
+
+void TComPort::close()
+{
+    if (serial_.isOpen())
+        serial_.close();
+    serial_.clearError();
+}
+
+bool TComPort::connected() const { return serial_.isOpen(); }
+
+int TComPort::read(char* buffer, int count)
+{
+    if (!serial_.isOpen())
+        throw EComPort(QStringLiteral("read on closed port %1").arg(port_).toStdString());
+    QDeadlineTimer deadline(readTimeoutMs_);
+    int got = 0;
+    while (got < count) {
+        // Bytes already buffered do not wake waitForReadyRead(): take them first.
+        if (serial_.bytesAvailable() > 0) {
+            const qint64 n = serial_.read(buffer + got, count - got);
+            if (n < 0)
+                fail(QStringLiteral("read"));
+            got += static_cast<int>(n);
+            continue;
+        }
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            break;
+        if (!serial_.waitForReadyRead(static_cast<int>(left))) {
+            if (serial_.error() == QSerialPort::TimeoutError) {
+                serial_.clearError();
+                break;
+            }
+            // The far side hung up or the device went away: close rather than spin on it.
+            fail(QStringLiteral("read"));
+        }
+    }
+    return got;
+}
+
+int TComPort::write(const char* buffer, int count)
+{
+    if (!serial_.isOpen())
+        throw EComPort(QStringLiteral("write on closed port %1").arg(port_).toStdString());
+    if (serial_.write(buffer, count) != count)
+        fail(QStringLiteral("write"));
+    const int timeout = writeTimeoutPerByteMs_ * count + writeTimeoutConstantMs_;
+    if (!serial_.waitForBytesWritten(timeout)) {
+        if (serial_.error() == QSerialPort::TimeoutError) {
+            serial_.clearError();
+            return 0;
+        }
+        fail(QStringLiteral("write"));
+    }
+    return count;
+}

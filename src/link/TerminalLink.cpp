@@ -1,0 +1,89 @@
+#include "link/TerminalLink.h"
+
+#include <chrono>
+#include <thread>
+
+#include "link/EComPort.h"
+#include "link/TComPort.h"
+
+using frames::Frame;
+
+void TerminalLink::open(TComPort& port)
+{
+    if (port.connected())
+        port.close();
+    port.open();
+    linkPort_ = &port;
+}
+
+TComPort& TerminalLink::port() const
+{
+    if (!linkPort_)
+        throw EComPort("the terminal link has no open port");
+    return *linkPort_;
+}
+
+int TerminalLink::sendByte(int value)
+{
+    const char byte = static_cast<char>(value & 0xFF);
+    return port().write(&byte, 1) == 1 ? 0 : -1;
+}
+
+int TerminalLink::receiveByte()
+{
+    char byte = 0;
+    return port().read(&byte, 1) == 1 ? static_cast<unsigned char>(byte) : -1;
+}
+
+void TerminalLink::pause(int ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
+{
+    const frames::FrameSpec& spec = frames::spec(frame);
+    FrameReply reply;
+    if (spec.lead)
+        sendByte(spec.lead);
+    for (int i = 0; i < spec.argBytes; ++i) {
+        const int byte = i < args.size() ? static_cast<unsigned char>(args[i]) : 0;
+        if (sendByte(byte) != 0 && spec.stopOnFailedSend) {
+            reply.sent = false;
+            return reply;
+        }
+    }
+    sendByte(frames::CR);
+    pause(spec.pauseMs);
+    for (int i = 0; i < spec.replyBytes; ++i)
+        reply.bytes.push_back(receiveByte());
+    if (spec.afterAcceptBytes > 0 && reply.at(0) == frames::StatusAccepted) {
+        pause(spec.afterAcceptPauseMs);
+        for (int i = 0; i < spec.afterAcceptBytes; ++i)
+            reply.bytes.push_back(receiveByte());
+    }
+    return reply;
+}
+
+int TerminalLink::readCellExchange(int address, int& value)
+{
+    const char args[] = {static_cast<char>((address >> 8) & 0xFF),
+                         static_cast<char>(address & 0xFF)};
+    const FrameReply reply = exchange(Frame::ReadCell, QByteArrayView(args, sizeof args));
+    value = reply.at(0);
+    return reply.at(1);
+}
+
+int TerminalLink::writeCellExchange(int address, int value)
+{
+    const char args[] = {static_cast<char>((address >> 8) & 0xFF),
+                         static_cast<char>(address & 0xFF), static_cast<char>(value & 0xFF)};
+    return exchange(Frame::WriteCell, QByteArrayView(args, sizeof args)).at(0);
+}
+
+TerminalLink& terminalLink()
+{
+    static TerminalLink link;
+    return link;
+}

@@ -1,0 +1,44 @@
+// The byte primitives to the terminal and the frame exchanges built from the frame table.
+#pragma once
+
+#include <QByteArrayView>
+#include <vector>
+
+#include "link/Frames.h"
+
+class TComPort;
+
+// The bytes that came back for one frame; -1 stands for a byte that did not arrive in time.
+struct FrameReply {
+    bool sent = true; // false when a frame that stops on a failed send gave up
+    std::vector<int> bytes;
+    int at(std::size_t i) const { return i < bytes.size() ? bytes[i] : -1; }
+};
+
+class TerminalLink
+{
+public:
+    // Close the port if open, open it, and make it the link's port.
+    void open(TComPort& port);
+    TComPort* linkPort() const { return linkPort_; }
+
+    int sendByte(int value); // 0, or -1 when not taken within the write time-out
+    int receiveByte();       // 0..255, or -1 when nothing came within the read time-out
+
+    // Sends one frame of the table with its arguments, waits its pause, reads its reply.
+    FrameReply exchange(frames::Frame frame, QByteArrayView args = {});
+
+    // Status byte of a read-cell exchange (-1 when none), the value through `value`.
+    int readCellExchange(int address, int& value);
+    int writeCellExchange(int address, int value);
+
+    static void pause(int ms);
+
+private:
+    TComPort& port() const;
+
+    TComPort* linkPort_ = nullptr;
+};
+
+// The one link of the process.
+TerminalLink& terminalLink();

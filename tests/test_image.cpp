@@ -1,0 +1,180 @@
+// ConfigImage, readCell/writeCell in ImageMode and the field codecs.
+#include <QtTest>
+
+#include "image/CellAccess.h"
+#include "image/Codecs.h"
+#include "image/ConfigImage.h"
+
+namespace {
+
+void putCells(int start, std::initializer_list<int> values)
+{
+    for (int v : values)
+        configImage().setCell(start++, v);
+}
+
+QList<int> cellsAt(int start, int count)
+{
+    QList<int> out;
+    for (int i = 0; i < count; ++i)
+        out << configImage().cell(start + i);
+    return out;
+}
+
+} // namespace
+
+class TestImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        setImageMode(true);
+        configImage().fill(0);
+    }
+
+    void cellAccessInImageMode()
+    {
+        configImage().setCell(5, 0x2A);
+        QCOMPARE(readCell(5), 0x2A);
+        QCOMPARE(writeCell(5, 300), 0);
+        QCOMPARE(configImage().cell(5), 44);
+        QCOMPARE(writeCell(6, -1), 0);
+        QCOMPARE(configImage().cell(6), 0xFF);
+    }
+
+    void addressOutsideMemoryIsRefused()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, readCell(1024));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, writeCell(-1, 0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, configImage().cell(5000));
+    }
+
+    void wholeImage()
+    {
+        configImage().fill(0xFF);
+        QCOMPARE(configImage().bytes(), QByteArray(1024, '\xFF'));
+        QVERIFY(!configImage().replace(QByteArray(1023, 'x')));
+        QCOMPARE(configImage().cell(0), 0xFF);
+        QVERIFY(configImage().replace(QByteArray(1024, 'x')));
+        QCOMPARE(configImage().cell(1023), 'x');
+    }
+
+    void numberReaders_data()
+    {
+        QTest::addColumn<bool>("ascii");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("digits 042") << false << QList<int>{0, 4, 2} << 42;
+        QTest::newRow("digits five 0xFF") << false << QList<int>{255, 255, 255, 255, 255} << 2833305;
+        QTest::newRow("ascii 0042") << true << QList<int>{'0', '0', '4', '2'} << 42;
+        QTest::newRow("ascii four 0xFF") << true << QList<int>{255, 255, 255, 255} << 229977;
+        QTest::newRow("ascii four zeros") << true << QList<int>{0, 0, 0, 0} << -53328;
+        QTest::newRow("ascii slash") << true << QList<int>{'0', '0', '0', '/'} << -1;
+    }
+
+    void numberReaders()
+    {
+        QFETCH(bool, ascii);
+        QFETCH(QList<int>, cells);
+        QFETCH(int, expected);
+        for (int i = 0; i < cells.size(); ++i)
+            configImage().setCell(5 + i, cells[i]);
+        const int count = static_cast<int>(cells.size());
+        QCOMPARE(ascii ? readAsciiNumber(5, count) : readDigitNumber(5, count), expected);
+    }
+
+    void numberWriters_data()
+    {
+        QTest::addColumn<bool>("ascii");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::newRow("digits 42") << false << "42" << 3 << QList<int>{0, 4, 2};
+        QTest::newRow("digits empty") << false << "" << 5 << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("digits too long") << false << "98765" << 3 << QList<int>{7, 6, 5};
+        QTest::newRow("ascii 42") << true << "42" << 4 << QList<int>{'0', '0', '4', '2'};
+        QTest::newRow("ascii 123456") << true << "123456" << 4 << QList<int>{'3', '4', '5', '6'};
+    }
+
+    void numberWriters()
+    {
+        QFETCH(bool, ascii);
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QList<int>, cells);
+        QCOMPARE(ascii ? writeAsciiNumber(text, 5, count) : writeDigitNumber(text, 5, count), 0);
+        QCOMPARE(cellsAt(5, count), cells);
+    }
+
+    void fixedText()
+    {
+        QCOMPARE(writeFixedText(256, "ABC", 5), 0);
+        QCOMPARE(cellsAt(256, 5), (QList<int>{'A', 'B', 'C', ' ', ' '}));
+        QString text;
+        QCOMPARE(readFixedText(256, text, 5), 0);
+        QCOMPARE(text, QString("ABC  "));
+        QCOMPARE(writeFixedText(256, "ABCDE", 5), 0);
+        QCOMPARE(cellsAt(256, 5), (QList<int>{'A', 'B', 'C', 'D', ' '}));
+        putCells(256, {'1', '2', 0, '4'});
+        QCOMPARE(readFixedText(256, text, 4), 0);
+        QCOMPARE(text, QString("12"));
+    }
+
+    void terminatedAndCompactText()
+    {
+        putCells(208, {'a', 'b', 'c', 0xFF});
+        QString text;
+        QCOMPARE(readTerminatedText(208, 23, text, 0xFF), 0);
+        QCOMPARE(text, QString("abc"));
+        for (int i = 0; i < 24; ++i)
+            configImage().setCell(208 + i, 'x');
+        QCOMPARE(readTerminatedText(208, 23, text, 0xFF), 0);
+        QCOMPARE(text, QString(23, 'x'));
+
+        QCOMPARE(writeCompactText(208, "a b c", 0xFF), 0);
+        QCOMPARE(cellsAt(208, 5), (QList<int>{'a', 'b', 'c', 0xFF, 'x'}));
+        QCOMPARE(writeCompactText(208, "", 0xFF), 0);
+        QCOMPARE(configImage().cell(208), 0xFF);
+    }
+
+    void polishTextIsWindows1250()
+    {
+        QCOMPARE(writeFixedText(512, QString::fromUtf8("Włamanie ą"), 32), 0);
+        QCOMPARE(configImage().cell(513), 0xB3); // ł
+        QCOMPARE(configImage().cell(521), 0xB9); // ą
+        QString text;
+        QCOMPARE(readTerminatedText(512, 32, text, 0), 0);
+        QCOMPARE(text, QString::fromUtf8("Włamanie ą") + QString(22, ' '));
+    }
+
+    void ipAddresses_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::newRow("blank-padded groups") << "192.168.  1. 10" << QList<int>{192, 168, 1, 10};
+        QTest::newRow("empty field") << "   .   .   .   " << QList<int>{0, 0, 0, 0};
+        QTest::newRow("group 300") << "300.  1.  1.  1" << QList<int>{44, 1, 1, 1};
+        QTest::newRow("short text") << "10.1" << QList<int>{0, 0, 0, 0};
+        QTest::newRow("left-aligned") << "1  .2  .3  .4  " << QList<int>{1, 2, 3, 4};
+    }
+
+    void ipAddresses()
+    {
+        QFETCH(QString, field);
+        QFETCH(QList<int>, cells);
+        QCOMPARE(writeIpAddress(field, 388), 0);
+        QCOMPARE(cellsAt(388, 4), cells);
+    }
+
+    void ipReader()
+    {
+        putCells(388, {192, 168, 1, 10});
+        QCOMPARE(readIpAddress(388), std::optional<QString>("192.168.1.10"));
+        QCOMPARE(readIpAddress(392), std::optional<QString>("0.0.0.0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImage)
+#include "test_image.moc"
