@@ -3,13 +3,13 @@
 #include "image/ConfigImage.h"
 #include "link/TerminalLink.h"
 
-namespace {
+namespace
+{
 
 // The terminal's status byte as a cell-access result.
 int statusResult(int status, int accepted)
 {
-    if (status == frames::StatusAccepted)
-        return accepted;
+    if (status == frames::StatusAccepted) return accepted;
     return status == frames::StatusRefused ? -2 : -1;
 }
 
@@ -18,15 +18,12 @@ int statusResult(int status, int accepted)
 int readCell(int address)
 {
     checkCellAddress(address);
-    if (imageMode())
-        return configImage().cell(address);
+    if (imageMode()) return configImage().cell(address);
     int value = -1;
     const int status = terminalLink().readCellExchange(address, value);
-    if (status == frames::StatusAccepted && value < 0)
-        return -1;
+    if (status == frames::StatusAccepted && value < 0) return -1;
     const int result = statusResult(status, value);
-    if (result >= 0)
-        configImage().setCell(address, value);
+    if (result >= 0) configImage().setCell(address, value);
     return result;
 }
 

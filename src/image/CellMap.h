@@ -1,7 +1,8 @@
 // Addresses of every cell range of the terminal's configuration memory, named once.
 #pragma once
 
-namespace cellmap {
+namespace cellmap
+{
 
 // A run of consecutive cells: first address and how many.
 struct CellRange {
@@ -13,7 +14,8 @@ struct CellRange {
 inline constexpr int CellCount = 1024;
 
 // Object data.
-namespace object {
+namespace object
+{
 inline constexpr CellRange InstallerCode{0, 5}; // one digit value 0..9 per cell
 inline constexpr CellRange ObjectNumber{5, 4};  // one ASCII digit per cell
 inline constexpr int Paths = 10;                // bit 1 SMS, bit 2 GPRS, bit 3 mobile phone
@@ -25,7 +27,8 @@ inline constexpr int OutputTime = 23; // WY1 activation time, seconds
 } // namespace object
 
 // Supervised lines (rows 1..8) and technical reports (rows 9..15).
-namespace rows {
+namespace rows
+{
 inline constexpr int RowCount = 15;
 inline constexpr CellRange RateLimits{24, 4}; // BCD
 inline constexpr int Active = 33;             // + row - 1
@@ -47,11 +50,12 @@ inline constexpr int RestoreTexts = 768; // line n at + (n - 1) * 32
 } // namespace rows
 
 // GPRS path.
-namespace gprs {
+namespace gprs
+{
 inline constexpr CellRange Apn1{208, 24}; // up to 23 characters, then 0xFF
 inline constexpr CellRange Apn2{232, 24};
 inline constexpr int ApnMaxLength = 23;
-inline constexpr int PingPeriod = 368; // minutes
+inline constexpr int PingPeriod = 368;   // minutes
 inline constexpr int SendAttempts = 370; // 3..15
 inline constexpr int TerminalApnChoice = 374;
 inline constexpr int BaseApnChoice = 375; // bases 1..3 at 375..377
@@ -61,7 +65,8 @@ inline constexpr int IpSize = 4;
 } // namespace gprs
 
 // SMS path.
-namespace sms {
+namespace sms
+{
 inline constexpr int SendAttempts = 13; // 2..5
 inline constexpr int TextType = 16;
 inline constexpr CellRange Pin{28, 4}; // four ASCII digits
@@ -73,7 +78,8 @@ inline constexpr CellRange Centre{352, 12};
 } // namespace sms
 
 // Service programmers 1..3.
-namespace service {
+namespace service
+{
 inline constexpr int Phones = 416; // programmer n at + (n - 1) * 16
 inline constexpr int PhoneSize = 10;
 inline constexpr int Stride = 16;

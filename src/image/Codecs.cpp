@@ -3,7 +3,8 @@
 #include "image/CellAccess.h"
 #include "image/CellText.h"
 
-namespace {
+namespace
+{
 
 using CellOf = int (*)(int cell);
 
@@ -13,8 +14,7 @@ int readNumber(int start, int count, CellOf digitOf)
     int value = 0;
     for (int i = 0; i < count; ++i) {
         const int cell = readCell(start + i);
-        if (cell < 0)
-            return -1;
+        if (cell < 0) return -1;
         value = value * 10 + digitOf(cell);
     }
     return value;
@@ -27,8 +27,7 @@ int writeNumber(const QString& text, int start, int count, int fill, CellOf cell
     const int off = count - static_cast<int>(bytes.size());
     for (int i = 0; i < count; ++i) {
         const int byte = i < off ? fill : cellOf(static_cast<unsigned char>(bytes[i - off]));
-        if (writeCell(start + i, byte & 0xFF) != 0)
-            return -1;
+        if (writeCell(start + i, byte & 0xFF) != 0) return -1;
     }
     return 0;
 }
@@ -39,7 +38,10 @@ QString cutAtZero(const QByteArray& bytes)
     return fromCellText(zero < 0 ? bytes : bytes.left(zero));
 }
 
-bool isBlank(QChar c) { return c.unicode() <= ' '; }
+bool isBlank(QChar c)
+{
+    return c.unicode() <= ' ';
+}
 
 } // namespace
 
@@ -54,8 +56,7 @@ std::optional<int> parseDecimal(const QString& text)
     const QString trimmed = text.mid(from, to - from);
     bool ok = false;
     const int value = trimmed.toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return value;
 }
 
@@ -84,8 +85,7 @@ int readFixedText(int start, QString& text, int count)
     QByteArray bytes;
     for (int i = 0; i < count; ++i) {
         const int cell = readCell(start + i);
-        if (cell < 0)
-            return -1;
+        if (cell < 0) return -1;
         bytes.append(static_cast<char>(cell));
     }
     text = cutAtZero(bytes);
@@ -97,11 +97,9 @@ int writeFixedText(int start, const QString& text, int count)
     const QByteArray bytes = toCellText(text);
     int i = 0;
     for (; i < count - 1 && i < bytes.size(); ++i)
-        if (writeCell(start + i, static_cast<unsigned char>(bytes[i])) != 0)
-            return -1;
+        if (writeCell(start + i, static_cast<unsigned char>(bytes[i])) != 0) return -1;
     for (; i < count; ++i)
-        if (writeCell(start + i, ' ') != 0)
-            return -1;
+        if (writeCell(start + i, ' ') != 0) return -1;
     return 0;
 }
 
@@ -110,10 +108,8 @@ int readTerminatedText(int start, int count, QString& text, int terminator)
     QByteArray bytes;
     for (int i = 0; i < count; ++i) {
         const int cell = readCell(start + i);
-        if (cell < 0)
-            return -1;
-        if (cell == terminator)
-            break;
+        if (cell < 0) return -1;
+        if (cell == terminator) break;
         bytes.append(static_cast<char>(cell));
     }
     text = cutAtZero(bytes);
@@ -124,10 +120,8 @@ int writeCompactText(int start, const QString& text, int terminator)
 {
     int cell = start;
     for (const char byte : toCellText(text)) {
-        if (byte == ' ')
-            continue;
-        if (writeCell(cell++, static_cast<unsigned char>(byte)) != 0)
-            return -1;
+        if (byte == ' ') continue;
+        if (writeCell(cell++, static_cast<unsigned char>(byte)) != 0) return -1;
     }
     return writeCell(cell, terminator) != 0 ? -1 : 0;
 }
@@ -137,18 +131,20 @@ std::optional<QString> readIpAddress(int start)
     int octets[4];
     for (int i = 0; i < 4; ++i) {
         octets[i] = readCell(start + i);
-        if (octets[i] < 0)
-            return std::nullopt;
+        if (octets[i] < 0) return std::nullopt;
     }
-    return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(octets[0])
+        .arg(octets[1])
+        .arg(octets[2])
+        .arg(octets[3]);
 }
 
 int writeIpAddress(const QString& text, int start)
 {
     for (int g = 0; g < 4; ++g) {
         const int value = parseDecimal(text.mid(4 * g, 3)).value_or(0);
-        if (writeCell(start + g, value & 0xFF) != 0)
-            return -1;
+        if (writeCell(start + g, value & 0xFF) != 0) return -1;
     }
     return 0;
 }

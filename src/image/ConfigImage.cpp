@@ -6,8 +6,7 @@
 void checkCellAddress(int address)
 {
     if (address < 0 || address >= cellmap::CellCount)
-        throw std::out_of_range("cell address " + std::to_string(address) +
-                                " outside 0..1023");
+        throw std::out_of_range("cell address " + std::to_string(address) + " outside 0..1023");
 }
 
 std::uint8_t ConfigImage::cell(int address) const
@@ -22,12 +21,14 @@ void ConfigImage::setCell(int address, int value)
     cells_[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(value & 0xFF);
 }
 
-void ConfigImage::fill(std::uint8_t value) { cells_.fill(value); }
+void ConfigImage::fill(std::uint8_t value)
+{
+    cells_.fill(value);
+}
 
 bool ConfigImage::replace(const QByteArray& bytes)
 {
-    if (bytes.size() < cellmap::CellCount)
-        return false;
+    if (bytes.size() < cellmap::CellCount) return false;
     for (int i = 0; i < cellmap::CellCount; ++i)
         cells_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[i]);
     return true;
@@ -44,9 +45,16 @@ ConfigImage& configImage()
     return image;
 }
 
-namespace {
+namespace
+{
 bool imageModeOn = false;
 }
 
-bool imageMode() { return imageModeOn; }
-void setImageMode(bool on) { imageModeOn = on; }
+bool imageMode()
+{
+    return imageModeOn;
+}
+void setImageMode(bool on)
+{
+    imageModeOn = on;
+}

@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdint>
 
-namespace frames {
+namespace frames
+{
 
 inline constexpr std::uint8_t CR = 13;
 inline constexpr std::uint8_t StatusAccepted = 13;
@@ -31,11 +32,11 @@ enum class Frame {
 
 struct FrameSpec {
     Frame frame;
-    std::uint8_t lead;     // command byte; 0 for the access code, which has none
-    int argBytes;          // bytes between the lead (if any) and the closing CR
-    int pauseMs;           // fixed pause between the CR and the first reply byte
-    int replyBytes;        // reply bytes read, each with its own time-out
-    bool stopOnFailedSend; // give up at once when one of the argument bytes is not taken
+    std::uint8_t lead;      // command byte; 0 for the access code, which has none
+    int argBytes;           // bytes between the lead (if any) and the closing CR
+    int pauseMs;            // fixed pause between the CR and the first reply byte
+    int replyBytes;         // reply bytes read, each with its own time-out
+    bool stopOnFailedSend;  // give up at once when one of the argument bytes is not taken
     int afterAcceptPauseMs; // when the first reply byte is StatusAccepted: pause, then...
     int afterAcceptBytes;   // ...read this many more bytes
 };
@@ -55,8 +56,7 @@ inline constexpr std::array<FrameSpec, 9> Table{{
 constexpr const FrameSpec& spec(Frame frame)
 {
     for (const FrameSpec& s : Table)
-        if (s.frame == frame)
-            return s;
+        if (s.frame == frame) return s;
     return Table[0]; // unreachable: every Frame has a row
 }
 

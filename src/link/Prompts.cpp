@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 
 class WidgetPrompts : public Prompts
 {
@@ -18,8 +19,7 @@ public:
 
     void exceptionBox(const QString& text) override
     {
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
-                              text);
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
     }
 
     int exec(QDialog& dialog) override { return dialog.exec(); }
@@ -35,19 +35,24 @@ Prompts& prompts()
     return installed ? *installed : real;
 }
 
-void setPrompts(Prompts* replacement) { installed = replacement; }
+void setPrompts(Prompts* replacement)
+{
+    installed = replacement;
+}
 
 void ScriptedPrompts::message(const QString& title, const QString& text)
 {
     messages.append({title, text});
 }
 
-void ScriptedPrompts::exceptionBox(const QString& text) { messages.append({QString(), text}); }
+void ScriptedPrompts::exceptionBox(const QString& text)
+{
+    messages.append({QString(), text});
+}
 
 int ScriptedPrompts::exec(QDialog& dialog)
 {
     ++dialogsShown;
-    if (answers.isEmpty())
-        return QDialog::Rejected;
+    if (answers.isEmpty()) return QDialog::Rejected;
     return answers.takeFirst()(dialog);
 }

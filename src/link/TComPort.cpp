@@ -7,7 +7,8 @@
 
 #include "link/EComPort.h"
 
-namespace {
+namespace
+{
 
 QString& startFolderPath()
 {
@@ -34,19 +35,23 @@ QString explainOpenFailure(const QString& device, QSerialPort::SerialPortError e
 
 TComPort::TComPort() = default;
 
-TComPort::~TComPort() { close(); }
+TComPort::~TComPort()
+{
+    close();
+}
 
-void TComPort::setStartFolder(const QString& folder) { startFolderPath() = folder; }
+void TComPort::setStartFolder(const QString& folder)
+{
+    startFolderPath() = folder;
+}
 
 QString TComPort::resolveDevice(const QString& name)
 {
     static const QRegularExpression comName(QStringLiteral("^COM([1-8])$"));
     const auto match = comName.match(name);
-    if (!match.hasMatch())
-        return name;
+    if (!match.hasMatch()) return name;
     const QFileInfo link(QDir(startFolderPath()).filePath(name));
-    if (link.isSymLink())
-        return link.symLinkTarget();
+    if (link.isSymLink()) return link.symLinkTarget();
     return QStringLiteral("/dev/ttyS%1").arg(match.captured(1).toInt() - 1);
 }
 
@@ -87,12 +92,14 @@ void TComPort::open()
 
 void TComPort::close()
 {
-    if (serial_.isOpen())
-        serial_.close();
+    if (serial_.isOpen()) serial_.close();
     serial_.clearError();
 }
 
-bool TComPort::connected() const { return serial_.isOpen(); }
+bool TComPort::connected() const
+{
+    return serial_.isOpen();
+}
 
 int TComPort::read(char* buffer, int count)
 {
@@ -104,14 +111,12 @@ int TComPort::read(char* buffer, int count)
         // Bytes already buffered do not wake waitForReadyRead(): take them first.
         if (serial_.bytesAvailable() > 0) {
             const qint64 n = serial_.read(buffer + got, count - got);
-            if (n < 0)
-                fail(QStringLiteral("read"));
+            if (n < 0) fail(QStringLiteral("read"));
             got += static_cast<int>(n);
             continue;
         }
         const qint64 left = deadline.remainingTime();
-        if (left <= 0)
-            break;
+        if (left <= 0) break;
         if (!serial_.waitForReadyRead(static_cast<int>(left))) {
             if (serial_.error() == QSerialPort::TimeoutError) {
                 serial_.clearError();
@@ -128,8 +133,7 @@ int TComPort::write(const char* buffer, int count)
 {
     if (!serial_.isOpen())
         throw EComPort(QStringLiteral("write on closed port %1").arg(port_).toStdString());
-    if (serial_.write(buffer, count) != count)
-        fail(QStringLiteral("write"));
+    if (serial_.write(buffer, count) != count) fail(QStringLiteral("write"));
     const int timeout = writeTimeoutPerByteMs_ * count + writeTimeoutConstantMs_;
     if (!serial_.waitForBytesWritten(timeout)) {
         if (serial_.error() == QSerialPort::TimeoutError) {

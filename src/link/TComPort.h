@@ -1,4 +1,5 @@
-// The serial port to the terminal: fixed line settings, one-shot time-outs, OS failures as EComPort.
+// The serial port to the terminal: fixed line settings, one-shot time-outs, OS failures as
+// EComPort.
 #pragma once
 
 #include <QSerialPort>

@@ -10,16 +10,14 @@ using frames::Frame;
 
 void TerminalLink::open(TComPort& port)
 {
-    if (port.connected())
-        port.close();
+    if (port.connected()) port.close();
     port.open();
     linkPort_ = &port;
 }
 
 TComPort& TerminalLink::port() const
 {
-    if (!linkPort_)
-        throw EComPort("the terminal link has no open port");
+    if (!linkPort_) throw EComPort("the terminal link has no open port");
     return *linkPort_;
 }
 
@@ -37,16 +35,14 @@ int TerminalLink::receiveByte()
 
 void TerminalLink::pause(int ms)
 {
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
 {
     const frames::FrameSpec& spec = frames::spec(frame);
     FrameReply reply;
-    if (spec.lead)
-        sendByte(spec.lead);
+    if (spec.lead) sendByte(spec.lead);
     for (int i = 0; i < spec.argBytes; ++i) {
         const int byte = i < args.size() ? static_cast<unsigned char>(args[i]) : 0;
         if (sendByte(byte) != 0 && spec.stopOnFailedSend) {

@@ -1,0 +1,65 @@
+#include "link/ConnectFrame.h"
+
+#include "link/Frames.h"
+#include "link/TerminalLink.h"
+
+namespace
+{
+
+constexpr int ObjectAt = 1;
+constexpr int ObjectLength = 4;
+constexpr int IpAt = 5;
+constexpr int PhoneAt = 9;
+constexpr int PhoneLength = 9;
+
+bool remoteConnectedFlag = false;
+
+// One address group: trimmed, decimal; empty or not a number gives 0.
+int ipGroup(const QString& ip, int group)
+{
+    bool ok = false;
+    const int value = ip.mid(4 * group, 3).trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+void copyInto(QByteArray& frame, int at, const QByteArray& text, int maxLength)
+{
+    for (int i = 0; i < maxLength && i < text.size(); ++i)
+        frame[at + i] = text[i];
+}
+
+} // namespace
+
+QByteArray buildConnectFrame(const QString& objectNumber, const QString& phone, const QString& ip)
+{
+    QByteArray frame(frames::ConnectFrameLength, '\0');
+    frame[0] = static_cast<char>(frames::spec(frames::Frame::RemoteConnect).lead);
+    copyInto(frame, ObjectAt, objectNumber.toLatin1(), ObjectLength);
+    for (int g = 0; g < 4; ++g)
+        frame[IpAt + g] = static_cast<char>(ipGroup(ip, g) & 0xFF);
+    const QByteArray digits = phone.toLatin1().left(PhoneLength);
+    copyInto(frame, PhoneAt, digits, PhoneLength);
+    frame[PhoneAt + static_cast<int>(digits.size())] = ' ';
+    return frame;
+}
+
+int sendConnectFrame(const QByteArray& frame)
+{
+    // The lead byte comes from the frame table; the frame's own first byte is the same '9'.
+    const FrameReply reply = terminalLink().exchange(frames::Frame::RemoteConnect, frame.mid(1));
+    return reply.at(0) == frames::RemoteConnected ? 0 : -1;
+}
+
+bool sendDisconnectFrame()
+{
+    return terminalLink().exchange(frames::Frame::RemoteDisconnect).at(0) == frames::StatusAccepted;
+}
+
+bool remoteConnected()
+{
+    return remoteConnectedFlag;
+}
+void setRemoteConnected(bool connected)
+{
+    remoteConnectedFlag = connected;
+}
