@@ -1,0 +1,307 @@
+// The serial link against the simulated terminal over a real pseudo-terminal, and the
+// simulated terminal's own protocol.
+#include <QtTest>
+
+#include <memory>
+
+#include "image/CellAccess.h"
+#include "image/CellText.h"
+#include "image/Codecs.h"
+#include "image/ConfigImage.h"
+#include "link/EComPort.h"
+#include "link/TComPort.h"
+#include "link/TerminalLink.h"
+#include "sim/SampleConfig.h"
+#include "sim/TerminalSimulator.h"
+
+using frames::Frame;
+
+namespace
+{
+
+// Short enough to keep the failure cases quick, long enough for a loaded machine.
+constexpr int ReadTimeoutMs = 150;
+constexpr int LateStatusMs = 250; // after one read time-out, inside the next one
+
+// The protocol table's terminal: code 24680, a remote one at object 5678 whose address
+// begins with 13, so that the connect frame carries a CR where a code would end.
+constexpr char ConnectFrame[] = "39 35363738 0D010203 363030373030383030 20 00 0D";
+
+sim::SimTerminal protocolTerminal(const QString& code)
+{
+    sim::Unit local;
+    for (int i = 0; i < code.size(); ++i)
+        local.cells[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(code[i].digitValue());
+    local.cells[13] = 0x42;
+    local.version = "QB7v2";
+    sim::SimTerminal terminal(local);
+    sim::RemoteTerminal remote;
+    remote.unit.cells[13] = 0x99;
+    remote.objectNumber = "5678";
+    remote.phone = "600700800";
+    remote.ip = {13, 1, 2, 3};
+    terminal.remote() = remote;
+    return terminal;
+}
+
+// Feeds a script of hex bytes ("idle": the line goes quiet); returns every reply byte.
+QByteArray play(sim::SimTerminal& terminal, const QString& script)
+{
+    QByteArray replies;
+    auto collect = [&replies](const std::optional<sim::Exchange>& exchange) {
+        if (!exchange) return;
+        for (std::uint8_t byte : exchange->replyBytes())
+            replies.append(static_cast<char>(byte));
+    };
+    for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token == QLatin1String("idle")) {
+            collect(terminal.lineIdle());
+            continue;
+        }
+        for (char byte : QByteArray::fromHex(token.toLatin1()))
+            collect(terminal.feed(static_cast<std::uint8_t>(byte)));
+    }
+    return replies;
+}
+
+} // namespace
+
+class TestLink : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<sim::TerminalSimulator> sim_;
+    std::unique_ptr<TComPort> port_;
+
+private slots:
+    // Every test starts logged in to a fresh simulated terminal holding the sample.
+    void init()
+    {
+        sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{sim::sampleCells()});
+        port_ = std::make_unique<TComPort>();
+        port_->setPort(sim_->slavePath());
+        port_->setReadTimeout(ReadTimeoutMs);
+        terminalLink().open(*port_);
+        setImageMode(false);
+        configImage().fill(0);
+        QCOMPARE(terminalLink().exchange(Frame::AccessCode, sim::SampleAccessCode).at(0),
+                 frames::CodeAccepted);
+        sim_->clearReceived();
+    }
+
+    void cleanup()
+    {
+        port_.reset();
+        sim_.reset();
+    }
+
+    void defaultTimeouts()
+    {
+        QCOMPARE(TComPort().readTimeout(), 1000);
+        QCOMPARE(TComPort::DefaultWriteTimeoutPerByteMs, 1000);
+        QCOMPARE(TComPort::DefaultWriteTimeoutConstantMs, 100);
+    }
+
+    void bytesOnTheWire_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("read cell 677") << false << 677 << 0 << QByteArray("3102A50D");
+        QTest::newRow("write 7F to cell 5") << true << 5 << 0x7F << QByteArray("3200057F0D");
+    }
+
+    void bytesOnTheWire()
+    {
+        QFETCH(bool, write);
+        QFETCH(int, address);
+        QFETCH(int, value);
+        QFETCH(QByteArray, wire);
+        QVERIFY((write ? writeCell(address, value) : readCell(address)) >= 0);
+        QCOMPARE(sim_->received().toHex().toUpper(), wire);
+    }
+
+    void acceptedReadStoresIntoImage()
+    {
+        sim_->setCell(677, 0x2A);
+        QCOMPARE(readCell(677), 0x2A);
+        QCOMPARE(configImage().cell(677), 0x2A);
+    }
+
+    void acceptedWriteLeavesImageUnchanged()
+    {
+        QCOMPARE(writeCell(5, 0x7F), 0);
+        QCOMPARE(sim_->cell(5), 0x7F);
+        QCOMPARE(configImage().cell(5), 0);
+    }
+
+    void failedExchanges_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("result");
+        QTest::newRow("read refused") << false << false << -2;
+        QTest::newRow("write refused") << true << false << -2;
+        QTest::newRow("read unanswered") << false << true << -1;
+        QTest::newRow("write unanswered") << true << true << -1;
+    }
+
+    void failedExchanges()
+    {
+        QFETCH(bool, write);
+        QFETCH(bool, silent);
+        QFETCH(int, result);
+        sim::Faults faults;
+        faults.silent = silent;
+        faults.refusedCells = {5};
+        sim_->setFaults(faults);
+        const int before = sim_->cell(5);
+        QCOMPARE(write ? writeCell(5, 0x7F) : readCell(5), result);
+        QCOMPARE(sim_->cell(5), before);
+        QCOMPARE(configImage().cell(5), 0);
+    }
+
+    void lateStatusBecomesNextValue()
+    {
+        sim::Faults faults;
+        faults.lateStatusMs = LateStatusMs;
+        sim_->setFaults(faults);
+        int value = -1;
+        QCOMPARE(terminalLink().readCellExchange(677, value), -1);
+        QCOMPARE(value, sim_->cell(677));
+        sim_->setFaults({});
+        QCOMPARE(terminalLink().readCellExchange(5, value), int(sim_->cell(5)));
+        QCOMPARE(value, int(frames::StatusAccepted));
+    }
+
+    void hangUpRaisesAndClosesThePort()
+    {
+        sim::Faults faults;
+        faults.hangUpAfterFrames = 1;
+        sim_->setFaults(faults);
+        QVERIFY(readCell(5) >= 0);
+        QVERIFY_THROWS_EXCEPTION(EComPort, readCell(6));
+        QVERIFY(sim_->hungUp());
+        QVERIFY(!port_->connected());
+    }
+
+    void missingPortRaisesOnOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("device path") << QStringLiteral("/dev/does-not-exist");
+        QTest::newRow("COM8 linked to nothing") << QStringLiteral("COM8");
+    }
+
+    void missingPortRaisesOnOpen()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone")),
+                            folder.filePath(QStringLiteral("COM8"))));
+        TComPort::setStartFolder(folder.path());
+        TComPort port;
+        port.setPort(name);
+        QVERIFY_THROWS_EXCEPTION(EComPort, terminalLink().open(port));
+        QVERIFY(!port.connected());
+        TComPort::setStartFolder(QDir::currentPath());
+    }
+
+    // Bytes that a tty would translate, swallow or double, in values and in addresses.
+    void awkwardBytesRoundTrip_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("value");
+        QTest::newRow("FF") << 5 << 0xFF;
+        QTest::newRow("CR") << 5 << 0x0D;
+        QTest::newRow("LF") << 5 << 0x0A;
+        QTest::newRow("XON in cell 13") << 13 << 0x11;
+        QTest::newRow("XOFF in cell 0x30D") << 0x30D << 0x13;
+        QTest::newRow("NUL in cell 0x2FF") << 0x2FF << 0x00;
+        QTest::newRow("DEL in cell 0x37F") << 0x37F << 0x7F;
+    }
+
+    void awkwardBytesRoundTrip()
+    {
+        QFETCH(int, address);
+        QFETCH(int, value);
+        QCOMPARE(writeCell(address, value), 0);
+        QCOMPARE(sim_->cell(address), value);
+        QCOMPARE(readCell(address), value);
+        QCOMPARE(configImage().cell(address), value);
+    }
+
+    void sampleReadsBackThroughTheCodecs()
+    {
+        setImageMode(true);
+        const sim::Cells sample = sim::sampleCells();
+        QVERIFY(configImage().replace(
+            QByteArray(reinterpret_cast<const char*>(sample.data()), int(sample.size()))));
+        QCOMPARE(readDigitNumber(cellmap::object::InstallerCode.start, 5), 24680);
+        QCOMPARE(readAsciiNumber(cellmap::object::ObjectNumber.start, 4), 1234);
+        QString text;
+        QCOMPARE(readTerminatedText(cellmap::rows::AlarmTexts, cellmap::rows::TextLength, text, 0),
+                 0);
+        QCOMPARE(text.trimmed(), QStringLiteral("Włamanie - wejście główne"));
+        QCOMPARE(readIpAddress(cellmap::gprs::BaseIp), QStringLiteral("91.200.10.5"));
+    }
+
+    void protocol_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("replies");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("relaying");
+        const QString code = QStringLiteral("32343638300D");
+        const QString connect = QString::fromLatin1(ConnectFrame);
+        auto row = [](const char* name) -> QTestData& {
+            return QTest::newRow(name) << QStringLiteral("24680");
+        };
+
+        row("code accepted") << code << QByteArray("2A") << true << false;
+        row("code refused") << "31313131310D" << QByteArray("21") << false << false;
+        row("recovery") << "300D" << QByteArray("24") << false << false;
+        row("stray CR before a code") << "0D " + code << QByteArray("2A") << true << false;
+        QTest::newRow("code beginning with 0")
+            << "01234"
+            << "30313233340D" << QByteArray("2A") << true << false;
+        QTest::newRow("code beginning with 9 settles on a quiet line")
+            << "91234"
+            << "39313233340D idle" << QByteArray("2A") << true << false;
+        row("end of login, then recovery")
+            << code + " 300D 300D" << QByteArray("2A24") << false << false;
+        row("cell frame before login is dropped")
+            << "3100050D " + code << QByteArray("2A") << true << false;
+        row("address and value 13")
+            << code + " 32000D0D0D 31000D0D" << QByteArray("2A0D0D0D") << true << false;
+        row("unclosed frame ends the login")
+            << code + " 3100050E 3100050D" << QByteArray("2A") << false << false;
+        row("version") << code + " 360D" << QByteArray("2A51423776320D") << true << false;
+        row("end of programming ends the login")
+            << code + " 350D" << QByteArray("2A0D0D") << false << false;
+        row("remote connect without login") << connect << QByteArray("2A") << false << true;
+        row("relayed cell frame") << connect + " 31000D0D" << QByteArray("2A990D") << false << true;
+        row("wrong phone refused")
+            << QString(connect).replace("363030", "363031") << QByteArray("21") << false << false;
+        row("remote disconnect") << connect + " 410D" << QByteArray("2A0D") << false << false;
+        row("new login while relaying")
+            << connect + " " + code + " 300D " + code << QByteArray("2A242A") << true << false;
+    }
+
+    void protocol()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, script);
+        QFETCH(QByteArray, replies);
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, relaying);
+        sim::SimTerminal terminal = protocolTerminal(code);
+        QCOMPARE(play(terminal, script).toHex(' '), QByteArray::fromHex(replies).toHex(' '));
+        QCOMPARE(terminal.loggedIn(), loggedIn);
+        QCOMPARE(terminal.relaying(), relaying);
+    }
+};
+
+QTEST_MAIN(TestLink)
+#include "test_link.moc"
