@@ -1,11 +1,48 @@
 // Process entry of the programmer.
-#include <QApplication>
-#include <QLabel>
+#include <QDir>
+#include <cstdio>
+#include <cstring>
+
+#include "app/AppTexts.h"
+#include "app/Application.h"
+#include "app/FailureHandler.h"
+#include "app/SettingsFile.h"
+#include "app/ShownProbe.h"
+#include "app/TAboutBox.h"
+#include "app/TForm1.h"
+
+namespace
+{
+constexpr const char* HelpOption = "--help";
+constexpr const char* ExitWhenShownOption = "--exit-when-shown";
+
+bool hasArgument(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Programator Kelvaro  "));
-    window.show();
-    return app.exec();
+    if (hasArgument(argc, argv, HelpOption)) {
+        std::fputs(texts::Usage.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    TApplication app(argc, argv);
+    try {
+        // The settings file and the COMn links live in the folder the program started from.
+        const QString startFolder = QDir::currentPath();
+        TComPort::setStartFolder(startFolder);
+        TForm1 form(QDir(startFolder).filePath(QString::fromLatin1(SettingsFileName)));
+        TAboutBox aboutBox(&form);
+        form.AboutBox = &aboutBox;
+        if (hasArgument(argc, argv, ExitWhenShownOption)) new ShownProbe(&form);
+        form.show();
+        return app.exec();
+    } catch (...) {
+        handleFailure(std::current_exception());
+        return 1;
+    }
 }

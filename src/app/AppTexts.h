@@ -1,0 +1,27 @@
+// The user-visible texts of the application shell, each written once.
+#pragma once
+
+#include <QString>
+
+namespace texts
+{
+inline const QString InitialCaption = QStringLiteral("Programator Kelvaro  ");
+inline const QString PortCaption = QStringLiteral("Programator QB7         ( %1 )");
+inline const QString ModelLabel = QStringLiteral("Kelvaro QB7");
+inline const QString PortDevice = QStringLiteral("Port %1: urządzenie %2");
+inline const QString RangeError = QStringLiteral("Błąd zakresu");
+inline const QString SerialPortError = QStringLiteral("Błąd połączenia RS");
+inline const QString OpenHint = QStringLiteral("Otwórz program");
+inline const QString SaveHint = QStringLiteral("Zapisz program");
+inline const QString ReadHint = QStringLiteral("Odczytaj terminal");
+inline const QString ProgramHint = QStringLiteral("Programowanie terminala");
+inline const QString UnknownFailure = QStringLiteral("Nieznany błąd programu");
+inline const QString Usage = QStringLiteral(
+    "Użycie: qb7-programmer\n"
+    "Programator terminala QB7. Program nie ma opcji; ustawienia są w pliku prog_qb7.cfg\n"
+    "w folderze, z którego go uruchomiono.\n"
+    "\n"
+    "  --help               ten opis\n"
+    "  --exit-when-shown    do pomiarów: wypisuje \"shown\", gdy okno główne jest pokazane,\n"
+    "                       i kończy pracę\n");
+} // namespace texts

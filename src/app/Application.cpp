@@ -1,0 +1,25 @@
+#include "app/Application.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "app/FailureHandler.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Standard buttons, file dialogs and the exception box follow the program's language.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_pl"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        handleFailure(std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,7 @@
+// The application-wide failure handler: three exception classes have messages of their own,
+// matched by exact class; every other exception goes to the standard exception box.
+#pragma once
+
+#include <exception>
+
+void handleFailure(std::exception_ptr failure);

@@ -1,0 +1,14 @@
+#include "app/TAboutBox.h"
+
+#include "app/Icons.h"
+#include "ui_TAboutBox.h"
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
+{
+    loadIconResources();
+    ui->setupUi(this);
+    setWindowTitle(ui->ProductName->text());
+    setFixedSize(size());
+}
+
+TAboutBox::~TAboutBox() = default;

@@ -1,0 +1,76 @@
+// The main window: the editor's pages and section tree, the command bar and port choice; it owns
+// the serial port and the login flags, and reads the settings file at start and writes it at exit.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "link/TComPort.h"
+#include "sections/SectionForm.h"
+
+namespace Ui
+{
+class TForm1;
+}
+class QAction;
+class QTreeWidgetItem;
+class TAboutBox;
+struct Settings;
+
+class TForm1 : public QMainWindow, public SectionForm
+{
+    Q_OBJECT
+
+public:
+    // settingsPath: the settings file, fixed for the window's life (the start folder's one).
+    explicit TForm1(const QString& settingsPath, QWidget* parent = nullptr);
+    // Ends an open login, closes the port, writes the settings file.
+    ~TForm1() override;
+
+    // Every control of the form under its own name: ui->nob, ui->ToolButton11, ui->PageControl1.
+    std::unique_ptr<Ui::TForm1> ui;
+    TComPort ComPort1;
+    bool terminalLoginOpen = false;
+    bool askAccessCode = true;
+    bool perRowView = false;
+    std::array<QString, 3> RemoteConnectTexts; // remote object number, GSM phone, IP text
+    TAboutBox* AboutBox = nullptr;             // set by the process entry
+
+    // The port choice's shared steps: close the port, end the login, caption, status bar.
+    void applySerialPort();
+    // The port menu's item of COM1..COM8.
+    QAction* portMenuItem(int port) const;
+    // The default installer code of a new configuration (settings file, "24680" unless set).
+    QString defaultInstallerCode() const { return defaultInstallerCode_; }
+
+    QProgressBar& progressBar() override;
+    ObjectDataFields objectDataFields() override;
+
+public slots:
+    void ToolButton11Click();
+    // The handler of the port menu items COM11..COM81: port n = 1..8.
+    void COMn1Click(int port);
+    void Zakocz1Click();
+    void Oprogramie1Click();
+    void Pomoc2Click();
+    void FormShow();
+    void TreeView1Change(QTreeWidgetItem* node);
+    void opc1_0Click();
+    void opc1_1Click();
+    void opc1_2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildCommandBar();
+    void buildPortMenu();
+    void attachFieldHandlers();
+    void applySettings(const Settings& settings);
+    void endTerminalLogin();
+
+    QString settingsPath_;
+    QString defaultInstallerCode_;
+    std::array<QAction*, 8> portItems_{};
+};

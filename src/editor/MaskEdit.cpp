@@ -1,0 +1,120 @@
+#include "editor/MaskEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "editor/EditErrors.h"
+#include "editor/EditorTexts.h"
+
+MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { changed_ = true; });
+}
+
+void MaskEdit::setEditMask(const QString& mask)
+{
+    editMask_ = mask;
+    mask_ = parseDelphiMask(mask);
+    setInputMask(mask_.qtMask);
+}
+
+// Qt's own text() drops blank positions, so positions are taken from what the field shows. A
+// password field shows only echo characters; there Qt's text stands in (blanks dropped).
+QString MaskEdit::rawText() const
+{
+    return echoMode() == QLineEdit::Normal ? displayText() : QLineEdit::text();
+}
+
+QString MaskEdit::text() const
+{
+    if (mask_.isEmpty()) return QLineEdit::text();
+    if (echoMode() != QLineEdit::Normal) return QLineEdit::text().trimmed();
+    const QString shown = displayText();
+    QString out;
+    for (qsizetype i = 0; i < mask_.positions.size(); ++i) {
+        const auto& literal = mask_.positions[i];
+        const QChar c = i < shown.size() ? shown[i] : mask_.blank;
+        if (literal) {
+            if (mask_.saveLiterals) out += *literal;
+        } else {
+            out += c == mask_.blank ? QChar(u' ') : c;
+        }
+    }
+    return mask_.saveLiterals ? out : out.trimmed();
+}
+
+bool MaskEdit::isFixedForm(const QString& text) const
+{
+    if (mask_.isEmpty() || text.size() != mask_.positions.size()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto& literal = mask_.positions[i];
+        if (literal && text[i] != *literal) return false;
+    }
+    return true;
+}
+
+void MaskEdit::setText(const QString& text)
+{
+    if (!isFixedForm(text)) {
+        QLineEdit::setText(text);
+        return;
+    }
+    QString raw = text;
+    for (qsizetype i = 0; i < raw.size(); ++i)
+        if (!mask_.positions[i] && raw[i] == u' ') raw[i] = mask_.blank;
+    QLineEdit::setText(raw);
+}
+
+bool MaskEdit::isComplete() const
+{
+    return mask_.isEmpty() || hasAcceptableInput();
+}
+
+void MaskEdit::focusInEvent(QFocusEvent* event)
+{
+    const bool entering =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (entering && !keepingFocus_) {
+        textOnEntry_ = rawText();
+        changed_ = false;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void MaskEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Switching windows or opening a menu is not leaving the field.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    if (changed_ && !isComplete()) {
+        keepingFocus_ = true;
+        setFocus(Qt::OtherFocusReason);
+        keepingFocus_ = false;
+        QApplication::beep();
+        // Raised once the focus change has settled, so that the message box does not interrupt it.
+        QMetaObject::invokeMethod(
+            this, [] { throw EDBEditError(texts::IncompleteInput.toStdString()); },
+            Qt::QueuedConnection);
+        return;
+    }
+    emit exited();
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && changed_) {
+        QLineEdit::setText(textOnEntry_);
+        changed_ = false;
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+QString editText(const QLineEdit& edit)
+{
+    if (const auto* masked = qobject_cast<const MaskEdit*>(&edit)) return masked->text();
+    return edit.text();
+}

@@ -1,0 +1,51 @@
+// A line edit that takes a classic edit mask verbatim and behaves as such a masked edit does:
+// text() in the fixed form the codecs read, no leaving a changed field with a required position
+// empty, Esc abandons the change.
+#pragma once
+
+#include <QLineEdit>
+
+#include "editor/DelphiMask.h"
+
+class MaskEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString editMask READ editMask WRITE setEditMask)
+
+public:
+    explicit MaskEdit(QWidget* parent = nullptr);
+
+    QString editMask() const { return editMask_; }
+    void setEditMask(const QString& mask);
+
+    // With a mask: each input position as typed, an empty one as a space; the literals only when
+    // the mask saves them ("192.168.  1. 10"), otherwise trimmed ("42"). Hides QLineEdit::text().
+    QString text() const;
+    // A text in that fixed form keeps its positions; any other text is laid in from the left.
+    void setText(const QString& text);
+
+    // Every required position filled (always true without a mask).
+    bool isComplete() const;
+
+signals:
+    // Focus left the field and its input was complete: the field's exit event.
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool isFixedForm(const QString& text) const;
+    QString rawText() const;
+
+    QString editMask_;
+    DelphiMask mask_;
+    QString textOnEntry_;       // raw text when the focus came in, restored by Esc
+    bool changed_ = false;      // edited by the user since the focus came in
+    bool keepingFocus_ = false; // taking the focus back: the change is still pending
+};
+
+// The text of any line edit as the editor's code reads it: a MaskEdit's fixed form, else the text.
+QString editText(const QLineEdit& edit);

@@ -1,0 +1,105 @@
+#include "editor/Validators.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "editor/MaskEdit.h"
+
+namespace
+{
+
+constexpr int ByteMax = 255;
+constexpr int IpGroups = 4;
+constexpr int IpGroupWidth = 4; // three positions and the dot
+
+int numberOr0(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// Runs a key filter on typed characters; editing keys and shortcuts carry no printable text.
+class KeyFilterObject : public QObject
+{
+public:
+    KeyFilterObject(QObject* parent, KeyFilter filter) : QObject(parent), filter_(filter) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() != 1 || !text[0].isPrint()) return false;
+        QChar c = text[0];
+        filter_(c);
+        if (c == text[0]) return false;
+        if (c.isNull()) return true;
+        QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QString(c));
+        QCoreApplication::sendEvent(watched, &replaced);
+        return true;
+    }
+
+private:
+    KeyFilter filter_;
+};
+
+} // namespace
+
+void max_255_validate(QLineEdit& edit)
+{
+    if (numberOr0(editText(edit)) > ByteMax) edit.setText(QString::number(ByteMax));
+}
+
+void okr_pingChange(QLineEdit& edit)
+{
+    max_255_validate(edit);
+}
+
+void hex_validate(QChar& key)
+{
+    const char16_t c = key.unicode();
+    if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')) return;
+    key = (c >= u'a' && c <= u'f') ? QChar(c - u'a' + u'A') : QChar();
+}
+
+bool isMessageChar(QChar c)
+{
+    return c != u'"' && c != u'\'' && c != u'[' && c != u']';
+}
+
+void msg_validate(QChar& key)
+{
+    if (!isMessageChar(key)) key = QChar();
+}
+
+void local_ipExit(QLineEdit& edit)
+{
+    const QString text = editText(edit);
+    int groups[IpGroups];
+    for (int i = 0; i < IpGroups; ++i)
+        groups[i] = numberOr0(text.mid(IpGroupWidth * i, IpGroupWidth - 1));
+    edit.setText(QString::asprintf("%d.%d.%d.%d", groups[0], groups[1], groups[2], groups[3]));
+}
+
+void sziChange(QLineEdit& edit)
+{
+    edit.setEchoMode(QLineEdit::Password);
+}
+
+void attachChangeHandler(QLineEdit& edit, EditHandler handler)
+{
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit, handler] { handler(edit); });
+}
+
+void attachExitHandler(MaskEdit& edit, EditHandler handler)
+{
+    QObject::connect(&edit, &MaskEdit::exited, &edit, [&edit, handler] { handler(edit); });
+}
+
+void attachKeyFilter(QLineEdit& edit, KeyFilter filter)
+{
+    edit.installEventFilter(new KeyFilterObject(&edit, filter));
+}

@@ -1,0 +1,12 @@
+// Section 10, the object data: object number, installer code, paths, working mode, WY1 time.
+#pragma once
+
+class SectionForm;
+
+inline constexpr int ObjectDataProgress = 10;
+
+// 0, or -1 at the first failing cell access (fields set before it keep their new values).
+int readObjectData(SectionForm& form);
+// 0, or -1 at the first failing cell access. A WY1 time that is no integer raises EConvertError
+// after the object number, paths and working mode have been written.
+int writeObjectData(SectionForm& form);
