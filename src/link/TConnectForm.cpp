@@ -1,0 +1,43 @@
+#include "link/TConnectForm.h"
+
+#include "editor/MaskEdit.h"
+#include "link/ConnectFrame.h"
+#include "link/RemoteConnection.h"
+#include "ui_TConnectForm.h"
+
+TConnectForm::TConnectForm(std::array<QString, 3>& remoteConnectTexts, QWidget* parent)
+    : QDialog(parent), ui(new Ui::TConnectForm), remoteConnectTexts_(remoteConnectTexts)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->nob->setText(remoteConnectTexts_[0]);
+    ui->tel->setText(remoteConnectTexts_[1]);
+    ui->ip->setText(remoteConnectTexts_[2]);
+    connect(ui->ConnectBtn, &QPushButton::clicked, this, &TConnectForm::ConnectBtnClick);
+}
+
+TConnectForm::~TConnectForm() = default;
+
+MaskEdit* TConnectForm::nob() const
+{
+    return ui->nob;
+}
+MaskEdit* TConnectForm::tel() const
+{
+    return ui->tel;
+}
+MaskEdit* TConnectForm::ip() const
+{
+    return ui->ip;
+}
+
+void TConnectForm::ConnectBtnClick()
+{
+    const QString object = ui->nob->text();
+    const QString phone = ui->tel->text();
+    const QString address = ui->ip->text();
+    const int sent = sendConnectFrame(buildConnectFrame(object, phone, address));
+    remoteConnectTexts_ = {object.left(MaxRememberedLength), phone.left(MaxRememberedLength),
+                           address.left(MaxRememberedLength)};
+    done(sent == 0 ? ConnectResultYes : ConnectResultNo);
+}

@@ -1,0 +1,36 @@
+// The "Połącz z" dialog: names the remote object and sends the connect frame.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+namespace Ui
+{
+class TConnectForm;
+}
+class MaskEdit;
+
+class TConnectForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The fields start from the texts last used; every attempt stores them back there.
+    explicit TConnectForm(std::array<QString, 3>& remoteConnectTexts, QWidget* parent = nullptr);
+    ~TConnectForm() override;
+
+    MaskEdit* nob() const;
+    MaskEdit* tel() const;
+    MaskEdit* ip() const;
+
+    static constexpr int MaxRememberedLength = 15;
+
+public slots:
+    // Sends the frame; ends the dialog with Yes (6) when answered "*", No (7) otherwise.
+    void ConnectBtnClick();
+
+private:
+    std::unique_ptr<Ui::TConnectForm> ui;
+    std::array<QString, 3>& remoteConnectTexts_;
+};
