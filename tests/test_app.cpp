@@ -1,0 +1,307 @@
+// The application shell: settings file, failure handler, port choice, the main window's start
+// and exit.
+#include <QtTest>
+
+#include <QActionGroup>
+#include <QTemporaryDir>
+
+#include "AppTestMain.h"
+#include "app/AppTexts.h"
+#include "app/FailureHandler.h"
+#include "app/Hints.h"
+#include "app/PortChoice.h"
+#include "app/SettingsFile.h"
+#include "app/TForm1.h"
+#include "editor/EditErrors.h"
+#include "editor/EditorTexts.h"
+#include "editor/MaskEdit.h"
+#include "editor/RadioGroup.h"
+#include "link/EComPort.h"
+#include "link/LinkTexts.h"
+#include "link/Prompts.h"
+#include "link/TerminalLink.h"
+#include "sections/Conversion.h"
+#include "sim/SampleConfig.h"
+#include "sim/TerminalSimulator.h"
+#include "ui_TForm1.h"
+
+namespace
+{
+
+class DerivedPortError : public EComPort
+{
+public:
+    using EComPort::EComPort;
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList checkedPorts(const TForm1& form)
+{
+    QStringList checked;
+    for (int port = ports::First; port <= ports::Last; ++port)
+        if (form.portMenuItem(port)->isChecked()) checked << form.portMenuItem(port)->text();
+    return checked;
+}
+
+QStringList remoteTexts(const std::array<QString, 3>& texts)
+{
+    return {texts[0], texts[1], texts[2]};
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString settingsPath() const { return dir_.filePath(QString::fromLatin1(SettingsFileName)); }
+
+private slots:
+    void init() { QFile::remove(settingsPath()); }
+
+    void settingsRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("modem");
+        QTest::addColumn<bool>("perRow");
+        QTest::addColumn<QStringList>("remote");
+        QTest::addColumn<QString>("code");
+        const QStringList none{"", "", ""};
+        QTest::newRow("empty") << QByteArray() << 0 << 0 << false << none << "24680";
+        QTest::newRow("partial") << QByteArray("COM3\nS") << 3 << 1 << false << none << "24680";
+        QTest::newRow("full, CR LF")
+            << QByteArray("COM2\r\nE\r\n1\r\n1234\r\n48600111222\r\n10.0.0.1") << 2 << 0 << true
+            << QStringList{"1234", "48600111222", "10.0.0.1"} << "24680";
+        QTest::newRow("COM5") << QByteArray("COM5\nE\n0\n\n\n") << 5 << 0 << false << none
+                              << "24680";
+        QTest::newRow("COM9") << QByteArray("COM9\nE\n0\n\n\n") << 0 << 0 << false << none
+                              << "24680";
+        QTest::newRow("COMX") << QByteArray("COMX\nE\n0\n\n\n") << 0 << 0 << false << none
+                              << "24680";
+        QTest::newRow("modem s") << QByteArray("COM1\ns\n0\n") << 1 << 1 << false << none
+                                 << "24680";
+        QTest::newRow("modem empty line")
+            << QByteArray("COM1\n\n0\n") << 1 << 1 << false << none << "24680";
+        QTest::newRow("view x") << QByteArray("COM1\nE\nx\n") << 1 << 0 << true << none << "24680";
+        QTest::newRow("20-character fourth line")
+            << QByteArray("COM1\nE\n0\nABCDEFGHIJKLMNOPQRST\n600100200\n10.0.0.1") << 1 << 0
+            << false << QStringList{"ABCDEFGHIJKLMNO", "PQRST", "600100200"} << "24680";
+        QTest::newRow("15 characters keep their line end")
+            << QByteArray("COM1\nE\n0\nABCDEFGHIJKLMNO\n600100200\n192.168.  1. 10") << 1 << 0
+            << false << QStringList{"ABCDEFGHIJKLMNO", "600100200", "192.168.  1. 10"} << "24680";
+        QTest::newRow("installer code line")
+            << QByteArray("COM1\nE\n0\n\n\n\n13579") << 1 << 0 << false << none << "13579";
+        QTest::newRow("bad installer code")
+            << QByteArray("COM1\nE\n0\n\n\n\n12a45") << 1 << 0 << false << none << "24680";
+    }
+
+    void settingsRead()
+    {
+        QFETCH(QByteArray, content);
+        const Settings s = parseSettings(content);
+        QTEST(s.port, "port");
+        QTEST(s.modemIndex, "modem");
+        QTEST(s.perRowView, "perRow");
+        QTEST(remoteTexts(s.remoteTexts), "remote");
+        QTEST(s.installerCode, "code");
+    }
+
+    void settingsWritten_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("modem");
+        QTest::addColumn<bool>("perRow");
+        QTest::addColumn<QStringList>("remote");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("defaults") << "COM1" << 0 << false << QStringList{"", "", ""} << "24680"
+                                  << QByteArray("COM1\nE\n0\n\n\n");
+        QTest::newRow("all set") << "COM3" << 1 << true
+                                 << QStringList{"1234", "600100200", "10.0.0.1"} << "24680"
+                                 << QByteArray("COM3\nS\n1\n1234\n600100200\n10.0.0.1");
+        QTest::newRow("own installer code") << "COM1" << 0 << false << QStringList{"", "", "ip"}
+                                            << "13579" << QByteArray("COM1\nE\n0\n\n\nip\n13579");
+    }
+
+    void settingsWritten()
+    {
+        QFETCH(QStringList, remote);
+        SettingsToWrite s;
+        QFETCH(QString, port);
+        s.portName = port;
+        QFETCH(int, modem);
+        s.modemIndex = modem;
+        QFETCH(bool, perRow);
+        s.perRowView = perRow;
+        s.remoteTexts = {remote[0], remote[1], remote[2]};
+        QFETCH(QString, code);
+        s.installerCode = code;
+        const QByteArray bytes = formatSettings(s);
+        QTEST(bytes, "bytes");
+        const Settings back = parseSettings(bytes);
+        QCOMPARE(remoteTexts(back.remoteTexts), remote);
+        QCOMPARE(back.installerCode, code);
+    }
+
+    void withoutSettingsFile()
+    {
+        {
+            TForm1 form(settingsPath());
+            QCOMPARE(form.windowTitle(), QString("Programator Kelvaro  "));
+            QCOMPARE(checkedPorts(form), QStringList{"COM1"});
+            QCOMPARE(form.ComPort1.port(), QString("COM1"));
+            QCOMPARE(form.ui->ModemType_RG->itemIndex(), 0);
+            QVERIFY(!form.perRowView);
+            QVERIFY(form.askAccessCode);
+            QVERIFY(!form.terminalLoginOpen);
+            QCOMPARE(remoteTexts(form.RemoteConnectTexts), (QStringList{"", "", ""}));
+            QCOMPARE(form.ui->szi->text(), QString("24680"));
+        }
+        QCOMPARE(fileBytes(settingsPath()), QByteArray("COM1\nE\n0\n\n\n"));
+    }
+
+    void settingsFileDrivesTheWindow()
+    {
+        const QByteArray content("COM5\nS\n1\n1234\n600100200\n10.0.0.1\n13579");
+        writeFile(settingsPath(), content);
+        {
+            TForm1 form(settingsPath());
+            QCOMPARE(form.windowTitle(), ports::caption("COM5"));
+            QCOMPARE(checkedPorts(form), QStringList{"COM5"});
+            QCOMPARE(form.ui->ModemType_RG->itemIndex(), 1);
+            QVERIFY(form.perRowView);
+            QCOMPARE(remoteTexts(form.RemoteConnectTexts),
+                     (QStringList{"1234", "600100200", "10.0.0.1"}));
+            QCOMPARE(form.defaultInstallerCode(), QString("13579"));
+        }
+        QCOMPARE(fileBytes(settingsPath()), content);
+    }
+
+    void portChoice()
+    {
+        TForm1 form(settingsPath());
+        form.terminalLoginOpen = true;
+        form.portMenuItem(3)->trigger();
+        QCOMPARE(form.windowTitle(), QString("Programator QB7         ( COM3 )"));
+        QCOMPARE(checkedPorts(form), QStringList{"COM3"});
+        QCOMPARE(form.ComPort1.port(), QString("COM3"));
+        QVERIFY(!form.terminalLoginOpen);
+        QVERIFY(form.ui->StatusBar1->currentMessage().contains("/dev/ttyS2"));
+        // The port already chosen still ends the login.
+        form.terminalLoginOpen = true;
+        form.COMn1Click(3);
+        QVERIFY(!form.terminalLoginOpen);
+        QCOMPARE(checkedPorts(form), QStringList{"COM3"});
+    }
+
+    void treeSelectsPages()
+    {
+        TForm1 form(settingsPath());
+        const QList<int> tablePages{0, 1, 2, 3, 4, 7};
+        const QList<int> perRowPages{0, 5, 6, 3, 4, 7};
+        for (const bool perRow : {false, true}) {
+            form.perRowView = perRow;
+            for (int node = 0; node < 6; ++node) {
+                form.ui->TreeView1->setCurrentItem(form.ui->TreeView1->topLevelItem(node));
+                QCOMPARE(form.ui->PageControl1->currentIndex(),
+                         (perRow ? perRowPages : tablePages)[node]);
+            }
+        }
+        QVERIFY(form.ui->PageControl1->tabBar()->isHidden());
+    }
+
+    void closeFrameOnlyWithOpenLogin_data()
+    {
+        QTest::addColumn<bool>("loginOpen");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("login open") << true << QByteArray("0\r");
+        QTest::newRow("no login") << false << QByteArray();
+    }
+
+    void closeFrameOnlyWithOpenLogin()
+    {
+        QFETCH(bool, loginOpen);
+        sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
+        {
+            TForm1 form(settingsPath());
+            form.ComPort1.setPort(terminal.slavePath());
+            terminalLink().open(form.ComPort1);
+            form.terminalLoginOpen = loginOpen;
+        }
+        QTest::qWait(50); // the bytes cross the pseudo-terminal
+        QTEST(terminal.received(), "sent");
+        QVERIFY(QFile::exists(settingsPath()));
+    }
+
+    void failureHandler_data()
+    {
+        QTest::addColumn<std::exception_ptr>("failure");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("EDBEditError") << std::make_exception_ptr(EDBEditError("x")) << "Błąd"
+                                      << "Wpisz wszystkie cyfry lub wciśnij Esc";
+        QTest::newRow("ERangeError") << std::make_exception_ptr(ERangeError("x")) << "Błąd"
+                                     << "Błąd zakresu";
+        QTest::newRow("EComPort") << std::make_exception_ptr(EComPort("x")) << "Błąd"
+                                  << "Błąd połączenia RS";
+        QTest::newRow("derived from EComPort")
+            << std::make_exception_ptr(DerivedPortError("port gone")) << ""
+            << "port gone";
+        QTest::newRow("conversion") << std::make_exception_ptr(EConvertError("not a number")) << ""
+                                    << "not a number";
+        QTest::newRow("not a std::exception")
+            << std::make_exception_ptr(42) << "" << texts::UnknownFailure;
+    }
+
+    void failureHandler()
+    {
+        QFETCH(std::exception_ptr, failure);
+        ScopedScriptedPrompts prompts;
+        handleFailure(failure);
+        QCOMPARE(prompts->messages.size(), 1);
+        QTEST(prompts->messages[0].first, "title");
+        QTEST(prompts->messages[0].second, "text");
+    }
+
+    void escapingExceptionReachesTheHandlerAndTheLoopGoesOn()
+    {
+        ScopedScriptedPrompts prompts;
+        QTimer::singleShot(0, [] { throw ERangeError("x"); });
+        QTimer::singleShot(0, [] { throw std::runtime_error("later"); });
+        QTRY_COMPARE(prompts->messages.size(), 2);
+        QCOMPARE(prompts->messages[0].second, QString("Błąd zakresu"));
+        QCOMPARE(prompts->messages[1], (QPair<QString, QString>{"", "later"}));
+    }
+
+    void hints()
+    {
+        QCOMPARE(longHint("Otwórz program"), QString("Otwórz program"));
+        QCOMPARE(longHint("krótka|długa|dalej"), QString("długa|dalej"));
+        QCOMPARE(shortHint("krótka|długa"), QString("krótka"));
+        TForm1 form(settingsPath());
+        QCOMPARE(form.ui->ToolButton11->text(), QString(" ZP połącz "));
+        QCOMPARE(form.ui->ToolButton11->statusTip(), QString("Połącz zdalny terminal"));
+        QCOMPARE(form.ui->ToolButton7->toolTip(), QString("Odczytaj terminal"));
+        QVERIFY(!form.ui->ToolButton7->isEnabled());
+        QVERIFY(!form.ui->Odczyt1->isEnabled());
+    }
+};
+
+Q_DECLARE_METATYPE(std::exception_ptr)
+
+QB7_APP_TEST_MAIN(TestApp)
+#include "test_app.moc"
