@@ -9,7 +9,11 @@
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, [this] { changed_ = true; });
+    // A text set by the program is the new starting point of the user's change (Qt clears the
+    // modified flag when the program sets the text, and sets it on every edit).
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!isModified()) textOnEntry_ = rawText();
+    });
 }
 
 void MaskEdit::setEditMask(const QString& mask)
@@ -77,7 +81,7 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
         event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
     if (entering && !keepingFocus_) {
         textOnEntry_ = rawText();
-        changed_ = false;
+        setModified(false);
     }
     QLineEdit::focusInEvent(event);
 }
@@ -88,7 +92,7 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
     // Switching windows or opening a menu is not leaving the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    if (changed_ && !isComplete()) {
+    if (isModified() && !isComplete()) {
         keepingFocus_ = true;
         setFocus(Qt::OtherFocusReason);
         keepingFocus_ = false;
@@ -104,9 +108,8 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
 
 void MaskEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && changed_) {
+    if (event->key() == Qt::Key_Escape && isModified()) {
         QLineEdit::setText(textOnEntry_);
-        changed_ = false;
         event->accept();
         return;
     }

@@ -42,8 +42,7 @@ private:
 
     QString editMask_;
     DelphiMask mask_;
-    QString textOnEntry_;       // raw text when the focus came in, restored by Esc
-    bool changed_ = false;      // edited by the user since the focus came in
+    QString textOnEntry_;       // raw text before the user's change, restored by Esc
     bool keepingFocus_ = false; // taking the focus back: the change is still pending
 };
 
