@@ -1,0 +1,233 @@
+// Section 10, the object data: round trips through the image, the value mappings, the fixed
+// order of cell accesses, and a read that fails part-way over the simulated terminal.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include "AppTestMain.h"
+#include "app/TForm1.h"
+#include "editor/MaskEdit.h"
+#include "editor/RadioGroup.h"
+#include "image/CellMap.h"
+#include "image/ConfigImage.h"
+#include "link/TerminalLink.h"
+#include "link/TerminalLogin.h"
+#include "sections/Conversion.h"
+#include "sections/ObjectData.h"
+#include "sim/SampleConfig.h"
+#include "sim/TerminalSimulator.h"
+
+namespace cells = cellmap::object;
+
+namespace
+{
+
+void putCells(int start, std::initializer_list<int> values)
+{
+    for (int v : values)
+        configImage().setCell(start++, v);
+}
+
+QList<int> cellsAt(int start, int count)
+{
+    QList<int> out;
+    for (int i = 0; i < count; ++i)
+        out << configImage().cell(start + i);
+    return out;
+}
+
+QList<bool> paths(const ObjectDataFields& f)
+{
+    return {f.opc1_0.isChecked(), f.opc1_1.isChecked(), f.opc1_2.isChecked()};
+}
+
+} // namespace
+
+class TestSections : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> form_;
+    ObjectDataFields fields() { return form_->objectDataFields(); }
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(dir_.filePath("prog_qb7.cfg"));
+        setImageMode(true);
+        configImage().fill(0);
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        setImageMode(false);
+    }
+
+    void roundTrip()
+    {
+        putCells(cells::InstallerCode.start, {1, 3, 5, 7, 9});
+        putCells(cells::ObjectNumber.start, {'4', '3', '2', '1'});
+        putCells(cells::Paths, {0x0A});
+        putCells(cells::WorkingMode, {1});
+        putCells(cells::OutputTime, {30});
+        const QByteArray before = configImage().bytes();
+
+        QCOMPARE(readObjectData(*form_), 0);
+        const ObjectDataFields f = fields();
+        QCOMPARE(f.nob.text(), QString("4321"));
+        QCOMPARE(paths(f), (QList<bool>{true, false, true}));
+        QCOMPARE(f.CFG1_RG.itemIndex(), 1);
+        QCOMPARE(f.tw1_ME.text(), QString("30"));
+        QCOMPARE(f.szi.text(), QString("13579"));
+        QCOMPARE(form_->progressBar().value(), ObjectDataProgress);
+
+        configImage().fill(0);
+        form_->progressBar().setValue(0);
+        QCOMPARE(writeObjectData(*form_), 0);
+        QCOMPARE(configImage().bytes(), before);
+        QCOMPARE(form_->progressBar().value(), ObjectDataProgress);
+    }
+
+    void pathBits_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QList<bool>>("boxes");
+        QTest::addColumn<int>("written");
+        QTest::newRow("all three") << 0x0E << QList<bool>{true, true, true} << 0x0E;
+        QTest::newRow("no path bits") << 0xF1 << QList<bool>{false, false, false} << 0x00;
+        QTest::newRow("GPRS only") << 0x04 << QList<bool>{false, true, false} << 0x04;
+    }
+
+    void pathBits()
+    {
+        QFETCH(int, cell);
+        configImage().setCell(cells::Paths, cell);
+        QCOMPARE(readObjectData(*form_), 0);
+        QTEST(paths(fields()), "boxes");
+        QCOMPARE(writeObjectData(*form_), 0);
+        QTEST(static_cast<int>(configImage().cell(cells::Paths)), "written");
+    }
+
+    void workingMode_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("index");
+        QTest::newRow("0 Terminal") << 0 << 0;
+        QTest::newRow("1 Centralka") << 1 << 1;
+        QTest::newRow("0xFF Centralka") << 0xFF << 1;
+    }
+
+    void workingMode()
+    {
+        QFETCH(int, cell);
+        configImage().setCell(cells::WorkingMode, cell);
+        QCOMPARE(readObjectData(*form_), 0);
+        QTEST(fields().CFG1_RG.itemIndex(), "index");
+    }
+
+    void noWorkingModeSelectedStores0()
+    {
+        fields().CFG1_RG.setItemIndex(-1);
+        configImage().setCell(cells::WorkingMode, 0xAA);
+        QCOMPARE(writeObjectData(*form_), 0);
+        QCOMPARE(configImage().cell(cells::WorkingMode), 0);
+    }
+
+    void outputTime255()
+    {
+        configImage().setCell(cells::OutputTime, 0xFF);
+        QCOMPARE(readObjectData(*form_), 0);
+        QCOMPARE(fields().tw1_ME.text(), QString("255"));
+        configImage().setCell(cells::OutputTime, 0);
+        QCOMPARE(writeObjectData(*form_), 0);
+        QCOMPARE(configImage().cell(cells::OutputTime), 0xFF);
+    }
+
+    void numberDigits_data()
+    {
+        QTest::addColumn<QList<int>>("objectCells");
+        QTest::addColumn<QString>("objectText");
+        QTest::addColumn<QList<int>>("codeCells");
+        QTest::addColumn<QString>("codeText");
+        QTest::newRow("short numbers")
+            << QList<int>{'0', '0', '4', '2'} << "42" << QList<int>{0, 0, 1, 2, 3} << "123";
+        QTest::newRow("full numbers")
+            << QList<int>{'9', '8', '7', '6'} << "9876" << QList<int>{2, 4, 6, 8, 0} << "24680";
+    }
+
+    void numberDigits()
+    {
+        QFETCH(QList<int>, objectCells);
+        QFETCH(QList<int>, codeCells);
+        for (int i = 0; i < objectCells.size(); ++i)
+            configImage().setCell(cells::ObjectNumber.start + i, objectCells[i]);
+        for (int i = 0; i < codeCells.size(); ++i)
+            configImage().setCell(cells::InstallerCode.start + i, codeCells[i]);
+        QCOMPARE(readObjectData(*form_), 0);
+        QTEST(fields().nob.text(), "objectText");
+        QTEST(fields().szi.text(), "codeText");
+        configImage().fill(0xAA);
+        QCOMPARE(writeObjectData(*form_), 0);
+        QCOMPARE(cellsAt(cells::ObjectNumber.start, cells::ObjectNumber.count), objectCells);
+        QCOMPARE(cellsAt(cells::InstallerCode.start, cells::InstallerCode.count), codeCells);
+    }
+
+    void emptyObjectNumberIsWrittenAsZeros()
+    {
+        fields().nob.setText("");
+        QCOMPARE(writeObjectData(*form_), 0);
+        QCOMPARE(cellsAt(cells::ObjectNumber.start, cells::ObjectNumber.count),
+                 (QList<int>{'0', '0', '0', '0'}));
+    }
+
+    void emptyOutputTimeStopsAfterTheWorkingMode()
+    {
+        configImage().fill(0xAA);
+        fields().nob.setText("42");
+        fields().tw1_ME.setText("");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, writeObjectData(*form_));
+        QCOMPARE(cellsAt(cells::ObjectNumber.start, cells::ObjectNumber.count),
+                 (QList<int>{'0', '0', '4', '2'}));
+        QCOMPARE(configImage().cell(cells::Paths), 0x06);
+        QCOMPARE(configImage().cell(cells::WorkingMode), 0);
+        QCOMPARE(configImage().cell(cells::OutputTime), 0xAA);
+        QCOMPARE(cellsAt(cells::InstallerCode.start, cells::InstallerCode.count),
+                 (QList<int>{0xAA, 0xAA, 0xAA, 0xAA, 0xAA}));
+    }
+
+    void readFailingAtCell23OverThePort()
+    {
+        setImageMode(false);
+        sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
+        sim::Faults faults;
+        faults.refusedCells = {cells::OutputTime};
+        terminal.setFaults(faults);
+        const QList<int> objectNumber{'0', '0', '4', '2'};
+        for (int i = 0; i < objectNumber.size(); ++i)
+            terminal.setCell(cells::ObjectNumber.start + i, objectNumber[i]);
+        terminal.setCell(cells::Paths, cells::PathPhoneBit);
+        terminal.setCell(cells::WorkingMode, 1);
+        form_->ComPort1.setPort(terminal.slavePath());
+        terminalLink().open(form_->ComPort1);
+        QCOMPARE(sendAccessCode(QStringLiteral("24680")), 0);
+
+        const ObjectDataFields f = fields();
+        f.tw1_ME.setText("7");
+        f.szi.setText("11111");
+        QCOMPARE(readObjectData(*form_), -1);
+        QCOMPARE(f.nob.text(), QString("42"));
+        QCOMPARE(paths(f), (QList<bool>{false, false, true}));
+        QCOMPARE(f.CFG1_RG.itemIndex(), 1);
+        QCOMPARE(f.tw1_ME.text(), QString("7"));
+        QCOMPARE(f.szi.text(), QString("11111"));
+        QCOMPARE(form_->progressBar().value(), 0);
+        form_->ComPort1.close();
+    }
+};
+
+QB7_APP_TEST_MAIN(TestSections)
+#include "test_sections.moc"
