@@ -8,6 +8,7 @@
 #include "AppTestMain.h"
 #include "app/AppTexts.h"
 #include "app/FailureHandler.h"
+#include "app/Help.h"
 #include "app/Hints.h"
 #include "app/PortChoice.h"
 #include "app/SettingsFile.h"
@@ -206,6 +207,19 @@ private slots:
         form.COMn1Click(3);
         QVERIFY(!form.terminalLoginOpen);
         QCOMPARE(checkedPorts(form), QStringList{"COM3"});
+    }
+
+    void formShowSetsModelLabelAndHelpContexts()
+    {
+        TForm1 form(settingsPath());
+        QCOMPARE(form.ui->TermTypeL->text(), QString("Wersja terminala"));
+        form.show();
+        QCOMPARE(form.ui->TermTypeL->text(), QString("Kelvaro QB7"));
+        QCOMPARE(help::contextOf(form.ui->nob), 1200);
+        QCOMPARE(help::contextOf(form.ui->TabSheet5), 1500);
+        QCOMPARE(help::contextOf(form.ui->TabSheet8), 1000);
+        QCOMPARE(help::contextOf(form.ui->TreeView1), 1000);
+        QCOMPARE(form.width(), 800);
     }
 
     void treeSelectsPages()
