@@ -166,6 +166,7 @@ std::optional<Exchange> SimTerminal::dropAsGarbage()
     exchange.received = std::move(pending_);
     reset();
     ++garbage_;
+    exchange.hangUp = framesUntilHangUp_ == 0;
     return exchange;
 }
 
@@ -216,7 +217,6 @@ void SimTerminal::act(Exchange& exchange)
         break;
     case Frame::EndOfLogin:
         // Ends the session with the program, a relayed remote terminal included.
-        exchange.remote = relaying_;
         loggedIn_ = false;
         relaying_ = false;
         break;
@@ -244,7 +244,6 @@ void SimTerminal::act(Exchange& exchange)
         answer({relaying_ ? frames::RemoteConnected : RemoteRefused});
         break;
     case Frame::RemoteDisconnect:
-        exchange.remote = relaying_;
         relaying_ = false;
         loggedIn_ = false;
         answer({frames::StatusAccepted});

@@ -17,10 +17,12 @@ namespace sim
 using Bytes = std::vector<std::uint8_t>;
 using Cells = std::array<std::uint8_t, cellmap::CellCount>;
 
+inline constexpr const char* DefaultVersion = "21407"; // shown by the program as v.2.14 w.07
+
 // One terminal: its configuration memory and the five characters it gives as its version.
 struct Unit {
     Cells cells{};
-    std::string version = "21407";
+    std::string version = DefaultVersion;
 };
 
 // A terminal reachable through the local one, and what a connect frame must name to reach it.

@@ -46,7 +46,9 @@ struct Options {
     QCommandLineOption save{"save", "On exit, write the terminal's cells to FILE (atomically).",
                             "FILE"};
     QCommandLineOption version{
-        "version", "The five characters the terminal gives as its version (default 21407).",
+        "version",
+        QStringLiteral("The five characters the terminal gives as its version (default %1).")
+            .arg(QLatin1String(DefaultVersion)),
         "5CHARS"};
     QCommandLineOption remote{"remote",
                               "Simulate a remote terminal reachable through this one, with the "
@@ -213,7 +215,7 @@ void waitForEnd(const sigset_t& endSignals, const TerminalSimulator& simulator)
         if (sigtimedwait(&endSignals, nullptr, &step) > 0) return;
 }
 
-int run(QCoreApplication& app)
+int run(QCoreApplication& app, const sigset_t& endSignals)
 {
     Options o;
     QCommandLineParser parser;
@@ -227,13 +229,6 @@ int run(QCoreApplication& app)
     if (parser.isSet(o.version)) local.version = version(parser.value(o.version));
     std::optional<RemoteTerminal> remote = remoteTerminal(parser, o, local);
     const Faults injected = faults(parser, o);
-
-    // Signals are taken by waitForEnd only; the simulator's thread inherits the mask.
-    sigset_t endSignals;
-    sigemptyset(&endSignals);
-    sigaddset(&endSignals, SIGINT);
-    sigaddset(&endSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
     SimulatorOptions options;
     options.pacing = !parser.isSet(o.noPacing);
@@ -261,10 +256,18 @@ int run(QCoreApplication& app)
 
 int main(int argc, char** argv)
 {
+    // The end signals are taken by waitForEnd only, from the start on, so that an early one
+    // still leaves through the clean-up; every thread inherits the mask.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qb7-sim"));
     try {
-        return run(app);
+        return run(app, endSignals);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "qb7-sim: %s\n", e.what());
         return 2;
