@@ -20,6 +20,7 @@
 #include "link/EComPort.h"
 #include "link/LinkTexts.h"
 #include "link/Prompts.h"
+#include "link/TConnectForm.h"
 #include "link/TerminalLink.h"
 #include "sections/Conversion.h"
 #include "sim/SampleConfig.h"
@@ -259,6 +260,62 @@ private slots:
         QTest::qWait(50); // the bytes cross the pseudo-terminal
         QTEST(terminal.received(), "sent");
         QVERIFY(QFile::exists(settingsPath()));
+    }
+
+    // The remote button's faces, the flags through a connect and a port choice, and the texts of
+    // a refused attempt written to the settings file.
+    void remoteButtonThroughTheWindow()
+    {
+        sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
+        sim::RemoteTerminal remote;
+        remote.unit.cells = sim::sampleCells(sim::SampleRemoteObjectNumber);
+        remote.objectNumber = sim::SampleRemoteObjectNumber;
+        remote.phone = "600700800";
+        remote.ip = {10, 0, 0, 7};
+        terminal.setRemote(remote);
+        ScopedScriptedPrompts prompts;
+        auto dial = [](QString object, QString phone, QString ip) {
+            return [=](QDialog& dialog) {
+                auto& form = static_cast<TConnectForm&>(dialog);
+                form.nob()->setText(object);
+                form.tel()->setText(phone);
+                form.ip()->setText(ip);
+                form.ConnectBtnClick();
+                return form.result();
+            };
+        };
+        {
+            TForm1 form(settingsPath());
+            TConnectForm connectForm(form.RemoteConnectTexts);
+            form.ConnectForm = &connectForm;
+            form.ComPort1.setPort(terminal.slavePath());
+            form.ComPort1.setReadTimeout(150);
+            QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
+
+            prompts->answers << dial("5678", "600700800", " 10.  0.  0.  7");
+            form.ToolButton11Click();
+            QCOMPARE(form.ui->ToolButton11->text(), texts::DisconnectButton);
+            QCOMPARE(form.ui->ToolButton11->toolTip(), texts::DisconnectHint);
+            QVERIFY(form.terminalLoginOpen);
+            QVERIFY(!form.askAccessCode);
+
+            // A port choice ends the login but not the remote connection or its face.
+            form.COMn1Click(3);
+            QVERIFY(!form.terminalLoginOpen);
+            QCOMPARE(form.ui->ToolButton11->text(), texts::DisconnectButton);
+            form.ComPort1.setPort(terminal.slavePath());
+
+            form.ToolButton11Click(); // reopens the port, then "A", CR answered 13
+            QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
+            QVERIFY(!form.terminalLoginOpen);
+            QVERIFY(form.askAccessCode);
+
+            prompts->answers << dial("4321", "500100200", "  1.  2.  3.  4");
+            form.ToolButton11Click(); // refused: no remote terminal answers to these
+            QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
+            QVERIFY(prompts->messages.isEmpty());
+        }
+        QVERIFY(fileBytes(settingsPath()).endsWith("4321\n500100200\n  1.  2.  3.  4"));
     }
 
     void failureHandler_data()

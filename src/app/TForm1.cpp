@@ -18,9 +18,13 @@
 #include "editor/Navigation.h"
 #include "editor/Validators.h"
 #include "image/ConfigImage.h"
+#include "link/ConnectFrame.h"
 #include "link/LinkTexts.h"
 #include "link/Prompts.h"
+#include "link/RemoteConnection.h"
+#include "link/TConnectForm.h"
 #include "link/TerminalLink.h"
+#include "link/TerminalLogin.h"
 #include "ui_TForm1.h"
 
 namespace
@@ -138,8 +142,7 @@ void TForm1::buildCommandBar()
     for (const auto& [button, hint] : pictureHints)
         setHint(*button, *hint);
 
-    ui->ToolButton11->setText(texts::ConnectButton);
-    setHint(*ui->ToolButton11, texts::ConnectHint);
+    showRemoteFace();
     connect(ui->ToolButton11, &QToolButton::clicked, this, &TForm1::ToolButton11Click);
 
     connect(ui->Zakocz1, &QAction::triggered, this, &TForm1::Zakocz1Click);
@@ -207,7 +210,25 @@ void TForm1::applySerialPort()
     ui->StatusBar1->showMessage(ports::deviceMessage(ComPort1.port()));
 }
 
-void TForm1::ToolButton11Click() {}
+int TForm1::openTerminalLogin(bool askCode)
+{
+    if (!PasswordDlg) return -1; // the process entry creates it; a bare window cannot log in
+    return ::openTerminalLogin({ComPort1, terminalLoginOpen, *PasswordDlg}, askCode);
+}
+
+void TForm1::ToolButton11Click()
+{
+    if (!ConnectForm) return;
+    toggleRemoteConnection({ComPort1, terminalLoginOpen, askAccessCode, *ConnectForm});
+    showRemoteFace();
+}
+
+void TForm1::showRemoteFace()
+{
+    const bool connected = remoteConnected();
+    ui->ToolButton11->setText(connected ? texts::DisconnectButton : texts::ConnectButton);
+    setHint(*ui->ToolButton11, connected ? texts::DisconnectHint : texts::ConnectHint);
+}
 
 void TForm1::Zakocz1Click()
 {

@@ -16,6 +16,8 @@ class TForm1;
 class QAction;
 class QTreeWidgetItem;
 class TAboutBox;
+class TConnectForm;
+class TPasswordDlg;
 struct Settings;
 
 class TForm1 : public QMainWindow, public SectionForm
@@ -35,7 +37,10 @@ public:
     bool askAccessCode = true;
     bool perRowView = false;
     std::array<QString, 3> RemoteConnectTexts; // remote object number, GSM phone, IP text
-    TAboutBox* AboutBox = nullptr;             // set by the process entry
+    // The dialogs, created by the process entry after the window and kept for its life.
+    TAboutBox* AboutBox = nullptr;
+    TPasswordDlg* PasswordDlg = nullptr;
+    TConnectForm* ConnectForm = nullptr;
 
     // The port choice's shared steps: close the port, end the login, caption, status bar.
     void applySerialPort();
@@ -43,6 +48,8 @@ public:
     QAction* portMenuItem(int port) const;
     // The default installer code of a new configuration (settings file, "24680" unless set).
     QString defaultInstallerCode() const { return defaultInstallerCode_; }
+    // Makes sure a terminal login is open on ComPort1: 0, or -1 (any message already shown).
+    int openTerminalLogin(bool askCode);
 
     QProgressBar& progressBar() override;
     ObjectDataFields objectDataFields() override;
@@ -69,6 +76,7 @@ private:
     void attachFieldHandlers();
     void applySettings(const Settings& settings);
     void endTerminalLogin();
+    void showRemoteFace();
 
     QString settingsPath_;
     QString defaultInstallerCode_;

@@ -10,6 +10,8 @@
 #include "app/ShownProbe.h"
 #include "app/TAboutBox.h"
 #include "app/TForm1.h"
+#include "link/TConnectForm.h"
+#include "link/TPasswordDlg.h"
 
 namespace
 {
@@ -38,6 +40,11 @@ int main(int argc, char** argv)
         TForm1 form(QDir(startFolder).filePath(QString::fromLatin1(SettingsFileName)));
         TAboutBox aboutBox(&form);
         form.AboutBox = &aboutBox;
+        TPasswordDlg passwordDlg;
+        form.PasswordDlg = &passwordDlg;
+        // Created after the window: it starts from the remote texts the window has just read.
+        TConnectForm connectForm(form.RemoteConnectTexts);
+        form.ConnectForm = &connectForm;
         if (hasArgument(argc, argv, ExitWhenShownOption)) new ShownProbe(&form);
         form.show();
         return app.exec();

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "link/EComPort.h"
+#include "link/TerminalLink.h"
 
 namespace
 {

@@ -21,6 +21,11 @@ public:
     // Close the port if open, open it, and make it the link's port.
     void open(TComPort& port);
     TComPort* linkPort() const { return linkPort_; }
+    // A port that goes away stops being the link's port.
+    void forget(const TComPort& port)
+    {
+        if (linkPort_ == &port) linkPort_ = nullptr;
+    }
 
     int sendByte(int value); // 0, or -1 when not taken within the write time-out
     int receiveByte();       // 0..255, or -1 when nothing came within the read time-out
