@@ -41,7 +41,12 @@ void makeRaw(int fd)
 TerminalSimulator::TerminalSimulator(Unit local, SimulatorOptions options)
     : terminal_(std::move(local)), pacing_(options.pacing), interByteGapMs_(options.interByteGapMs)
 {
-    open();
+    try {
+        open();
+    } catch (...) {
+        closeAll();
+        throw;
+    }
     thread_ = std::thread([this] { run(); });
 }
 
@@ -80,6 +85,11 @@ void TerminalSimulator::stop()
         [[maybe_unused]] const ssize_t n = ::write(wakeWrite_, &byte, 1);
         thread_.join();
     }
+    closeAll();
+}
+
+void TerminalSimulator::closeAll()
+{
     for (int* fd : {&master_, &wakeRead_, &wakeWrite_}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;

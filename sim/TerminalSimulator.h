@@ -75,6 +75,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void open();
+    void closeAll();
     void run();
     bool take(const std::uint8_t* bytes, int count);
     bool answer(const Exchange& exchange);
