@@ -24,7 +24,8 @@ struct Run {
     double wirePlusPauseSeconds = 0;
     double floorSeconds = 0;
     int failures = 0;
-    double ratio() const { return seconds / floorSeconds; }
+    double ratio() const { return seconds / wirePlusPauseSeconds; }
+    double floorRatio() const { return seconds / floorSeconds; }
 };
 
 struct FrameTimes {
@@ -42,7 +43,8 @@ FrameTimes frameTimes(Frame frame)
 
 // The program writes a frame into the port's buffer at once and starts its pause while the
 // bytes are still on the wire, so the pause and the wire time overlap: no exchange can end
-// before the longer of the two. Wire time plus pause is printed too, but it is no lower bound.
+// before the longer of the two. The summary line keeps the agreed measure, wire time plus
+// pause; the tighter floor is printed beside it to show the program's own overhead.
 Run measure(const char* name, Frame frame, const std::function<int(int)>& access)
 {
     Run run;
@@ -57,7 +59,7 @@ Run measure(const char* name, Frame frame, const std::function<int(int)>& access
     std::printf("%-5s %d cells: %.3f s; wire time + pause %.3f s (ratio %.2f); "
                 "lower bound max(wire time, pause) %.3f s (ratio %.2f); %d failed\n",
                 name, cellmap::CellCount, run.seconds, run.wirePlusPauseSeconds,
-                run.seconds / run.wirePlusPauseSeconds, run.floorSeconds, run.ratio(),
+                run.ratio(), run.floorSeconds, run.floorRatio(),
                 run.failures);
     return run;
 }
