@@ -15,12 +15,7 @@ namespace
 constexpr int AddressHighAt = 1;
 constexpr int AddressLowAt = 2;
 constexpr int WriteValueAt = 3;
-// The connect frame's fields.
-constexpr int ObjectAt = 1;
-constexpr int ObjectLength = 4;
-constexpr int IpAt = 5;
-constexpr int PhoneAt = 9;
-constexpr int PhoneLength = 9;
+using namespace frames::connect;
 
 constexpr std::uint8_t CodeRefused = '!';
 constexpr std::uint8_t RemoteRefused = '!';

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "AppTestMain.h"
+#include "DialogAnswers.h"
 #include "app/AppTexts.h"
 #include "app/FailureHandler.h"
 #include "app/Help.h"
@@ -267,23 +268,8 @@ private slots:
     void remoteButtonThroughTheWindow()
     {
         sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
-        sim::RemoteTerminal remote;
-        remote.unit.cells = sim::sampleCells(sim::SampleRemoteObjectNumber);
-        remote.objectNumber = sim::SampleRemoteObjectNumber;
-        remote.phone = "600700800";
-        remote.ip = {10, 0, 0, 7};
-        terminal.setRemote(remote);
+        terminal.setRemote(sampleRemote({10, 0, 0, 7}));
         ScopedScriptedPrompts prompts;
-        auto dial = [](QString object, QString phone, QString ip) {
-            return [=](QDialog& dialog) {
-                auto& form = static_cast<TConnectForm&>(dialog);
-                form.nob()->setText(object);
-                form.tel()->setText(phone);
-                form.ip()->setText(ip);
-                form.ConnectBtnClick();
-                return form.result();
-            };
-        };
         {
             TForm1 form(settingsPath());
             TConnectForm connectForm(form.RemoteConnectTexts);
@@ -292,7 +278,7 @@ private slots:
             form.ComPort1.setReadTimeout(150);
             QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
 
-            prompts->answers << dial("5678", "600700800", " 10.  0.  0.  7");
+            prompts->answers << connectTo("5678", "600700800", " 10.  0.  0.  7");
             form.ToolButton11Click();
             QCOMPARE(form.ui->ToolButton11->text(), texts::DisconnectButton);
             QCOMPARE(form.ui->ToolButton11->toolTip(), texts::DisconnectHint);
@@ -310,7 +296,7 @@ private slots:
             QVERIFY(!form.terminalLoginOpen);
             QVERIFY(form.askAccessCode);
 
-            prompts->answers << dial("4321", "500100200", "  1.  2.  3.  4");
+            prompts->answers << connectTo("4321", "500100200", "  1.  2.  3.  4");
             form.ToolButton11Click(); // refused: no remote terminal answers to these
             QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
             QVERIFY(prompts->messages.isEmpty());

@@ -1,27 +1,11 @@
 // ConfigImage, readCell/writeCell in ImageMode and the field codecs.
 #include <QtTest>
 
+#include "CellHelpers.h"
+
 #include "image/CellAccess.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
-
-namespace {
-
-void putCells(int start, std::initializer_list<int> values)
-{
-    for (int v : values)
-        configImage().setCell(start++, v);
-}
-
-QList<int> cellsAt(int start, int count)
-{
-    QList<int> out;
-    for (int i = 0; i < count; ++i)
-        out << configImage().cell(start + i);
-    return out;
-}
-
-} // namespace
 
 class TestImage : public QObject
 {
@@ -67,7 +51,8 @@ private slots:
         QTest::addColumn<QList<int>>("cells");
         QTest::addColumn<int>("expected");
         QTest::newRow("digits 042") << false << QList<int>{0, 4, 2} << 42;
-        QTest::newRow("digits five 0xFF") << false << QList<int>{255, 255, 255, 255, 255} << 2833305;
+        QTest::newRow("digits five 0xFF")
+            << false << QList<int>{255, 255, 255, 255, 255} << 2833305;
         QTest::newRow("ascii 0042") << true << QList<int>{'0', '0', '4', '2'} << 42;
         QTest::newRow("ascii four 0xFF") << true << QList<int>{255, 255, 255, 255} << 229977;
         QTest::newRow("ascii four zeros") << true << QList<int>{0, 0, 0, 0} << -53328;

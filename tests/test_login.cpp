@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "DialogAnswers.h"
 #include "PtyTerminal.h"
 #include "editor/MaskEdit.h"
 #include "link/ConnectFrame.h"
@@ -21,39 +22,6 @@ namespace
 {
 
 const QByteArray RecoveryPair("0\r");
-
-// A dialog answer that types the code and presses OK.
-ScriptedPrompts::DialogAnswer typeCode(const QString& code)
-{
-    return [code](QDialog& dialog) {
-        static_cast<TPasswordDlg&>(dialog).Password()->setText(code);
-        return int(QDialog::Accepted);
-    };
-}
-
-// A dialog answer that fills the connect dialog and presses "Połącz".
-ScriptedPrompts::DialogAnswer connectTo(const QString& object, const QString& phone,
-                                        const QString& ip)
-{
-    return [=](QDialog& dialog) {
-        auto& form = static_cast<TConnectForm&>(dialog);
-        form.nob()->setText(object);
-        form.tel()->setText(phone);
-        form.ip()->setText(ip);
-        form.ConnectBtnClick();
-        return form.result();
-    };
-}
-
-sim::RemoteTerminal sampleRemote()
-{
-    sim::RemoteTerminal remote;
-    remote.unit.cells = sim::sampleCells(sim::SampleRemoteObjectNumber);
-    remote.objectNumber = sim::SampleRemoteObjectNumber;
-    remote.phone = "600700800";
-    remote.ip = {192, 168, 1, 20};
-    return remote;
-}
 
 } // namespace
 
@@ -240,7 +208,7 @@ private slots:
 
     void connectAndDisconnect()
     {
-        sim().setRemote(sampleRemote());
+        sim().setRemote(sampleRemote({192, 168, 1, 20}));
         TConnectForm form(remoteTexts_);
         ScopedScriptedPrompts prompts;
         prompts->answers << connectTo("5678", "600700800", "192.168.  1. 20");

@@ -2,6 +2,8 @@
 // order of cell accesses, and a read that fails part-way over the simulated terminal.
 #include <QtTest>
 
+#include "CellHelpers.h"
+
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -23,20 +25,6 @@ namespace cells = cellmap::object;
 
 namespace
 {
-
-void putCells(int start, std::initializer_list<int> values)
-{
-    for (int v : values)
-        configImage().setCell(start++, v);
-}
-
-QList<int> cellsAt(int start, int count)
-{
-    QList<int> out;
-    for (int i = 0; i < count; ++i)
-        out << configImage().cell(start + i);
-    return out;
-}
 
 QList<bool> paths(const ObjectDataFields& f)
 {

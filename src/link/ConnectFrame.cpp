@@ -6,11 +6,7 @@
 namespace
 {
 
-constexpr int ObjectAt = 1;
-constexpr int ObjectLength = 4;
-constexpr int IpAt = 5;
-constexpr int PhoneAt = 9;
-constexpr int PhoneLength = 9;
+using namespace frames::connect;
 
 bool remoteConnectedFlag = false;
 

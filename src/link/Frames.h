@@ -18,6 +18,16 @@ inline constexpr int AccessCodeLength = 5;
 inline constexpr int ConnectFrameLength = 20; // lead byte included, CR not
 inline constexpr int VersionLength = 5;
 
+// Layout of the remote-connection frame (offsets from its lead byte '9').
+namespace connect
+{
+inline constexpr int ObjectAt = 1;
+inline constexpr int ObjectLength = 4;
+inline constexpr int IpAt = 5;
+inline constexpr int PhoneAt = 9;
+inline constexpr int PhoneLength = 9;
+} // namespace connect
+
 enum class Frame {
     ReadCell,
     WriteCell,
