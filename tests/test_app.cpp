@@ -28,6 +28,8 @@
 #include "sim/TerminalSimulator.h"
 #include "ui_TForm1.h"
 
+Q_DECLARE_METATYPE(std::exception_ptr)
+
 namespace
 {
 
@@ -358,7 +360,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::exception_ptr)
 
 QB7_APP_TEST_MAIN(TestApp)
 #include "test_app.moc"
