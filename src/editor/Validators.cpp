@@ -86,7 +86,9 @@ void local_ipExit(QLineEdit& edit)
 
 void sziChange(QLineEdit& edit)
 {
+    if (edit.echoMode() == QLineEdit::Password) return;
     edit.setEchoMode(QLineEdit::Password);
+    edit.setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // shown as "*"
 }
 
 void attachChangeHandler(QLineEdit& edit, EditHandler handler)
