@@ -14,7 +14,8 @@ fi
 run=$build/run
 mkdir -p "$run"
 cd "$run"
-"$build/sim/qb7-sim" --link COM1 --save "$run/terminal-after.qb7" > "$run/sim.path" 2> "$run/sim.log" &
+"$build/sim/qb7-sim" --link COM1 --save "$run/terminal-after.qb7" \
+    --remote sample --remote-phone 600700800 --remote-ip 10.0.0.7 > "$run/sim.path" 2> "$run/sim.log" &
 sim=$!
 trap 'kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -L COM1 ] && break; sleep 0.1; done
