@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr int Runs = 7;
+constexpr int Runs = 21;
 constexpr const char* Option = "--exit-when-shown";
 
 struct Sample {

@@ -1,10 +1,9 @@
-// The pictures compiled into the program. Resources of a static library are registered only
-// when asked for, so every window that shows them calls this first.
+// The pictures compiled into the program, built straight from their XPM data: no image-format
+// plugin is looked up at start-up.
 #pragma once
 
-#include <QtGlobal>
+#include <QPixmap>
 
-inline void loadIconResources()
-{
-    Q_INIT_RESOURCE(icons);
-}
+enum class Picture { Open, Save, Read, Program };
+
+QPixmap pictureOf(Picture picture);

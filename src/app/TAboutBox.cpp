@@ -5,8 +5,8 @@
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
 {
-    loadIconResources();
     ui->setupUi(this);
+    ui->ProgramIcon->setPixmap(pictureOf(Picture::Program));
     setWindowTitle(ui->ProductName->text());
     setFixedSize(size());
 }

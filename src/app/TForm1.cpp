@@ -52,7 +52,6 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false)
 TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settingsPath_(settingsPath)
 {
-    loadIconResources();
     ui->setupUi(this);
     setFont(pixelFont(WindowFont, WindowFontPixels));
     for (QLabel* title : ui->PageControl1->findChildren<QLabel*>())
@@ -133,14 +132,21 @@ void TForm1::buildCommandBar()
     }
     ui->ToolBar1->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
 
-    const std::array<std::pair<QToolButton*, const QString*>, 4> pictureHints{{
-        {ui->ToolButton5, &texts::OpenHint},
-        {ui->ToolButton6, &texts::SaveHint},
-        {ui->ToolButton7, &texts::ReadHint},
-        {ui->ToolButton8, &texts::ProgramHint},
+    struct PictureButton {
+        QToolButton* button;
+        Picture picture;
+        const QString& hint;
+    };
+    const std::array<PictureButton, 4> pictureButtons{{
+        {ui->ToolButton5, Picture::Open, texts::OpenHint},
+        {ui->ToolButton6, Picture::Save, texts::SaveHint},
+        {ui->ToolButton7, Picture::Read, texts::ReadHint},
+        {ui->ToolButton8, Picture::Program, texts::ProgramHint},
     }};
-    for (const auto& [button, hint] : pictureHints)
-        setHint(*button, *hint);
+    for (const PictureButton& b : pictureButtons) {
+        b.button->setIcon(pictureOf(b.picture));
+        setHint(*b.button, b.hint);
+    }
 
     showRemoteFace();
     connect(ui->ToolButton11, &QToolButton::clicked, this, &TForm1::ToolButton11Click);
