@@ -35,10 +35,10 @@ struct FrameTimes {
 
 FrameTimes frameTimes(Frame frame)
 {
-    const frames::FrameSpec& spec = frames::spec(frame);
+    const frames::FrameSpec& row = frames::entry(frame);
     const double byteSeconds =
         std::chrono::duration<double>(sim::TerminalSimulator::ByteTime).count();
-    return {(frames::wireLength(frame) + spec.replyBytes) * byteSeconds, spec.pauseMs / 1000.0};
+    return {(frames::wireLength(frame) + row.replyBytes) * byteSeconds, row.pauseMs / 1000.0};
 }
 
 // The program writes a frame into the port's buffer at once and starts its pause while the
@@ -58,9 +58,8 @@ Run measure(const char* name, Frame frame, const std::function<int(int)>& access
     run.floorSeconds = cellmap::CellCount * std::max(t.wire, t.pause);
     std::printf("%-5s %d cells: %.3f s; wire time + pause %.3f s (ratio %.2f); "
                 "lower bound max(wire time, pause) %.3f s (ratio %.2f); %d failed\n",
-                name, cellmap::CellCount, run.seconds, run.wirePlusPauseSeconds,
-                run.ratio(), run.floorSeconds, run.floorRatio(),
-                run.failures);
+                name, cellmap::CellCount, run.seconds, run.wirePlusPauseSeconds, run.ratio(),
+                run.floorSeconds, run.floorRatio(), run.failures);
     return run;
 }
 

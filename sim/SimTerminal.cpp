@@ -38,7 +38,7 @@ std::size_t frameLength(Frame frame)
 // The command a lead byte starts once a login is open ("0" then ends the login).
 std::optional<Frame> commandFor(std::uint8_t lead)
 {
-    if (lead == frames::spec(Frame::EndOfLogin).lead) return Frame::EndOfLogin;
+    if (lead == frames::entry(Frame::EndOfLogin).lead) return Frame::EndOfLogin;
     for (const frames::FrameSpec& s : frames::Table)
         if (s.lead != 0 && s.lead == lead) return s.frame;
     return std::nullopt;
@@ -98,9 +98,9 @@ void SimTerminal::startFrame(std::uint8_t lead)
         loggedIn_ = false;
         relaying_ = false;
     }
-    if (lead == frames::spec(Frame::Recovery).lead)
+    if (lead == frames::entry(Frame::Recovery).lead)
         parse_ = Parse::RecoveryOrCode;
-    else if (lead == frames::spec(Frame::RemoteConnect).lead)
+    else if (lead == frames::entry(Frame::RemoteConnect).lead)
         parse_ = Parse::CodeOrConnect;
     else
         parse_ = Parse::AccessCode;
@@ -183,7 +183,7 @@ std::optional<Exchange> SimTerminal::complete(Frame frame)
     if (framesUntilHangUp_ > 0) --framesUntilHangUp_;
     if (faults_.silent) return exchange;
     if (faults_.garbage) {
-        const int length = frames::spec(frame).replyBytes;
+        const int length = frames::entry(frame).replyBytes;
         if (length > 0)
             exchange.reply.push_back({0, Bytes(static_cast<std::size_t>(length), JunkByte)});
         return exchange;
@@ -217,7 +217,7 @@ void SimTerminal::act(Exchange& exchange)
         break;
     case Frame::EndOfProgramming: {
         exchange.remote = relaying_;
-        const frames::FrameSpec& s = frames::spec(frame);
+        const frames::FrameSpec& s = frames::entry(frame);
         answer({frames::StatusAccepted});
         exchange.reply.push_back(
             {s.afterAcceptPauseMs,

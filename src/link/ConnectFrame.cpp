@@ -29,7 +29,7 @@ void copyInto(QByteArray& frame, int at, const QByteArray& text, int maxLength)
 QByteArray buildConnectFrame(const QString& objectNumber, const QString& phone, const QString& ip)
 {
     QByteArray frame(frames::ConnectFrameLength, '\0');
-    frame[0] = static_cast<char>(frames::spec(frames::Frame::RemoteConnect).lead);
+    frame[0] = static_cast<char>(frames::entry(frames::Frame::RemoteConnect).lead);
     copyInto(frame, ObjectAt, objectNumber.toLatin1(), ObjectLength);
     for (int g = 0; g < 4; ++g)
         frame[IpAt + g] = static_cast<char>(ipGroup(ip, g) & 0xFF);

@@ -63,7 +63,7 @@ inline constexpr std::array<FrameSpec, 9> Table{{
     {Frame::RemoteDisconnect, 'A', 0, 5, 1, false, 0, 0},
 }};
 
-constexpr const FrameSpec& spec(Frame frame)
+constexpr const FrameSpec& entry(Frame frame)
 {
     for (const FrameSpec& s : Table)
         if (s.frame == frame) return s;
@@ -73,7 +73,7 @@ constexpr const FrameSpec& spec(Frame frame)
 // Bytes on the wire for one frame, CR included.
 constexpr int wireLength(Frame frame)
 {
-    const FrameSpec& s = spec(frame);
+    const FrameSpec& s = entry(frame);
     return (s.lead ? 1 : 0) + s.argBytes + 1;
 }
 

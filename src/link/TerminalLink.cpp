@@ -40,23 +40,23 @@ void TerminalLink::pause(int ms)
 
 FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
 {
-    const frames::FrameSpec& spec = frames::spec(frame);
+    const frames::FrameSpec& row = frames::entry(frame);
     FrameReply reply;
-    if (spec.lead) sendByte(spec.lead);
-    for (int i = 0; i < spec.argBytes; ++i) {
+    if (row.lead) sendByte(row.lead);
+    for (int i = 0; i < row.argBytes; ++i) {
         const int byte = i < args.size() ? static_cast<unsigned char>(args[i]) : 0;
-        if (sendByte(byte) != 0 && spec.stopOnFailedSend) {
+        if (sendByte(byte) != 0 && row.stopOnFailedSend) {
             reply.sent = false;
             return reply;
         }
     }
     sendByte(frames::CR);
-    pause(spec.pauseMs);
-    for (int i = 0; i < spec.replyBytes; ++i)
+    pause(row.pauseMs);
+    for (int i = 0; i < row.replyBytes; ++i)
         reply.bytes.push_back(receiveByte());
-    if (spec.afterAcceptBytes > 0 && reply.at(0) == frames::StatusAccepted) {
-        pause(spec.afterAcceptPauseMs);
-        for (int i = 0; i < spec.afterAcceptBytes; ++i)
+    if (row.afterAcceptBytes > 0 && reply.at(0) == frames::StatusAccepted) {
+        pause(row.afterAcceptPauseMs);
+        for (int i = 0; i < row.afterAcceptBytes; ++i)
             reply.bytes.push_back(receiveByte());
     }
     return reply;
