@@ -6,6 +6,7 @@
 #include "app/AppTexts.h"
 #include "app/Application.h"
 #include "app/FailureHandler.h"
+#include "app/QuitOnSignal.h"
 #include "app/SettingsFile.h"
 #include "app/ShownProbe.h"
 #include "app/TAboutBox.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         return 0;
     }
     TApplication app(argc, argv);
+    quitOnTerminationSignals(&app);
     try {
         // The settings file and the COMn links live in the folder the program started from.
         const QString startFolder = QDir::currentPath();

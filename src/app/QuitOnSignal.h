@@ -1,0 +1,7 @@
+// Ends the program the ordinary way on SIGINT or SIGTERM, so that an open login is closed and the
+// settings file is written as when the window is closed.
+#pragma once
+
+class QObject;
+
+void quitOnTerminationSignals(QObject* parent);
