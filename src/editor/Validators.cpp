@@ -5,20 +5,12 @@
 #include <QLineEdit>
 
 #include "editor/MaskEdit.h"
+#include "image/Codecs.h"
 
 namespace
 {
 
 constexpr int ByteMax = 255;
-constexpr int IpGroups = 4;
-constexpr int IpGroupWidth = 4; // three positions and the dot
-
-int numberOr0(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
-}
 
 // Runs a key filter on typed characters; editing keys and shortcuts carry no printable text.
 class KeyFilterObject : public QObject
@@ -50,7 +42,7 @@ private:
 
 void max_255_validate(QLineEdit& edit)
 {
-    if (numberOr0(editText(edit)) > ByteMax) edit.setText(QString::number(ByteMax));
+    if (parseDecimal(editText(edit)).value_or(0) > ByteMax) edit.setText(QString::number(ByteMax));
 }
 
 void okr_pingChange(QLineEdit& edit)
@@ -78,9 +70,9 @@ void msg_validate(QChar& key)
 void local_ipExit(QLineEdit& edit)
 {
     const QString text = editText(edit);
-    int groups[IpGroups];
-    for (int i = 0; i < IpGroups; ++i)
-        groups[i] = numberOr0(text.mid(IpGroupWidth * i, IpGroupWidth - 1));
+    int groups[AddressGroups];
+    for (int i = 0; i < AddressGroups; ++i)
+        groups[i] = addressGroup(text, i);
     edit.setText(QString::asprintf("%d.%d.%d.%d", groups[0], groups[1], groups[2], groups[3]));
 }
 

@@ -60,6 +60,12 @@ std::optional<int> parseDecimal(const QString& text)
     return value;
 }
 
+int addressGroup(const QString& fixedText, int group)
+{
+    constexpr int GroupWidth = 4; // three positions and the dot
+    return parseDecimal(fixedText.mid(GroupWidth * group, GroupWidth - 1)).value_or(0);
+}
+
 int readDigitNumber(int start, int count)
 {
     return readNumber(start, count, [](int cell) { return cell; });
@@ -142,9 +148,8 @@ std::optional<QString> readIpAddress(int start)
 
 int writeIpAddress(const QString& text, int start)
 {
-    for (int g = 0; g < 4; ++g) {
-        const int value = parseDecimal(text.mid(4 * g, 3)).value_or(0);
-        if (writeCell(start + g, value & 0xFF) != 0) return -1;
+    for (int g = 0; g < AddressGroups; ++g) {
+        if (writeCell(start + g, addressGroup(text, g) & 0xFF) != 0) return -1;
     }
     return 0;
 }

@@ -29,3 +29,8 @@ int writeIpAddress(const QString& text, int start);
 
 // A trimmed decimal integer as the platform's lenient conversion reads it; nullopt when it is none.
 std::optional<int> parseDecimal(const QString& text);
+
+// Group 0..3 of an address in the fixed form of the address fields: its three positions,
+// trimmed, as a decimal number; 0 when empty or not a number. Not limited to 255.
+int addressGroup(const QString& fixedText, int group);
+inline constexpr int AddressGroups = 4;

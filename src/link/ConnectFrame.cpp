@@ -1,5 +1,6 @@
 #include "link/ConnectFrame.h"
 
+#include "image/Codecs.h"
 #include "link/Frames.h"
 #include "link/TerminalLink.h"
 
@@ -9,14 +10,6 @@ namespace
 using namespace frames::connect;
 
 bool remoteConnectedFlag = false;
-
-// One address group: trimmed, decimal; empty or not a number gives 0.
-int ipGroup(const QString& ip, int group)
-{
-    bool ok = false;
-    const int value = ip.mid(4 * group, 3).trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
-}
 
 void copyInto(QByteArray& frame, int at, const QByteArray& text, int maxLength)
 {
@@ -31,8 +24,8 @@ QByteArray buildConnectFrame(const QString& objectNumber, const QString& phone, 
     QByteArray frame(frames::ConnectFrameLength, '\0');
     frame[0] = static_cast<char>(frames::entry(frames::Frame::RemoteConnect).lead);
     copyInto(frame, ObjectAt, objectNumber.toLatin1(), ObjectLength);
-    for (int g = 0; g < 4; ++g)
-        frame[IpAt + g] = static_cast<char>(ipGroup(ip, g) & 0xFF);
+    for (int g = 0; g < AddressGroups; ++g)
+        frame[IpAt + g] = static_cast<char>(addressGroup(ip, g) & 0xFF);
     const QByteArray digits = phone.toLatin1().left(PhoneLength);
     copyInto(frame, PhoneAt, digits, PhoneLength);
     frame[PhoneAt + static_cast<int>(digits.size())] = ' ';
