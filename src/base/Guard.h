@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -27,12 +28,15 @@ bool runGuarded(F&& f)
     }
 }
 
-// A slot wrapper: the handler gets the signal's arguments, inside the guard.
+// A slot wrapper: the handler gets as many of the signal's arguments as it takes, inside the
+// guard (the constraint lets Qt find that number, as for a plain lambda).
 template <typename F>
 auto guarded(F f)
 {
-    return [f = std::move(f)](auto&&... args) {
-        runGuarded([&] { std::invoke(f, std::forward<decltype(args)>(args)...); });
+    return [f = std::move(f)]<typename... Args>(Args&&... args)
+        requires std::invocable<const F&, Args...>
+    {
+        runGuarded([&] { std::invoke(f, std::forward<Args>(args)...); });
     };
 }
 
