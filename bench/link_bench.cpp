@@ -9,8 +9,7 @@
 
 #include "image/CellAccess.h"
 #include "image/ConfigImage.h"
-#include "link/TComPort.h"
-#include "link/TerminalLink.h"
+#include "link/TerminalSession.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 
@@ -21,11 +20,9 @@ namespace
 
 struct Run {
     double seconds = 0;
-    double wirePlusPauseSeconds = 0;
     double floorSeconds = 0;
     int failures = 0;
-    double ratio() const { return seconds / wirePlusPauseSeconds; }
-    double floorRatio() const { return seconds / floorSeconds; }
+    double ratio() const { return seconds / floorSeconds; }
 };
 
 struct FrameTimes {
@@ -35,7 +32,7 @@ struct FrameTimes {
 
 FrameTimes frameTimes(Frame frame)
 {
-    const frames::FrameSpec& row = frames::entry(frame);
+    const frames::FrameRow& row = frames::entry(frame);
     const double byteSeconds =
         std::chrono::duration<double>(sim::TerminalSimulator::ByteTime).count();
     return {(frames::wireLength(frame) + row.replyBytes) * byteSeconds, row.pauseMs / 1000.0};
@@ -43,8 +40,7 @@ FrameTimes frameTimes(Frame frame)
 
 // The program writes a frame into the port's buffer at once and starts its pause while the
 // bytes are still on the wire, so the pause and the wire time overlap: no exchange can end
-// before the longer of the two. The summary line keeps the agreed measure, wire time plus
-// pause; the tighter floor is printed beside it to show the program's own overhead.
+// before the longer of the two. That is the floor the time taken is measured against.
 Run measure(const char* name, Frame frame, const std::function<int(int)>& access)
 {
     Run run;
@@ -54,12 +50,11 @@ Run measure(const char* name, Frame frame, const std::function<int(int)>& access
         if (access(address) < 0) ++run.failures;
     run.seconds = timer.nsecsElapsed() / 1e9;
     const FrameTimes t = frameTimes(frame);
-    run.wirePlusPauseSeconds = cellmap::CellCount * (t.wire + t.pause);
     run.floorSeconds = cellmap::CellCount * std::max(t.wire, t.pause);
-    std::printf("%-5s %d cells: %.3f s; wire time + pause %.3f s (ratio %.2f); "
-                "lower bound max(wire time, pause) %.3f s (ratio %.2f); %d failed\n",
-                name, cellmap::CellCount, run.seconds, run.wirePlusPauseSeconds, run.ratio(),
-                run.floorSeconds, run.floorRatio(), run.failures);
+    std::printf("%-5s %d cells: %.3f s; floor max(wire time, pause) per frame %.3f s "
+                "(wire %.2f ms, pause %.2f ms); ratio %.2f; %d failed\n",
+                name, cellmap::CellCount, run.seconds, run.floorSeconds, t.wire * 1e3,
+                t.pause * 1e3, run.ratio(), run.failures);
     return run;
 }
 
@@ -72,12 +67,12 @@ int main(int argc, char** argv)
     options.pacing = true;
     sim::TerminalSimulator simulator(sim::Unit{sim::sampleCells()}, options);
 
-    TComPort port; // the program's own time-outs
-    port.setPort(simulator.slavePath());
-    terminalLink().open(port);
+    TerminalSession session; // the program's own port, link and time-outs
+    session.ComPort1.setPort(simulator.slavePath());
+    session.openLink();
+    const ScopedCellTerminal cells(session.link);
     setImageMode(false);
-    if (terminalLink().exchange(Frame::AccessCode, sim::SampleAccessCode).at(0) !=
-        frames::CodeAccepted) {
+    if (session.sendAccessCode(QString::fromLatin1(sim::SampleAccessCode)) != 0) {
         std::fprintf(stderr, "link_bench: the simulated terminal refused the access code\n");
         return 1;
     }

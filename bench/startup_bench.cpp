@@ -83,6 +83,8 @@ double median(std::vector<double> values)
 
 int main()
 {
+    // Headless unless a platform was chosen: the measure is the program's own start-up.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::vector<double> ourMs, ourMiB, bareMs, bareMiB;
     runOnce(QB7_PROGRAM); // warm the file cache for both
     runOnce(BARE_WINDOW);
@@ -100,7 +102,6 @@ int main()
                 median(ourMs), median(ourMiB), Runs);
     std::printf("bare Qt window: shown after %.1f ms, peak RSS %.1f MiB (median of %d)\n",
                 median(bareMs), median(bareMiB), Runs);
-    std::printf("goals: time ratio <= 1.5, extra RSS <= 25 MiB\n");
     std::printf("ratio time=%.2f rss_mb_extra=%.1f\n", t, extra);
     return 0;
 }

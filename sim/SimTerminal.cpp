@@ -39,7 +39,7 @@ std::size_t frameLength(Frame frame)
 std::optional<Frame> commandFor(std::uint8_t lead)
 {
     if (lead == frames::entry(Frame::EndOfLogin).lead) return Frame::EndOfLogin;
-    for (const frames::FrameSpec& s : frames::Table)
+    for (const frames::FrameRow& s : frames::Table)
         if (s.lead != 0 && s.lead == lead) return s.frame;
     return std::nullopt;
 }
@@ -217,7 +217,7 @@ void SimTerminal::act(Exchange& exchange)
         break;
     case Frame::EndOfProgramming: {
         exchange.remote = relaying_;
-        const frames::FrameSpec& s = frames::entry(frame);
+        const frames::FrameRow& s = frames::entry(frame);
         answer({frames::StatusAccepted});
         exchange.reply.push_back(
             {s.afterAcceptPauseMs,

@@ -36,6 +36,8 @@ public:
 
     // The device the program opens as its port (/dev/pts/N).
     QString slavePath() const { return slavePath_; }
+    // The terminal's side of the pseudo-terminal, whose line settings the program's port set.
+    int masterFd() const { return master_; }
     // Stops answering and closes the pseudo-terminal; the destructor does it too.
     void stop();
     // True once the simulator has dropped the line (hang-up fault).

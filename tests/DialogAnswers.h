@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 
+#include "ScriptedPrompts.h"
+#include "app/TConnectForm.h"
+#include "app/TPasswordDlg.h"
 #include "editor/MaskEdit.h"
-#include "link/Prompts.h"
-#include "link/TConnectForm.h"
-#include "link/TPasswordDlg.h"
 #include "sim/SampleConfig.h"
 #include "sim/SimTerminal.h"
 

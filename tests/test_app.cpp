@@ -7,26 +7,29 @@
 
 #include "AppTestMain.h"
 #include "DialogAnswers.h"
+#include "ScriptedPrompts.h"
 #include "app/AppTexts.h"
 #include "app/FailureHandler.h"
 #include "app/Help.h"
 #include "app/Hints.h"
 #include "app/PortChoice.h"
 #include "app/SettingsFile.h"
+#include "app/TConnectForm.h"
 #include "app/TForm1.h"
+#include "base/FieldText.h"
+#include "base/Guard.h"
 #include "editor/EditErrors.h"
 #include "editor/EditorTexts.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "link/EComPort.h"
 #include "link/LinkTexts.h"
-#include "link/Prompts.h"
-#include "link/TConnectForm.h"
+#include "link/TComPort.h"
 #include "link/TerminalLink.h"
-#include "sections/Conversion.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 #include "ui_TForm1.h"
+#include <QCheckBox>
 
 Q_DECLARE_METATYPE(std::exception_ptr)
 
@@ -118,7 +121,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const Settings s = parseSettings(content);
-        QTEST(s.port, "port");
+        QTEST(ports::number(s.portName), "port");
         QTEST(s.modemIndex, "modem");
         QTEST(s.perRowView, "perRow");
         QTEST(remoteTexts(s.remoteTexts), "remote");
@@ -145,7 +148,7 @@ private slots:
     void settingsWritten()
     {
         QFETCH(QStringList, remote);
-        SettingsToWrite s;
+        Settings s;
         QFETCH(QString, port);
         s.portName = port;
         QFETCH(int, modem);
@@ -168,11 +171,11 @@ private slots:
             TForm1 form(settingsPath());
             QCOMPARE(form.windowTitle(), QString("Programator Kelvaro  "));
             QCOMPARE(checkedPorts(form), QStringList{"COM1"});
-            QCOMPARE(form.ComPort1.port(), QString("COM1"));
+            QCOMPARE(form.session.ComPort1.port(), QString("COM1"));
             QCOMPARE(form.ui->ModemType_RG->itemIndex(), 0);
             QVERIFY(!form.perRowView);
-            QVERIFY(form.askAccessCode);
-            QVERIFY(!form.terminalLoginOpen);
+            QVERIFY(form.session.askAccessCode);
+            QVERIFY(!form.session.terminalLoginOpen);
             QCOMPARE(remoteTexts(form.RemoteConnectTexts), (QStringList{"", "", ""}));
             QCOMPARE(form.ui->szi->text(), QString("24680"));
         }
@@ -199,17 +202,17 @@ private slots:
     void portChoice()
     {
         TForm1 form(settingsPath());
-        form.terminalLoginOpen = true;
+        form.session.terminalLoginOpen = true;
         form.portMenuItem(3)->trigger();
         QCOMPARE(form.windowTitle(), QString("Programator QB7         ( COM3 )"));
         QCOMPARE(checkedPorts(form), QStringList{"COM3"});
-        QCOMPARE(form.ComPort1.port(), QString("COM3"));
-        QVERIFY(!form.terminalLoginOpen);
+        QCOMPARE(form.session.ComPort1.port(), QString("COM3"));
+        QVERIFY(!form.session.terminalLoginOpen);
         QVERIFY(form.ui->StatusBar1->currentMessage().contains("/dev/ttyS2"));
         // The port already chosen still ends the login.
-        form.terminalLoginOpen = true;
+        form.session.terminalLoginOpen = true;
         form.COMn1Click(3);
-        QVERIFY(!form.terminalLoginOpen);
+        QVERIFY(!form.session.terminalLoginOpen);
         QCOMPARE(checkedPorts(form), QStringList{"COM3"});
     }
 
@@ -226,22 +229,6 @@ private slots:
         QCOMPARE(form.width(), 800);
     }
 
-    void treeSelectsPages()
-    {
-        TForm1 form(settingsPath());
-        const QList<int> tablePages{0, 1, 2, 3, 4, 7};
-        const QList<int> perRowPages{0, 5, 6, 3, 4, 7};
-        for (const bool perRow : {false, true}) {
-            form.perRowView = perRow;
-            for (int node = 0; node < 6; ++node) {
-                form.ui->TreeView1->setCurrentItem(form.ui->TreeView1->topLevelItem(node));
-                QCOMPARE(form.ui->PageControl1->currentIndex(),
-                         (perRow ? perRowPages : tablePages)[node]);
-            }
-        }
-        QVERIFY(form.ui->PageControl1->tabBar()->isHidden());
-    }
-
     void closeFrameOnlyWithOpenLogin_data()
     {
         QTest::addColumn<bool>("loginOpen");
@@ -256,12 +243,22 @@ private slots:
         sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
         {
             TForm1 form(settingsPath());
-            form.ComPort1.setPort(terminal.slavePath());
-            terminalLink().open(form.ComPort1);
-            form.terminalLoginOpen = loginOpen;
+            form.session.ComPort1.setPort(terminal.slavePath());
+            form.session.openLink();
+            form.session.terminalLoginOpen = loginOpen;
         }
-        QTest::qWait(50); // the bytes cross the pseudo-terminal
-        QTEST(terminal.received(), "sent");
+        QFETCH(QByteArray, sent);
+        if (sent.isEmpty()) {
+            // Nothing is awaited, so make sure nothing is on its way: a frame sent now arrives
+            // after anything the window might have sent.
+            TComPort probe;
+            probe.setPort(terminal.slavePath());
+            TerminalLink link;
+            link.open(probe);
+            link.exchange(frames::Frame::EndOfLogin);
+            sent = "0\r";
+        }
+        QTRY_COMPARE(terminal.received(), sent);
         QVERIFY(QFile::exists(settingsPath()));
     }
 
@@ -274,29 +271,28 @@ private slots:
         ScopedScriptedPrompts prompts;
         {
             TForm1 form(settingsPath());
-            TConnectForm connectForm(form.RemoteConnectTexts);
+            TConnectForm connectForm(form.RemoteConnectTexts, form.session.link);
             form.ConnectForm = &connectForm;
-            form.ComPort1.setPort(terminal.slavePath());
-            form.ComPort1.setReadTimeout(150);
+            form.session.ComPort1.setPort(terminal.slavePath());
             QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
 
             prompts->answers << connectTo("5678", "600700800", " 10.  0.  0.  7");
             form.ToolButton11Click();
             QCOMPARE(form.ui->ToolButton11->text(), texts::DisconnectButton);
             QCOMPARE(form.ui->ToolButton11->toolTip(), texts::DisconnectHint);
-            QVERIFY(form.terminalLoginOpen);
-            QVERIFY(!form.askAccessCode);
+            QVERIFY(form.session.terminalLoginOpen);
+            QVERIFY(!form.session.askAccessCode);
 
             // A port choice ends the login but not the remote connection or its face.
             form.COMn1Click(3);
-            QVERIFY(!form.terminalLoginOpen);
+            QVERIFY(!form.session.terminalLoginOpen);
             QCOMPARE(form.ui->ToolButton11->text(), texts::DisconnectButton);
-            form.ComPort1.setPort(terminal.slavePath());
+            form.session.ComPort1.setPort(terminal.slavePath());
 
             form.ToolButton11Click(); // reopens the port, then "A", CR answered 13
             QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
-            QVERIFY(!form.terminalLoginOpen);
-            QVERIFY(form.askAccessCode);
+            QVERIFY(!form.session.terminalLoginOpen);
+            QVERIFY(form.session.askAccessCode);
 
             prompts->answers << connectTo("4321", "500100200", "  1.  2.  3.  4");
             form.ToolButton11Click(); // refused: no remote terminal answers to these
@@ -346,6 +342,47 @@ private slots:
         QCOMPARE(prompts->messages[1], (QPair<QString, QString>{"", "later"}));
     }
 
+    void portMenuItemNames()
+    {
+        TForm1 form(settingsPath());
+        for (int port = ports::First; port <= ports::Last; ++port)
+            QCOMPARE(form.portMenuItem(port)->objectName(),
+                     QStringLiteral("COM%1").arg(port) + "1");
+        QCOMPARE(form.portMenuItem(1)->objectName(), QString("COM11"));
+    }
+
+    // The box says only "Błąd połączenia RS"; the status bar then says why the port failed.
+    void portFailureReasonInTheStatusBar()
+    {
+        ScopedScriptedPrompts prompts;
+        TForm1 form(settingsPath());
+        form.session.ComPort1.setPort(QStringLiteral("/dev/qb7-no-such-port"));
+        QVERIFY(!runGuarded([&] { form.session.openLink(); }));
+        QCOMPARE(prompts->messages,
+                 (QList<QPair<QString, QString>>{{"Błąd", "Błąd połączenia RS"}}));
+        QVERIFY(form.ui->StatusBar1->currentMessage().contains("/dev/qb7-no-such-port"));
+        QVERIFY(form.ui->StatusBar1->currentMessage().contains("brak urządzenia"));
+    }
+
+    // A handler connected through the guard ends at its exception, which reaches the failure
+    // handler at our own boundary, never crossing Qt's frames to the last resort.
+    void guardedHandlerReportsItsFailure()
+    {
+        ScopedScriptedPrompts prompts;
+        QCheckBox box;
+        bool after = false;
+        connectGuarded(&box, &QCheckBox::toggled, &box, [&](bool on) {
+            if (on) throw EComPort("port gone");
+            after = true;
+        });
+        box.setChecked(true);
+        QCOMPARE(prompts->messages,
+                 (QList<QPair<QString, QString>>{{"Błąd", "Błąd połączenia RS"}}));
+        QVERIFY(!after);
+        box.setChecked(false);
+        QVERIFY(after);
+    }
+
     void hints()
     {
         QCOMPARE(longHint("Otwórz program"), QString("Otwórz program"));
@@ -359,7 +396,6 @@ private slots:
         QVERIFY(!form.ui->Odczyt1->isEnabled());
     }
 };
-
 
 QB7_APP_TEST_MAIN(TestApp)
 #include "test_app.moc"

@@ -5,10 +5,10 @@
 #include <QVBoxLayout>
 
 #include "AppTestMain.h"
+#include "ScriptedPrompts.h"
 #include "editor/DelphiMask.h"
 #include "editor/MaskEdit.h"
 #include "editor/Validators.h"
-#include "link/Prompts.h"
 
 namespace
 {

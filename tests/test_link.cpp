@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include <termios.h>
+
+#include "SessionFixture.h"
+#include "base/CellText.h"
 #include "image/CellAccess.h"
-#include "image/CellText.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
 #include "link/EComPort.h"
@@ -19,9 +22,7 @@ using frames::Frame;
 namespace
 {
 
-// Short enough to keep the failure cases quick, long enough for a loaded machine.
-constexpr int ReadTimeoutMs = 150;
-constexpr int LateStatusMs = 250; // after one read time-out, inside the next one
+constexpr int ImageFill = 0xA5;
 
 // The protocol table's terminal: code 24680, a remote one at object 5678 whose address
 // begins with 13, so that the connect frame carries a CR where a code would end.
@@ -70,36 +71,49 @@ class TestLink : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<sim::TerminalSimulator> sim_;
-    std::unique_ptr<TComPort> port_;
+    std::unique_ptr<SessionFixture> fx_;
+    sim::TerminalSimulator* sim_ = nullptr;
+    TComPort* port_ = nullptr;
+
+    TerminalLink& link() { return fx_->session.link; }
 
 private slots:
-    // Every test starts logged in to a fresh simulated terminal holding the sample.
+    // Every test starts logged in to a fresh simulated terminal holding the sample, with an
+    // image filled with a value that no reply below carries, so a stored reply shows.
     void init()
     {
-        sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{sim::sampleCells()});
-        port_ = std::make_unique<TComPort>();
-        port_->setPort(sim_->slavePath());
-        port_->setReadTimeout(ReadTimeoutMs);
-        terminalLink().open(*port_);
-        setImageMode(false);
-        configImage().fill(0);
-        QCOMPARE(terminalLink().exchange(Frame::AccessCode, sim::SampleAccessCode).at(0),
-                 frames::CodeAccepted);
-        sim_->clearReceived();
+        fx_ = std::make_unique<SessionFixture>();
+        sim_ = &fx_->sim;
+        port_ = &fx_->session.ComPort1;
+        fx_->logIn();
+        configImage().fill(ImageFill);
     }
 
     void cleanup()
     {
-        port_.reset();
-        sim_.reset();
+        fx_.reset();
+        setImageMode(false);
     }
 
-    void defaultTimeouts()
+    // A pseudo-terminal takes any settings, so read them back from its other side: a terminal
+    // on a wrong parity or speed would answer nothing. Linux keeps no parity on a
+    // pseudo-terminal, so the parity and stop bits are those the port was opened with.
+    void lineSettings()
     {
-        QCOMPARE(TComPort().readTimeout(), 1000);
-        QCOMPARE(TComPort::DefaultWriteTimeoutPerByteMs, 1000);
-        QCOMPARE(TComPort::DefaultWriteTimeoutConstantMs, 100);
+        const QSerialPort& serial = port_->serialPort();
+        QCOMPARE(serial.parity(), QSerialPort::EvenParity);
+        QCOMPARE(serial.stopBits(), QSerialPort::OneStop);
+        QCOMPARE(serial.dataBits(), QSerialPort::Data8);
+        QCOMPARE(serial.baudRate(), 19200);
+        QCOMPARE(serial.flowControl(), QSerialPort::NoFlowControl);
+        termios line{};
+        QCOMPARE(tcgetattr(sim_->masterFd(), &line), 0);
+        QCOMPARE(cfgetispeed(&line), speed_t(B19200));
+        QCOMPARE(cfgetospeed(&line), speed_t(B19200));
+        QCOMPARE(line.c_cflag & CSIZE, tcflag_t(CS8));
+        QVERIFY(!(line.c_cflag & CSTOPB));
+        QVERIFY(!(line.c_cflag & CRTSCTS));
+        QVERIFY(!(line.c_iflag & (IXON | IXOFF)));
     }
 
     void bytesOnTheWire_data()
@@ -133,45 +147,77 @@ private slots:
     {
         QCOMPARE(writeCell(5, 0x7F), 0);
         QCOMPARE(sim_->cell(5), 0x7F);
-        QCOMPARE(configImage().cell(5), 0);
+        QCOMPARE(configImage().cell(5), ImageFill);
     }
 
     void failedExchanges_data()
     {
         QTest::addColumn<bool>("write");
-        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("fault");
         QTest::addColumn<int>("result");
-        QTest::newRow("read refused") << false << false << -2;
-        QTest::newRow("write refused") << true << false << -2;
-        QTest::newRow("read unanswered") << false << true << -1;
-        QTest::newRow("write unanswered") << true << true << -1;
+        enum { Refused, Silent, Garbage };
+        QTest::newRow("read refused") << false << int(Refused) << -2;
+        QTest::newRow("write refused") << true << int(Refused) << -2;
+        QTest::newRow("read unanswered") << false << int(Silent) << -1;
+        QTest::newRow("write unanswered") << true << int(Silent) << -1;
+        QTest::newRow("read answered with junk") << false << int(Garbage) << -1;
+        QTest::newRow("write answered with junk") << true << int(Garbage) << -1;
     }
 
+    // A failed exchange stores nothing: the image keeps its fill, the terminal its cell.
     void failedExchanges()
     {
         QFETCH(bool, write);
-        QFETCH(bool, silent);
+        QFETCH(int, fault);
         QFETCH(int, result);
         sim::Faults faults;
-        faults.silent = silent;
         faults.refusedCells = {5};
+        faults.silent = fault == 1;
+        faults.garbage = fault == 2;
         sim_->setFaults(faults);
+        fx_->shortTimeouts();
         const int before = sim_->cell(5);
         QCOMPARE(write ? writeCell(5, 0x7F) : readCell(5), result);
         QCOMPARE(sim_->cell(5), before);
-        QCOMPARE(configImage().cell(5), 0);
+        QCOMPARE(configImage().cell(5), ImageFill);
+    }
+
+    // The codecs stop at the first failing cell and hand out nothing half-read.
+    void codecsStopAtARefusedCell()
+    {
+        sim::Faults faults;
+        faults.refusedCells = {6};
+        sim_->setFaults(faults);
+        QCOMPARE(readAsciiNumber(5, 4), -1);
+        QCOMPARE(readDigitNumber(5, 4), -1);
+        QString text = QStringLiteral("kept");
+        QCOMPARE(readFixedText(5, text, 4), -1);
+        QCOMPARE(readTerminatedText(5, 4, text, 0xFF), -1);
+        QCOMPARE(text, QStringLiteral("kept"));
+        QCOMPARE(readIpAddress(4), std::nullopt);
+        sim_->clearReceived();
+        QCOMPARE(writeAsciiNumber(QStringLiteral("1234"), 5, 4), -1);
+        QCOMPARE(writeDigitNumber(QStringLiteral("1234"), 5, 4), -1);
+        QCOMPARE(writeFixedText(5, QStringLiteral("abcd"), 4), -1);
+        QCOMPARE(writeIpAddress(QStringLiteral("  1.  2.  3.  4"), 4), -1);
+        QCOMPARE(writeCompactText(5, QStringLiteral("abcd"), 0xFF), -1);
+        // Each writer gave up at cell 6: no frame for cell 7 went out.
+        QVERIFY(!sim_->received().contains(QByteArray("2\x00\x07", 3)));
     }
 
     void lateStatusBecomesNextValue()
     {
+        // The status comes after the read has given up, and before the next read's first byte.
+        fx_->shortTimeouts();
         sim::Faults faults;
-        faults.lateStatusMs = LateStatusMs;
+        faults.lateStatusMs = 1000; // far past the short time-out, for a loaded machine
         sim_->setFaults(faults);
         int value = -1;
-        QCOMPARE(terminalLink().readCellExchange(677, value), -1);
+        QCOMPARE(link().readCellExchange(677, value), -1);
         QCOMPARE(value, sim_->cell(677));
         sim_->setFaults({});
-        QCOMPARE(terminalLink().readCellExchange(5, value), int(sim_->cell(5)));
+        port_->setReadTimeout(3000); // the late byte is on its way
+        QCOMPARE(link().readCellExchange(5, value), int(sim_->cell(5)));
         QCOMPARE(value, int(frames::StatusAccepted));
     }
 
@@ -202,7 +248,7 @@ private slots:
         TComPort::setStartFolder(folder.path());
         TComPort port;
         port.setPort(name);
-        QVERIFY_THROWS_EXCEPTION(EComPort, terminalLink().open(port));
+        QVERIFY_THROWS_EXCEPTION(EComPort, link().open(port));
         QVERIFY(!port.connected());
         TComPort::setStartFolder(QDir::currentPath());
     }

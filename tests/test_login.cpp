@@ -4,17 +4,12 @@
 #include <memory>
 
 #include "DialogAnswers.h"
-#include "PtyTerminal.h"
+#include "ScriptedPrompts.h"
+#include "SessionFixture.h"
 #include "editor/MaskEdit.h"
 #include "link/ConnectFrame.h"
 #include "link/EComPort.h"
 #include "link/LinkTexts.h"
-#include "link/Prompts.h"
-#include "link/RemoteConnection.h"
-#include "link/TConnectForm.h"
-#include "link/TPasswordDlg.h"
-#include "link/TerminalLink.h"
-#include "link/TerminalLogin.h"
 
 using frames::Frame;
 
@@ -29,32 +24,14 @@ class TestLogin : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PtyTerminal> pty_;
-    std::unique_ptr<TPasswordDlg> dialog_;
-    bool loginOpen_ = false;
-    bool askAccessCode_ = true;
-    std::array<QString, 3> remoteTexts_;
+    std::unique_ptr<SessionFixture> fx_;
 
-    TerminalLoginContext login() { return {pty_->port, loginOpen_, *dialog_}; }
-
-    sim::TerminalSimulator& sim() { return pty_->sim; }
+    sim::TerminalSimulator& sim() { return fx_->sim; }
+    TerminalSession& session() { return fx_->session; }
 
 private slots:
-    void init()
-    {
-        pty_ = std::make_unique<PtyTerminal>();
-        dialog_ = std::make_unique<TPasswordDlg>();
-        loginOpen_ = false;
-        askAccessCode_ = true;
-        remoteTexts_ = {};
-        setRemoteConnected(false);
-    }
-
-    void cleanup()
-    {
-        pty_.reset();
-        dialog_.reset();
-    }
+    void init() { fx_ = std::make_unique<SessionFixture>(); }
+    void cleanup() { fx_.reset(); }
 
     void codeIsRightAlignedWithZeroFill_data()
     {
@@ -70,8 +47,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QByteArray, wire);
-        terminalLink().open(pty_->port);
-        sendAccessCode(typed);
+        session().openLink();
+        session().sendAccessCode(typed);
         QCOMPARE(sim().received().left(wire.size()), wire);
     }
 
@@ -79,15 +56,15 @@ private slots:
     {
         ScopedScriptedPrompts prompts;
         prompts->answers << typeCode("24680");
-        QCOMPARE(openTerminalLogin(login(), askAccessCode_), 0);
-        QVERIFY(loginOpen_);
+        QCOMPARE(session().openTerminalLogin(session().askAccessCode), 0);
+        QVERIFY(session().terminalLoginOpen);
         QCOMPARE(sim().received(), QByteArray("24680\r"));
-        QCOMPARE(openTerminalLogin(login(), askAccessCode_), 0);
+        QCOMPARE(session().openTerminalLogin(session().askAccessCode), 0);
         QCOMPARE(sim().received(), QByteArray("24680\r"));
         QCOMPARE(prompts->dialogsShown, 1);
         QVERIFY(prompts->messages.isEmpty());
         // The dialog keeps the code for the next login.
-        QCOMPARE(dialog_->code(), QString("24680"));
+        QCOMPARE(fx_->passwordDlg.code(), QString("24680"));
     }
 
     void refusedThenRecoveredThenAccepted()
@@ -100,8 +77,8 @@ private slots:
                 for (int i = 0; i < 5; ++i)
                     sim().setCell(i, "13579"[i] - '0');
         });
-        QCOMPARE(openTerminalLogin(login(), true), 0);
-        QVERIFY(loginOpen_);
+        QCOMPARE(session().openTerminalLogin(true), 0);
+        QVERIFY(session().terminalLoginOpen);
         QCOMPARE(sim().received(), QByteArray("13579\r0\r13579\r"));
         QVERIFY(prompts->messages.isEmpty());
     }
@@ -125,20 +102,21 @@ private slots:
         sim::Faults faults;
         faults.silent = silent;
         sim().setFaults(faults);
-        QCOMPARE(openTerminalLogin(login(), true), -1);
-        QVERIFY(!loginOpen_);
+        fx_->shortTimeouts();
+        QCOMPARE(session().openTerminalLogin(true), -1);
+        QVERIFY(!session().terminalLoginOpen);
         QCOMPARE(sim().received(), wire);
         QCOMPARE(prompts->messages,
                  (QList<QPair<QString, QString>>{{texts::ErrorTitle, texts::NoCommunication}}));
-        QVERIFY(pty_->port.connected());
+        QVERIFY(session().ComPort1.connected());
     }
 
     void cancelLeavesEverythingAlone()
     {
         ScopedScriptedPrompts prompts; // no answer: the dialog is cancelled
-        QCOMPARE(openTerminalLogin(login(), true), -1);
-        QVERIFY(!loginOpen_);
-        QVERIFY(!pty_->port.connected());
+        QCOMPARE(session().openTerminalLogin(true), -1);
+        QVERIFY(!session().terminalLoginOpen);
+        QVERIFY(!session().ComPort1.connected());
         QVERIFY(prompts->messages.isEmpty());
         QVERIFY(sim().received().isEmpty());
     }
@@ -147,17 +125,17 @@ private slots:
     {
         ScopedScriptedPrompts prompts;
         prompts->answers << typeCode("24680");
-        pty_->port.setPort("/dev/qb7-no-such-port");
-        QVERIFY_THROWS_EXCEPTION(EComPort, openTerminalLogin(login(), true));
-        QVERIFY(!loginOpen_);
+        session().ComPort1.setPort("/dev/qb7-no-such-port");
+        QVERIFY_THROWS_EXCEPTION(EComPort, session().openTerminalLogin(true));
+        QVERIFY(!session().terminalLoginOpen);
     }
 
     void withoutCodeTheLoginOnlyReopensThePort()
     {
         ScopedScriptedPrompts prompts;
-        QCOMPARE(openTerminalLogin(login(), false), 0);
-        QVERIFY(loginOpen_);
-        QVERIFY(pty_->port.connected());
+        QCOMPARE(session().openTerminalLogin(false), 0);
+        QVERIFY(session().terminalLoginOpen);
+        QVERIFY(session().ComPort1.connected());
         QCOMPARE(prompts->dialogsShown, 0);
         QVERIFY(sim().received().isEmpty());
     }
@@ -209,67 +187,112 @@ private slots:
     void connectAndDisconnect()
     {
         sim().setRemote(sampleRemote({192, 168, 1, 20}));
-        TConnectForm form(remoteTexts_);
         ScopedScriptedPrompts prompts;
         prompts->answers << connectTo("5678", "600700800", "192.168.  1. 20");
-        const RemoteConnectionContext remote{pty_->port, loginOpen_, askAccessCode_, form};
 
-        toggleRemoteConnection(remote);
-        QVERIFY(remoteConnected());
-        QVERIFY(loginOpen_);
-        QVERIFY(!askAccessCode_);
+        session().toggleRemoteConnection();
+        QVERIFY(session().remoteConnected);
+        QVERIFY(session().terminalLoginOpen);
+        QVERIFY(!session().askAccessCode);
         // No access code went out: the frame and its CR only.
         QCOMPARE(sim().received(),
                  buildConnectFrame("5678", "600700800", "192.168.  1. 20") + QByteArray("\r"));
         QVERIFY(sim().relaying());
 
-        // A disconnect answered otherwise changes nothing.
-        sim::Faults garbage;
-        garbage.silent = true;
-        sim().setFaults(garbage);
-        toggleRemoteConnection(remote);
-        QVERIFY(remoteConnected());
-        QVERIFY(loginOpen_);
-        QVERIFY(!askAccessCode_);
+        // A disconnect answered with another byte, or not at all, changes nothing.
+        for (const bool silent : {false, true}) {
+            sim::Faults faults;
+            faults.garbage = !silent;
+            faults.silent = silent;
+            sim().setFaults(faults);
+            fx_->shortTimeouts();
+            session().toggleRemoteConnection();
+            QVERIFY(session().remoteConnected);
+            QVERIFY(session().terminalLoginOpen);
+            QVERIFY(!session().askAccessCode);
+        }
+        session().ComPort1.setReadTimeout(TComPort::DefaultReadTimeoutMs);
 
         sim().setFaults({});
         sim().clearReceived();
-        toggleRemoteConnection(remote);
+        session().toggleRemoteConnection();
         QCOMPARE(sim().received(), QByteArray("A\r"));
-        QVERIFY(!remoteConnected());
-        QVERIFY(!loginOpen_);
-        QVERIFY(askAccessCode_);
-        QVERIFY(pty_->port.connected());
+        QVERIFY(!session().remoteConnected);
+        QVERIFY(!session().terminalLoginOpen);
+        QVERIFY(session().askAccessCode);
+        QVERIFY(session().ComPort1.connected());
         QVERIFY(prompts->messages.isEmpty());
     }
 
     void refusedConnectRemembersTheTexts()
     {
-        TConnectForm form(remoteTexts_);
         ScopedScriptedPrompts prompts;
         prompts->answers << connectTo("9999", "500100200", " 10.  0.  0.  1");
-        toggleRemoteConnection({pty_->port, loginOpen_, askAccessCode_, form});
-        QCOMPARE(form.result(), ConnectResultNo);
-        QVERIFY(!remoteConnected());
-        QVERIFY(loginOpen_); // the port was opened for the frame and stays so
-        QVERIFY(askAccessCode_);
-        QCOMPARE(remoteTexts_, (std::array<QString, 3>{"9999", "500100200", " 10.  0.  0.  1"}));
+        session().toggleRemoteConnection();
+        QCOMPARE(fx_->connectForm.result(), TConnectForm::ResultNo);
+        QVERIFY(!session().remoteConnected);
+        QVERIFY(session().terminalLoginOpen); // the port was opened for the frame and stays so
+        QVERIFY(session().askAccessCode);
+        QCOMPARE(fx_->remoteTexts,
+                 (std::array<QString, 3>{"9999", "500100200", " 10.  0.  0.  1"}));
         // A new dialog starts from the remembered texts.
-        TConnectForm next(remoteTexts_);
+        TConnectForm next(fx_->remoteTexts, session().link);
         QCOMPARE(next.nob()->text(), QString("9999"));
         QCOMPARE(next.ip()->text(), QString(" 10.  0.  0.  1"));
     }
 
     void cancelledConnectKeepsTheLoginOpen()
     {
-        TConnectForm form(remoteTexts_);
         ScopedScriptedPrompts prompts; // no answer: cancelled
-        remoteTexts_ = {"1", "2", "3"};
-        toggleRemoteConnection({pty_->port, loginOpen_, askAccessCode_, form});
-        QVERIFY(loginOpen_);
-        QVERIFY(!remoteConnected());
-        QCOMPARE(remoteTexts_, (std::array<QString, 3>{"1", "2", "3"}));
+        fx_->remoteTexts = {"1", "2", "3"};
+        session().toggleRemoteConnection();
+        QVERIFY(session().terminalLoginOpen);
+        QVERIFY(!session().remoteConnected);
+        QCOMPARE(fx_->remoteTexts, (std::array<QString, 3>{"1", "2", "3"}));
         QVERIFY(sim().received().isEmpty());
+    }
+
+    // A port that fails under a command has been closed: the next command must open it again
+    // and log in, not skip the login and fail on the closed port.
+    void portFailureEndsTheLogin()
+    {
+        ScopedScriptedPrompts prompts;
+        prompts->answers << typeCode("24680") << typeCode("24680");
+        QCOMPARE(session().openTerminalLogin(true), 0);
+        sim::Faults faults;
+        faults.hangUpAfterFrames = 0;
+        sim().setFaults(faults);
+        QVERIFY_THROWS_EXCEPTION(EComPort, readCell(5));
+        QVERIFY(!session().terminalLoginOpen);
+
+        SessionFixture fresh; // a terminal that answers again, on a new line
+        session().ComPort1.setPort(fresh.sim.slavePath());
+        QCOMPARE(session().openTerminalLogin(true), 0);
+        QCOMPARE(prompts->dialogsShown, 2);
+        QCOMPARE(fresh.sim.received(), QByteArray("24680\r"));
+    }
+
+    void endOfLoginOnlyWhileLoggedIn()
+    {
+        session().endTerminalLogin();
+        fx_->logIn();
+        session().endTerminalLogin();
+        QTRY_COMPARE(sim().received(), QByteArray("0\r"));
+    }
+
+    // A port destroyed while it is the link's port stops being it: the next exchange reports a
+    // port failure instead of reaching freed memory.
+    void destroyedPortIsForgotten()
+    {
+        TerminalLink link;
+        {
+            TComPort port;
+            port.setPort(sim().slavePath());
+            link.open(port);
+            QCOMPARE(link.linkPort(), &port);
+        }
+        QCOMPARE(link.linkPort(), nullptr);
+        QVERIFY_THROWS_EXCEPTION(EComPort, link.sendByte('1'));
     }
 };
 

@@ -10,13 +10,11 @@
 
 #include "AppTestMain.h"
 #include "app/TForm1.h"
+#include "base/FieldText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
-#include "link/TerminalLink.h"
-#include "link/TerminalLogin.h"
-#include "sections/Conversion.h"
 #include "sections/ObjectData.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
@@ -199,9 +197,9 @@ private slots:
             terminal.setCell(cells::ObjectNumber.start + i, objectNumber[i]);
         terminal.setCell(cells::Paths, cells::PathPhoneBit);
         terminal.setCell(cells::WorkingMode, 1);
-        form_->ComPort1.setPort(terminal.slavePath());
-        terminalLink().open(form_->ComPort1);
-        QCOMPARE(sendAccessCode(QStringLiteral("24680")), 0);
+        form_->session.ComPort1.setPort(terminal.slavePath());
+        form_->session.openLink();
+        QCOMPARE(form_->session.sendAccessCode(QStringLiteral("24680")), 0);
 
         const ObjectDataFields f = fields();
         f.tw1_ME.setText("7");
@@ -213,7 +211,7 @@ private slots:
         QCOMPARE(f.tw1_ME.text(), QString("7"));
         QCOMPARE(f.szi.text(), QString("11111"));
         QCOMPARE(form_->progressBar().value(), 0);
-        form_->ComPort1.close();
+        form_->session.ComPort1.close();
     }
 };
 

@@ -4,9 +4,11 @@
 #include <QTranslator>
 
 #include "app/FailureHandler.h"
+#include "base/Guard.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    setFailureHandler(handleFailure);
     // Standard buttons, file dialogs and the exception box follow the program's language.
     auto* translator = new QTranslator(this);
     if (translator->load(QStringLiteral("qtbase_pl"),
@@ -14,6 +16,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
         installTranslator(translator);
 }
 
+// The last resort: handlers are connected through the guard, so nothing should arrive here.
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {

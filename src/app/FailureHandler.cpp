@@ -1,5 +1,8 @@
 #include "app/FailureHandler.h"
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QString>
 #include <array>
 #include <typeinfo>
@@ -26,6 +29,13 @@ const std::array<MappedFailure, 3> Mapped{{
     {typeid(EComPort), texts::SerialPortError},
 }};
 
+void showInStatusBar(const QString& text)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(window); main && main->statusBar())
+            main->statusBar()->showMessage(text);
+}
+
 } // namespace
 
 void handleFailure(std::exception_ptr failure)
@@ -36,6 +46,8 @@ void handleFailure(std::exception_ptr failure)
         for (const MappedFailure& mapped : Mapped) {
             if (typeid(e) == mapped.type) {
                 prompts().message(texts::ErrorTitle, mapped.message);
+                // The box says only that the port failed; the status bar says why.
+                if (typeid(e) == typeid(EComPort)) showInStatusBar(QString::fromUtf8(e.what()));
                 return;
             }
         }

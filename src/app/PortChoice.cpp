@@ -11,9 +11,16 @@ QString name(int port)
     return QStringLiteral("COM%1").arg(port);
 }
 
+int number(const QString& name)
+{
+    for (int port = First; port <= Last; ++port)
+        if (name == ports::name(port)) return port;
+    return 0;
+}
+
 QString menuItemName(int port)
 {
-    return QStringLiteral("COM%11").arg(port);
+    return ports::name(port) + QLatin1Char('1');
 }
 
 QString caption(const QString& portName)

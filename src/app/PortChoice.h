@@ -11,6 +11,8 @@ inline constexpr int Last = 8;
 
 // "COM3" for 3.
 QString name(int port);
+// 3 for "COM3"; 0 for a name that is none of COM1..COM8.
+int number(const QString& name);
 // Object name of the port's menu item: "COM31" for 3.
 QString menuItemName(int port);
 // "Programator QB7         ( COM3 )".

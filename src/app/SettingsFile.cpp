@@ -4,7 +4,7 @@
 #include <QSaveFile>
 #include <optional>
 
-#include "image/CellText.h"
+#include "base/CellText.h"
 
 namespace
 {
@@ -69,7 +69,7 @@ Settings parseSettings(const QByteArray& content)
     LineReader reader(fromCellText(content));
     if (const auto port = reader.next(FlagRoom)) {
         const QChar digit = port->size() > PortDigitAt ? port->at(PortDigitAt) : QChar();
-        if (digit >= u'1' && digit <= u'8') s.port = digit.unicode() - u'0';
+        if (digit >= u'1' && digit <= u'8') s.portName = QStringLiteral("COM") + digit;
     }
     if (const auto modem = reader.next(FlagRoom)) s.modemIndex = modem->startsWith(u'E') ? 0 : 1;
     if (const auto view = reader.next(FlagRoom)) s.perRowView = !view->startsWith(u'0');
@@ -83,7 +83,7 @@ Settings parseSettings(const QByteArray& content)
     return s;
 }
 
-QByteArray formatSettings(const SettingsToWrite& settings)
+QByteArray formatSettings(const Settings& settings)
 {
     QList<QString> lines{settings.portName,
                          settings.modemIndex == 0 ? QStringLiteral("E") : QStringLiteral("S"),
@@ -107,7 +107,7 @@ Settings loadSettings(const QString& path)
     return parseSettings(file.readAll());
 }
 
-bool saveSettings(const QString& path, const SettingsToWrite& settings)
+bool saveSettings(const QString& path, const Settings& settings)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;

@@ -9,28 +9,19 @@
 inline constexpr const char* SettingsFileName = "prog_qb7.cfg";
 inline constexpr const char* StandardInstallerCode = "24680";
 
+// What the file holds; reading leaves the defaults below where the file lacks a line.
 struct Settings {
-    int port = 0;       // 1..8 when line 1 names COM1..COM8, else 0 (no port choice is made)
+    QString portName;   // line 1: "COM1".."COM8" as read (empty when it names none); any at exit
     int modemIndex = 0; // 0 Enfora, 1 Simcom
     bool perRowView = false;
     std::array<QString, 3> remoteTexts; // object number, GSM phone, IP text
     QString installerCode = QString::fromLatin1(StandardInstallerCode);
 };
 
-// What the file's text says; lines it lacks keep the defaults above.
 Settings parseSettings(const QByteArray& content);
-
-// What is written at exit. The port is the port name itself (line 1), empty for none.
-struct SettingsToWrite {
-    QString portName;
-    int modemIndex = 0;
-    bool perRowView = false;
-    std::array<QString, 3> remoteTexts;
-    QString installerCode = QString::fromLatin1(StandardInstallerCode);
-};
-QByteArray formatSettings(const SettingsToWrite& settings);
+QByteArray formatSettings(const Settings& settings);
 
 // Missing or unreadable: the defaults.
 Settings loadSettings(const QString& path);
 // Atomic: on any failure the previous file stays whole. False when it could not be written.
-bool saveSettings(const QString& path, const SettingsToWrite& settings);
+bool saveSettings(const QString& path, const Settings& settings);

@@ -15,16 +15,14 @@
 #include "app/PortChoice.h"
 #include "app/SettingsFile.h"
 #include "app/TAboutBox.h"
+#include "app/TConnectForm.h"
+#include "app/TPasswordDlg.h"
+#include "base/Guard.h"
 #include "editor/Navigation.h"
 #include "editor/Validators.h"
 #include "image/ConfigImage.h"
-#include "link/ConnectFrame.h"
 #include "link/LinkTexts.h"
 #include "link/Prompts.h"
-#include "link/RemoteConnection.h"
-#include "link/TConnectForm.h"
-#include "link/TerminalLink.h"
-#include "link/TerminalLogin.h"
 #include "ui_TForm1.h"
 
 namespace
@@ -64,15 +62,17 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
 
     help::setContext(*this, help::MainWindow);
     perRowView = false;
-    askAccessCode = true;
+    session.askAccessCode = true;
     setWindowTitle(texts::InitialCaption);
     RemoteConnectTexts = {};
     applySettings(loadSettings(settingsPath_));
     configImage().fill(0);
-    terminalLoginOpen = false;
+    session.terminalLoginOpen = false;
+    session.dialogs = this;
     opc1_2Click();
 
-    connect(ui->TreeView1, &QTreeWidget::currentItemChanged, this, &TForm1::TreeView1Change);
+    connectGuarded(ui->TreeView1, &QTreeWidget::currentItemChanged, this,
+                   [this](QTreeWidgetItem* node) { TreeView1Change(node); });
     ui->TreeView1->setCurrentItem(ui->TreeView1->topLevelItem(0));
     ui->TreeView1->setFocus();
 
@@ -83,27 +83,15 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    endTerminalLogin();
-    if (ComPort1.connected()) ComPort1.close();
-    SettingsToWrite settings;
-    settings.portName = ComPort1.port();
+    session.endTerminalLogin();
+    if (session.ComPort1.connected()) session.ComPort1.close();
+    Settings settings;
+    settings.portName = session.ComPort1.port();
     settings.modemIndex = ui->ModemType_RG->itemIndex() == 0 ? 0 : 1;
     settings.perRowView = perRowView;
     settings.remoteTexts = RemoteConnectTexts;
     settings.installerCode = defaultInstallerCode_;
     saveSettings(settingsPath_, settings); // not writable: the settings are lost silently
-}
-
-// The close frame goes out only over this window's own open port; the program is ending, so a
-// port failure here is not reported.
-void TForm1::endTerminalLogin()
-{
-    if (!terminalLoginOpen || terminalLink().linkPort() != &ComPort1 || !ComPort1.connected())
-        return;
-    try {
-        terminalLink().exchange(frames::Frame::EndOfLogin);
-    } catch (...) {
-    }
 }
 
 void TForm1::buildCommandBar()
@@ -149,11 +137,11 @@ void TForm1::buildCommandBar()
     }
 
     showRemoteFace();
-    connect(ui->ToolButton11, &QToolButton::clicked, this, &TForm1::ToolButton11Click);
+    connectGuarded(ui->ToolButton11, &QToolButton::clicked, this, [this] { ToolButton11Click(); });
 
-    connect(ui->Zakocz1, &QAction::triggered, this, &TForm1::Zakocz1Click);
-    connect(ui->Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
-    connect(ui->Pomoc2, &QAction::triggered, this, &TForm1::Pomoc2Click);
+    connectGuarded(ui->Zakocz1, &QAction::triggered, this, [this] { Zakocz1Click(); });
+    connectGuarded(ui->Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(); });
+    connectGuarded(ui->Pomoc2, &QAction::triggered, this, [this] { Pomoc2Click(); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
             [this] { help::showHelp(help::contextOf(QApplication::focusWidget())); });
@@ -167,7 +155,7 @@ void TForm1::buildPortMenu()
         item->setObjectName(ports::menuItemName(port));
         item->setCheckable(true);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, port] { COMn1Click(port); });
+        connectGuarded(item, &QAction::triggered, this, [this, port] { COMn1Click(port); });
         portItems_[static_cast<std::size_t>(port - ports::First)] = item;
     }
     portMenuItem(ports::First)->setChecked(true);
@@ -184,14 +172,14 @@ void TForm1::attachFieldHandlers()
     attachChangeHandler(*ui->szi, sziChange);
     attachChangeHandler(*ui->tw1_ME, max_255_validate);
     sziChange(*ui->szi); // the code is never shown in clear, not even the form's initial one
-    connect(ui->opc1_0, &QCheckBox::toggled, this, &TForm1::opc1_0Click);
-    connect(ui->opc1_1, &QCheckBox::toggled, this, &TForm1::opc1_1Click);
-    connect(ui->opc1_2, &QCheckBox::toggled, this, &TForm1::opc1_2Click);
+    connectGuarded(ui->opc1_0, &QCheckBox::toggled, this, [this] { opc1_0Click(); });
+    connectGuarded(ui->opc1_1, &QCheckBox::toggled, this, [this] { opc1_1Click(); });
+    connectGuarded(ui->opc1_2, &QCheckBox::toggled, this, [this] { opc1_2Click(); });
 }
 
 void TForm1::applySettings(const Settings& settings)
 {
-    if (settings.port != 0) COMn1Click(settings.port);
+    if (const int port = ports::number(settings.portName)) COMn1Click(port);
     ui->ModemType_RG->setItemIndex(settings.modemIndex);
     perRowView = settings.perRowView;
     RemoteConnectTexts = settings.remoteTexts;
@@ -204,34 +192,44 @@ void TForm1::COMn1Click(int port)
     QAction* item = portMenuItem(port);
     if (!item) return;
     item->setChecked(true);
-    ComPort1.setPort(item->text());
+    session.ComPort1.setPort(item->text());
     applySerialPort();
 }
 
 void TForm1::applySerialPort()
 {
-    if (ComPort1.connected()) ComPort1.close();
-    terminalLoginOpen = false;
-    setWindowTitle(ports::caption(ComPort1.port()));
-    ui->StatusBar1->showMessage(ports::deviceMessage(ComPort1.port()));
+    session.choosePort(session.ComPort1.port());
+    setWindowTitle(ports::caption(session.ComPort1.port()));
+    ui->StatusBar1->showMessage(ports::deviceMessage(session.ComPort1.port()));
 }
 
 int TForm1::openTerminalLogin(bool askCode)
 {
-    if (!PasswordDlg) return -1; // the process entry creates it; a bare window cannot log in
-    return ::openTerminalLogin({ComPort1, terminalLoginOpen, *PasswordDlg}, askCode);
+    return session.openTerminalLogin(askCode);
+}
+
+// The process entry creates the dialogs; a bare window cannot log in or connect.
+std::optional<QString> TForm1::askAccessCode()
+{
+    if (!PasswordDlg || prompts().exec(*PasswordDlg) != QDialog::Accepted) return std::nullopt;
+    return PasswordDlg->code();
+}
+
+bool TForm1::askRemoteConnection()
+{
+    return ConnectForm && prompts().exec(*ConnectForm) == TConnectForm::ResultYes;
 }
 
 void TForm1::ToolButton11Click()
 {
     if (!ConnectForm) return;
-    toggleRemoteConnection({ComPort1, terminalLoginOpen, askAccessCode, *ConnectForm});
+    session.toggleRemoteConnection();
     showRemoteFace();
 }
 
 void TForm1::showRemoteFace()
 {
-    const bool connected = remoteConnected();
+    const bool connected = session.remoteConnected;
     ui->ToolButton11->setText(connected ? texts::DisconnectButton : texts::ConnectButton);
     setHint(*ui->ToolButton11, connected ? texts::DisconnectHint : texts::ConnectHint);
 }

@@ -6,7 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "link/TComPort.h"
+#include "image/CellAccess.h"
+#include "link/TerminalSession.h"
 #include "sections/SectionForm.h"
 
 namespace Ui
@@ -20,7 +21,7 @@ class TConnectForm;
 class TPasswordDlg;
 struct Settings;
 
-class TForm1 : public QMainWindow, public SectionForm
+class TForm1 : public QMainWindow, public SectionForm, public SessionDialogs
 {
     Q_OBJECT
 
@@ -32,9 +33,8 @@ public:
 
     // Every control of the form under its own name: ui->nob, ui->ToolButton11, ui->PageControl1.
     std::unique_ptr<Ui::TForm1> ui;
-    TComPort ComPort1;
-    bool terminalLoginOpen = false;
-    bool askAccessCode = true;
+    // The port ComPort1, the link, the login and remote state.
+    TerminalSession session;
     bool perRowView = false;
     std::array<QString, 3> RemoteConnectTexts; // remote object number, GSM phone, IP text
     // The dialogs, created by the process entry after the window and kept for its life.
@@ -50,6 +50,9 @@ public:
     QString defaultInstallerCode() const { return defaultInstallerCode_; }
     // Makes sure a terminal login is open on ComPort1: 0, or -1 (any message already shown).
     int openTerminalLogin(bool askCode);
+
+    std::optional<QString> askAccessCode() override;
+    bool askRemoteConnection() override;
 
     QProgressBar& progressBar() override;
     ObjectDataFields objectDataFields() override;
@@ -75,10 +78,10 @@ private:
     void buildPortMenu();
     void attachFieldHandlers();
     void applySettings(const Settings& settings);
-    void endTerminalLogin();
     void showRemoteFace();
 
     QString settingsPath_;
+    ScopedCellTerminal cellTerminal_{session.link}; // cells outside ImageMode are this terminal's
     QString defaultInstallerCode_;
     std::array<QAction*, 8> portItems_{};
 };

@@ -10,9 +10,9 @@
 #include "app/SettingsFile.h"
 #include "app/ShownProbe.h"
 #include "app/TAboutBox.h"
+#include "app/TConnectForm.h"
 #include "app/TForm1.h"
-#include "link/TConnectForm.h"
-#include "link/TPasswordDlg.h"
+#include "app/TPasswordDlg.h"
 
 namespace
 {
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         TPasswordDlg passwordDlg;
         form.PasswordDlg = &passwordDlg;
         // Created after the window: it starts from the remote texts the window has just read.
-        TConnectForm connectForm(form.RemoteConnectTexts);
+        TConnectForm connectForm(form.RemoteConnectTexts, form.session.link);
         form.ConnectForm = &connectForm;
         if (hasArgument(argc, argv, ExitWhenShownOption)) new ShownProbe(&form);
         form.show();

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "base/FieldText.h"
 #include "editor/MaskEdit.h"
-#include "image/Codecs.h"
 
 namespace
 {
@@ -70,10 +70,8 @@ void msg_validate(QChar& key)
 void local_ipExit(QLineEdit& edit)
 {
     const QString text = editText(edit);
-    int groups[AddressGroups];
-    for (int i = 0; i < AddressGroups; ++i)
-        groups[i] = addressGroup(text, i);
-    edit.setText(QString::asprintf("%d.%d.%d.%d", groups[0], groups[1], groups[2], groups[3]));
+    edit.setText(dottedAddress(addressGroup(text, 0), addressGroup(text, 1), addressGroup(text, 2),
+                               addressGroup(text, 3)));
 }
 
 void sziChange(QLineEdit& edit)

@@ -1,6 +1,7 @@
 #include "image/CellAccess.h"
 
 #include "image/ConfigImage.h"
+#include "link/EComPort.h"
 #include "link/TerminalLink.h"
 
 namespace
@@ -13,14 +14,31 @@ int statusResult(int status, int accepted)
     return status == frames::StatusRefused ? -2 : -1;
 }
 
+TerminalLink& cellTerminal()
+{
+    TerminalLink* link = configImage().terminal();
+    if (!link) throw EComPort("no terminal is attached to the cells");
+    return *link;
+}
+
 } // namespace
+
+ScopedCellTerminal::ScopedCellTerminal(TerminalLink& link) : previous_(configImage().terminal())
+{
+    configImage().setTerminal(&link);
+}
+
+ScopedCellTerminal::~ScopedCellTerminal()
+{
+    configImage().setTerminal(previous_);
+}
 
 int readCell(int address)
 {
     checkCellAddress(address);
     if (imageMode()) return configImage().cell(address);
     int value = -1;
-    const int status = terminalLink().readCellExchange(address, value);
+    const int status = cellTerminal().readCellExchange(address, value);
     if (status == frames::StatusAccepted && value < 0) return -1;
     const int result = statusResult(status, value);
     if (result >= 0) configImage().setCell(address, value);
@@ -34,5 +52,5 @@ int writeCell(int address, int value)
         configImage().setCell(address, value);
         return 0;
     }
-    return statusResult(terminalLink().writeCellExchange(address, value), 0);
+    return statusResult(cellTerminal().writeCellExchange(address, value), 0);
 }

@@ -1,7 +1,8 @@
 #include "image/Codecs.h"
 
+#include "base/CellText.h"
+#include "base/FieldText.h"
 #include "image/CellAccess.h"
-#include "image/CellText.h"
 
 namespace
 {
@@ -38,33 +39,7 @@ QString cutAtZero(const QByteArray& bytes)
     return fromCellText(zero < 0 ? bytes : bytes.left(zero));
 }
 
-bool isBlank(QChar c)
-{
-    return c.unicode() <= ' ';
-}
-
 } // namespace
-
-std::optional<int> parseDecimal(const QString& text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && isBlank(text[from]))
-        ++from;
-    while (to > from && isBlank(text[to - 1]))
-        --to;
-    const QString trimmed = text.mid(from, to - from);
-    bool ok = false;
-    const int value = trimmed.toInt(&ok, 10);
-    if (!ok) return std::nullopt;
-    return value;
-}
-
-int addressGroup(const QString& fixedText, int group)
-{
-    constexpr int GroupWidth = 4; // three positions and the dot
-    return parseDecimal(fixedText.mid(GroupWidth * group, GroupWidth - 1)).value_or(0);
-}
 
 int readDigitNumber(int start, int count)
 {
@@ -139,11 +114,7 @@ std::optional<QString> readIpAddress(int start)
         octets[i] = readCell(start + i);
         if (octets[i] < 0) return std::nullopt;
     }
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(octets[0])
-        .arg(octets[1])
-        .arg(octets[2])
-        .arg(octets[3]);
+    return dottedAddress(octets[0], octets[1], octets[2], octets[3]);
 }
 
 int writeIpAddress(const QString& text, int start)

@@ -26,11 +26,3 @@ int writeCompactText(int start, const QString& text, int terminator);
 std::optional<QString> readIpAddress(int start);
 // From the fixed 15-character form of the address fields ("192.168.  1. 10").
 int writeIpAddress(const QString& text, int start);
-
-// A trimmed decimal integer as the platform's lenient conversion reads it; nullopt when it is none.
-std::optional<int> parseDecimal(const QString& text);
-
-// Group 0..3 of an address in the fixed form of the address fields: its three positions,
-// trimmed, as a decimal number; 0 when empty or not a number. Not limited to 255.
-int addressGroup(const QString& fixedText, int group);
-inline constexpr int AddressGroups = 4;

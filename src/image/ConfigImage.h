@@ -7,6 +7,8 @@
 
 #include "image/CellMap.h"
 
+class TerminalLink;
+
 class ConfigImage
 {
 public:
@@ -22,8 +24,13 @@ public:
     QByteArray bytes() const;
     const Cells& cells() const { return cells_; }
 
+    // The terminal whose cells these are, reached outside ImageMode; none when detached.
+    TerminalLink* terminal() const { return terminal_; }
+    void setTerminal(TerminalLink* link) { terminal_ = link; }
+
 private:
     Cells cells_{};
+    TerminalLink* terminal_ = nullptr;
 };
 
 ConfigImage& configImage();

@@ -1,6 +1,6 @@
 #include "link/ConnectFrame.h"
 
-#include "image/Codecs.h"
+#include "base/FieldText.h"
 #include "link/Frames.h"
 #include "link/TerminalLink.h"
 
@@ -8,8 +8,6 @@ namespace
 {
 
 using namespace frames::connect;
-
-bool remoteConnectedFlag = false;
 
 void copyInto(QByteArray& frame, int at, const QByteArray& text, int maxLength)
 {
@@ -32,23 +30,14 @@ QByteArray buildConnectFrame(const QString& objectNumber, const QString& phone, 
     return frame;
 }
 
-int sendConnectFrame(const QByteArray& frame)
+int sendConnectFrame(TerminalLink& link, const QByteArray& frame)
 {
     // The lead byte comes from the frame table; the frame's own first byte is the same '9'.
-    const FrameReply reply = terminalLink().exchange(frames::Frame::RemoteConnect, frame.mid(1));
+    const FrameReply reply = link.exchange(frames::Frame::RemoteConnect, frame.mid(1));
     return reply.at(0) == frames::RemoteConnected ? 0 : -1;
 }
 
-bool sendDisconnectFrame()
+bool sendDisconnectFrame(TerminalLink& link)
 {
-    return terminalLink().exchange(frames::Frame::RemoteDisconnect).at(0) == frames::StatusAccepted;
-}
-
-bool remoteConnected()
-{
-    return remoteConnectedFlag;
-}
-void setRemoteConnected(bool connected)
-{
-    remoteConnectedFlag = connected;
+    return link.exchange(frames::Frame::RemoteDisconnect).at(0) == frames::StatusAccepted;
 }

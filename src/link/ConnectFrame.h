@@ -4,16 +4,14 @@
 #include <QByteArray>
 #include <QString>
 
+class TerminalLink;
+
 // The 20 bytes for an object number, a GSM phone and an address in the fixed 15-character
 // form of the address field ("192.168.  1. 20").
 QByteArray buildConnectFrame(const QString& objectNumber, const QString& phone, const QString& ip);
 
 // Sends the frame and CR, waits, reads one byte: 0 when the remote terminal is connected ("*").
-int sendConnectFrame(const QByteArray& frame);
+int sendConnectFrame(TerminalLink& link, const QByteArray& frame);
 
 // Sends "A", CR: true when the terminal answered 13 (the remote terminal is disconnected).
-bool sendDisconnectFrame();
-
-// The process-wide flag: a remote terminal is connected through the local one.
-bool remoteConnected();
-void setRemoteConnected(bool connected);
+bool sendDisconnectFrame(TerminalLink& link);

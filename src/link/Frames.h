@@ -40,7 +40,8 @@ enum class Frame {
     RemoteDisconnect,
 };
 
-struct FrameSpec {
+// One row of the frame table.
+struct FrameRow {
     Frame frame;
     std::uint8_t lead;      // command byte; 0 for the access code, which has none
     int argBytes;           // bytes between the lead (if any) and the closing CR
@@ -51,7 +52,10 @@ struct FrameSpec {
     int afterAcceptBytes;   // ...read this many more bytes
 };
 
-inline constexpr std::array<FrameSpec, 9> Table{{
+inline constexpr int FrameCount = static_cast<int>(Frame::RemoteDisconnect) + 1;
+
+// In the order of Frame, so that a frame is its own row index.
+inline constexpr std::array<FrameRow, FrameCount> Table{{
     {Frame::ReadCell, '1', 2, 5, 2, false, 0, 0},
     {Frame::WriteCell, '2', 3, 5, 1, false, 0, 0},
     {Frame::AccessCode, 0, AccessCodeLength, 0, 1, true, 0, 0},
@@ -63,17 +67,23 @@ inline constexpr std::array<FrameSpec, 9> Table{{
     {Frame::RemoteDisconnect, 'A', 0, 5, 1, false, 0, 0},
 }};
 
-constexpr const FrameSpec& entry(Frame frame)
+constexpr bool tableFollowsFrameOrder()
 {
-    for (const FrameSpec& s : Table)
-        if (s.frame == frame) return s;
-    return Table[0]; // unreachable: every Frame has a row
+    for (int i = 0; i < FrameCount; ++i)
+        if (static_cast<int>(Table[static_cast<std::size_t>(i)].frame) != i) return false;
+    return true;
+}
+static_assert(tableFollowsFrameOrder(), "the frame table lists the frames in the order of Frame");
+
+constexpr const FrameRow& entry(Frame frame)
+{
+    return Table[static_cast<std::size_t>(frame)];
 }
 
 // Bytes on the wire for one frame, CR included.
 constexpr int wireLength(Frame frame)
 {
-    const FrameSpec& s = entry(frame);
+    const FrameRow& s = entry(frame);
     return (s.lead ? 1 : 0) + s.argBytes + 1;
 }
 

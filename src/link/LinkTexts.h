@@ -12,4 +12,10 @@ inline const QString ConnectButton = QStringLiteral(" ZP połącz ");
 inline const QString ConnectHint = QStringLiteral("Połącz zdalny terminal");
 inline const QString DisconnectButton = QStringLiteral("ZP rozłącz");
 inline const QString DisconnectHint = QStringLiteral("Rozłącz zdalny terminal");
+// Why a port would not open, shown in the status bar after "Błąd połączenia RS".
+inline const QString PortOpenFailed = QStringLiteral("Nie można otworzyć portu %1: %2");
+inline const QString NoSuchDevice = QStringLiteral("brak urządzenia %1");
+inline const QString PortNotPermitted =
+    QStringLiteral("%1 jest zajęty lub brak uprawnień (właściciel %2, grupa %3, tryb %4); "
+                   "dodaj użytkownika do grupy %3");
 } // namespace texts

@@ -39,20 +39,3 @@ void setPrompts(Prompts* replacement)
 {
     installed = replacement;
 }
-
-void ScriptedPrompts::message(const QString& title, const QString& text)
-{
-    messages.append({title, text});
-}
-
-void ScriptedPrompts::exceptionBox(const QString& text)
-{
-    messages.append({QString(), text});
-}
-
-int ScriptedPrompts::exec(QDialog& dialog)
-{
-    ++dialogsShown;
-    if (answers.isEmpty()) return QDialog::Rejected;
-    return answers.takeFirst()(dialog);
-}

@@ -2,11 +2,15 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include "link/EComPort.h"
+#include "link/LinkTexts.h"
 #include "link/TerminalLink.h"
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -22,12 +26,14 @@ QString explainOpenFailure(const QString& device, QSerialPort::SerialPortError e
 {
     QFileInfo info(device);
     if (error == QSerialPort::DeviceNotFoundError || !info.exists())
-        return QStringLiteral("no device %1").arg(device);
+        return texts::NoSuchDevice.arg(device);
     if (error == QSerialPort::PermissionError) {
-        return QStringLiteral("%1 is busy or not permitted (owner %2, group %3, mode %4); "
-                              "add the user to group %3")
-            .arg(device, info.owner(), info.group(),
-                 QString::number(static_cast<int>(info.permissions()), 16));
+        struct stat st {
+        };
+        const QString mode = ::stat(QFile::encodeName(device).constData(), &st) == 0
+                                 ? QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QChar(u'0'))
+                                 : QStringLiteral("?");
+        return texts::PortNotPermitted.arg(device, info.owner(), info.group(), mode);
     }
     return device;
 }
@@ -38,6 +44,7 @@ TComPort::TComPort() = default;
 
 TComPort::~TComPort()
 {
+    if (link_) link_->forget(*this);
     close();
 }
 
@@ -66,6 +73,7 @@ void TComPort::fail(const QString& action)
 {
     const QString detail = serial_.errorString();
     close();
+    if (failureListener_) failureListener_();
     throw EComPort(QStringLiteral("%1 %2: %3").arg(action, port_, detail).toStdString());
 }
 
@@ -83,7 +91,7 @@ void TComPort::open()
     if (!serial_.open(QIODevice::ReadWrite)) {
         const QString why = explainOpenFailure(device, serial_.error());
         serial_.clearError();
-        throw EComPort(QStringLiteral("cannot open %1: %2").arg(port_, why).toStdString());
+        throw EComPort(texts::PortOpenFailed.arg(port_, why).toStdString());
     }
     // DTR and RTS held off; a pseudo-terminal has no modem lines, which is fine.
     serial_.setDataTerminalReady(false);

@@ -4,6 +4,9 @@
 
 #include <QSerialPort>
 #include <QString>
+#include <functional>
+
+class TerminalLink;
 
 class TComPort
 {
@@ -32,9 +35,18 @@ public:
     // Writes count bytes within the write time-out; returns how many were taken.
     int write(const char* buffer, int count);
 
+    // The port as the operating system's layer holds it, for reading its settings back.
+    const QSerialPort& serialPort() const { return serial_; }
+
     void setReadTimeout(int ms) { readTimeoutMs_ = ms; }
     int readTimeout() const { return readTimeoutMs_; }
     void setWriteTimeouts(int perByteMs, int constantMs);
+
+    // Runs after an operating-system failure has closed the port, before EComPort is raised.
+    void setFailureListener(std::function<void()> listener)
+    {
+        failureListener_ = std::move(listener);
+    }
 
     // "COMn" opens the device the link named COMn in the start folder points to, otherwise
     // /dev/ttyS(n-1); any other name is taken as a device path.
@@ -43,7 +55,11 @@ public:
     static void setStartFolder(const QString& folder);
 
 private:
+    friend class TerminalLink; // keeps link_ so that a destroyed port stops being its port
     [[noreturn]] void fail(const QString& action);
+
+    TerminalLink* link_ = nullptr;
+    std::function<void()> failureListener_;
 
     QSerialPort serial_;
     QString port_ = QStringLiteral("COM1");

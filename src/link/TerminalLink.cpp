@@ -8,11 +8,31 @@
 
 using frames::Frame;
 
+TerminalLink::~TerminalLink()
+{
+    if (linkPort_) linkPort_->link_ = nullptr;
+}
+
 void TerminalLink::open(TComPort& port)
 {
     if (port.connected()) port.close();
     port.open();
+    attach(port);
+}
+
+void TerminalLink::attach(TComPort& port)
+{
+    if (linkPort_ && linkPort_ != &port) linkPort_->link_ = nullptr;
+    if (port.link_ && port.link_ != this) port.link_->linkPort_ = nullptr;
     linkPort_ = &port;
+    port.link_ = this;
+}
+
+void TerminalLink::forget(const TComPort& port)
+{
+    if (linkPort_ != &port) return;
+    linkPort_->link_ = nullptr;
+    linkPort_ = nullptr;
 }
 
 TComPort& TerminalLink::port() const
@@ -40,7 +60,7 @@ void TerminalLink::pause(int ms)
 
 FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
 {
-    const frames::FrameSpec& row = frames::entry(frame);
+    const frames::FrameRow& row = frames::entry(frame);
     FrameReply reply;
     if (row.lead) sendByte(row.lead);
     for (int i = 0; i < row.argBytes; ++i) {
@@ -76,10 +96,4 @@ int TerminalLink::writeCellExchange(int address, int value)
     const char args[] = {static_cast<char>((address >> 8) & 0xFF),
                          static_cast<char>(address & 0xFF), static_cast<char>(value & 0xFF)};
     return exchange(Frame::WriteCell, QByteArrayView(args, sizeof args)).at(0);
-}
-
-TerminalLink& terminalLink()
-{
-    static TerminalLink link;
-    return link;
 }

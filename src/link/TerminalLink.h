@@ -18,14 +18,16 @@ struct FrameReply {
 class TerminalLink
 {
 public:
+    TerminalLink() = default;
+    ~TerminalLink();
+    TerminalLink(const TerminalLink&) = delete;
+    TerminalLink& operator=(const TerminalLink&) = delete;
+
     // Close the port if open, open it, and make it the link's port.
     void open(TComPort& port);
     TComPort* linkPort() const { return linkPort_; }
-    // A port that goes away stops being the link's port.
-    void forget(const TComPort& port)
-    {
-        if (linkPort_ == &port) linkPort_ = nullptr;
-    }
+    // A port that goes away stops being the link's port (its destructor calls this).
+    void forget(const TComPort& port);
 
     int sendByte(int value); // 0, or -1 when not taken within the write time-out
     int receiveByte();       // 0..255, or -1 when nothing came within the read time-out
@@ -41,9 +43,7 @@ public:
 
 private:
     TComPort& port() const;
+    void attach(TComPort& port);
 
     TComPort* linkPort_ = nullptr;
 };
-
-// The one link of the process.
-TerminalLink& terminalLink();

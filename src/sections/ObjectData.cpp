@@ -4,12 +4,12 @@
 #include <QProgressBar>
 #include <array>
 
+#include "base/FieldText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "image/CellAccess.h"
 #include "image/CellMap.h"
 #include "image/Codecs.h"
-#include "sections/Conversion.h"
 #include "sections/SectionForm.h"
 
 namespace cells = cellmap::object;

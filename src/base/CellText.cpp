@@ -1,4 +1,4 @@
-#include "image/CellText.h"
+#include "base/CellText.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,19 +1,21 @@
-#include "link/TConnectForm.h"
+#include "app/TConnectForm.h"
 
+#include "base/Guard.h"
 #include "editor/MaskEdit.h"
 #include "link/ConnectFrame.h"
-#include "link/RemoteConnection.h"
 #include "ui_TConnectForm.h"
 
-TConnectForm::TConnectForm(std::array<QString, 3>& remoteConnectTexts, QWidget* parent)
-    : QDialog(parent), ui(new Ui::TConnectForm), remoteConnectTexts_(remoteConnectTexts)
+TConnectForm::TConnectForm(std::array<QString, 3>& remoteConnectTexts, TerminalLink& link,
+                           QWidget* parent)
+    : QDialog(parent), ui(new Ui::TConnectForm), remoteConnectTexts_(remoteConnectTexts),
+      link_(link)
 {
     ui->setupUi(this);
     setFixedSize(size());
     ui->nob->setText(remoteConnectTexts_[0]);
     ui->tel->setText(remoteConnectTexts_[1]);
     ui->ip->setText(remoteConnectTexts_[2]);
-    connect(ui->ConnectBtn, &QPushButton::clicked, this, &TConnectForm::ConnectBtnClick);
+    connectGuarded(ui->ConnectBtn, &QPushButton::clicked, this, [this] { ConnectBtnClick(); });
 }
 
 TConnectForm::~TConnectForm() = default;
@@ -36,8 +38,8 @@ void TConnectForm::ConnectBtnClick()
     const QString object = ui->nob->text();
     const QString phone = ui->tel->text();
     const QString address = ui->ip->text();
-    const int sent = sendConnectFrame(buildConnectFrame(object, phone, address));
+    const int sent = sendConnectFrame(link_, buildConnectFrame(object, phone, address));
     remoteConnectTexts_ = {object.left(MaxRememberedLength), phone.left(MaxRememberedLength),
                            address.left(MaxRememberedLength)};
-    done(sent == 0 ? ConnectResultYes : ConnectResultNo);
+    done(sent == 0 ? ResultYes : ResultNo);
 }

@@ -10,6 +10,7 @@ namespace Ui
 class TConnectForm;
 }
 class MaskEdit;
+class TerminalLink;
 
 class TConnectForm : public QDialog
 {
@@ -17,7 +18,9 @@ class TConnectForm : public QDialog
 
 public:
     // The fields start from the texts last used; every attempt stores them back there.
-    explicit TConnectForm(std::array<QString, 3>& remoteConnectTexts, QWidget* parent = nullptr);
+    // The connect frame goes out over link.
+    TConnectForm(std::array<QString, 3>& remoteConnectTexts, TerminalLink& link,
+                 QWidget* parent = nullptr);
     ~TConnectForm() override;
 
     MaskEdit* nob() const;
@@ -25,6 +28,8 @@ public:
     MaskEdit* ip() const;
 
     static constexpr int MaxRememberedLength = 15;
+    static constexpr int ResultYes = 6;
+    static constexpr int ResultNo = 7;
 
 public slots:
     // Sends the frame; ends the dialog with Yes (6) when answered "*", No (7) otherwise.
@@ -33,4 +38,5 @@ public slots:
 private:
     std::unique_ptr<Ui::TConnectForm> ui;
     std::array<QString, 3>& remoteConnectTexts_;
+    TerminalLink& link_;
 };

@@ -1,4 +1,4 @@
-#include "link/TPasswordDlg.h"
+#include "app/TPasswordDlg.h"
 
 #include "ui_TPasswordDlg.h"
 

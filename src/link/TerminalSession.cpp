@@ -1,0 +1,97 @@
+#include "link/TerminalSession.h"
+
+#include "link/ConnectFrame.h"
+#include "link/Frames.h"
+#include "link/LinkTexts.h"
+#include "link/Prompts.h"
+
+using frames::Frame;
+
+TerminalSession::TerminalSession()
+{
+    // A port that failed has been closed: the next command must open it and log in again.
+    ComPort1.setFailureListener([this] { terminalLoginOpen = false; });
+}
+
+void TerminalSession::openLink()
+{
+    link.open(ComPort1);
+}
+
+QByteArray accessCodeFrameText(const QString& code)
+{
+    const QByteArray typed = code.toLatin1();
+    if (typed.size() >= frames::AccessCodeLength) return typed.right(frames::AccessCodeLength);
+    return QByteArray(frames::AccessCodeLength - typed.size(), '0') + typed;
+}
+
+int TerminalSession::sendAccessCode(const QString& code)
+{
+    const FrameReply reply = link.exchange(Frame::AccessCode, accessCodeFrameText(code));
+    return reply.sent && reply.at(0) == frames::CodeAccepted ? 0 : -1;
+}
+
+int TerminalSession::openTerminalLogin(bool askCode)
+{
+    if (terminalLoginOpen) return 0;
+    std::optional<QString> code;
+    if (askCode) {
+        if (!dialogs) return -1;
+        code = dialogs->askAccessCode();
+        if (!code) return -1;
+    }
+    openLink();
+    if (askCode && sendAccessCode(*code) != 0) {
+        // Bring a confused terminal back to where it takes a code, then try the code once more.
+        bool accepted = false;
+        for (int i = 0; i < RecoveryAttempts; ++i) {
+            if (link.exchange(Frame::Recovery).at(0) == frames::RecoveryReady) {
+                accepted = sendAccessCode(*code) == 0;
+                break;
+            }
+        }
+        if (!accepted) {
+            terminalLoginOpen = false;
+            prompts().message(texts::ErrorTitle, texts::NoCommunication);
+            return -1;
+        }
+    }
+    terminalLoginOpen = true;
+    return 0;
+}
+
+void TerminalSession::toggleRemoteConnection()
+{
+    if (!terminalLoginOpen) {
+        openLink();
+        terminalLoginOpen = true;
+    }
+    if (remoteConnected) {
+        if (sendDisconnectFrame(link)) {
+            remoteConnected = false;
+            askAccessCode = true;
+            terminalLoginOpen = false;
+        }
+        return;
+    }
+    if (dialogs && dialogs->askRemoteConnection()) {
+        remoteConnected = true;
+        askAccessCode = false;
+    }
+}
+
+void TerminalSession::endTerminalLogin()
+{
+    if (!terminalLoginOpen || link.linkPort() != &ComPort1 || !ComPort1.connected()) return;
+    try {
+        link.exchange(Frame::EndOfLogin);
+    } catch (...) {
+    }
+}
+
+void TerminalSession::choosePort(const QString& name)
+{
+    ComPort1.setPort(name);
+    if (ComPort1.connected()) ComPort1.close();
+    terminalLoginOpen = false;
+}

@@ -1,0 +1,61 @@
+// The one connection to the terminal: the port, the link over it, the login and the remote
+// connection, with the state that says which of them is open.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "link/TComPort.h"
+#include "link/TerminalLink.h"
+
+inline constexpr int RecoveryAttempts = 6;
+
+// What the login and the remote command ask of the user; the window answers with its dialogs.
+class SessionDialogs
+{
+public:
+    // The access-code dialog: the code typed, or nothing when it was abandoned.
+    virtual std::optional<QString> askAccessCode() = 0;
+    // The connect dialog, which sends the connect frame itself: true when the remote terminal
+    // answered.
+    virtual bool askRemoteConnection() = 0;
+
+protected:
+    ~SessionDialogs() = default;
+};
+
+class TerminalSession
+{
+public:
+    TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    TComPort ComPort1;
+    TerminalLink link;
+    bool terminalLoginOpen = false; // the terminal has taken the code; cell frames may follow
+    bool askAccessCode = true;      // off while a remote terminal is connected
+    bool remoteConnected = false;   // a remote terminal answers through the local one
+    SessionDialogs* dialogs = nullptr;
+
+    // Close the port if open, open it, make it the link's port. Raises EComPort.
+    void openLink();
+    // Makes sure a login is open: 0 when one is open afterwards, -1 when not (any message shown
+    // here). A port that cannot be opened raises EComPort with the login still closed.
+    int openTerminalLogin(bool askCode);
+    // One code frame: the code right-aligned in five characters, "0"-filled, then CR.
+    // 0 when the terminal answered "*", -1 otherwise.
+    int sendAccessCode(const QString& code);
+    // The remote button: opens the port without a code when no login is open, then disconnects
+    // when connected ("A", CR answered 13) or asks for a connection.
+    void toggleRemoteConnection();
+    // "0", CR over this session's open port when a login is open; failures are not reported,
+    // because the program is ending.
+    void endTerminalLogin();
+    // A port choice: closes the port and ends the login; the port is opened by the next command.
+    void choosePort(const QString& name);
+};
+
+// The five characters that go out for a typed code.
+QByteArray accessCodeFrameText(const QString& code);

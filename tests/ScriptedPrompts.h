@@ -1,0 +1,57 @@
+// Test stand-in for the prompts seam: records every message and answers dialogs from a script,
+// so that no test ever blocks on a modal.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+#include "link/Prompts.h"
+
+// For tests: records every (title, text) and answers dialogs from a script.
+class ScriptedPrompts : public Prompts
+{
+public:
+    using DialogAnswer = std::function<int(QDialog&)>;
+
+    void message(const QString& title, const QString& text) override;
+    void exceptionBox(const QString& text) override;
+    int exec(QDialog& dialog) override;
+
+    // Answers for the next dialogs, in order; with none left a dialog is rejected.
+    QList<DialogAnswer> answers;
+    QList<QPair<QString, QString>> messages; // (title, text); exception boxes as ("", text)
+    int dialogsShown = 0;
+};
+
+// Installs a ScriptedPrompts for the lifetime of the guard.
+class ScopedScriptedPrompts
+{
+public:
+    ScopedScriptedPrompts() { setPrompts(&prompts_); }
+    ~ScopedScriptedPrompts() { setPrompts(nullptr); }
+    ScriptedPrompts* operator->() { return &prompts_; }
+    ScriptedPrompts& operator*() { return prompts_; }
+
+private:
+    ScriptedPrompts prompts_;
+};
+
+inline void ScriptedPrompts::message(const QString& title, const QString& text)
+{
+    messages.append({title, text});
+}
+
+inline void ScriptedPrompts::exceptionBox(const QString& text)
+{
+    messages.append({QString(), text});
+}
+
+inline int ScriptedPrompts::exec(QDialog& dialog)
+{
+    ++dialogsShown;
+    if (answers.isEmpty()) return QDialog::Rejected;
+    return answers.takeFirst()(dialog);
+}
