@@ -117,6 +117,9 @@ private slots:
             configImage().setCell(208 + i, 'x');
         QCOMPARE(readTerminatedText(208, 23, text, 0xFF), 0);
         QCOMPARE(text, QString(23, 'x'));
+        putCells(208, {'a', 0, 'c', 0xFF}); // a 0 cell ends the text before the terminator
+        QCOMPARE(readTerminatedText(208, 23, text, 0xFF), 0);
+        QCOMPARE(text, QString("a"));
 
         QCOMPARE(writeCompactText(208, "a b c", 0xFF), 0);
         QCOMPARE(cellsAt(208, 5), (QList<int>{'a', 'b', 'c', 0xFF, 'x'}));
