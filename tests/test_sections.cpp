@@ -78,6 +78,29 @@ private slots:
         QCOMPARE(form_->progressBar().value(), ObjectDataProgress);
     }
 
+    // Literal addresses and bytes, not the cell map's names: a moved address fails here.
+    void literalCells()
+    {
+        configImage().fill(0xEE);
+        putCells(0, {1, 3, 5, 7, 9, '4', '3', '2', '1'});
+        putCells(10, {0x0A, 1});
+        putCells(23, {30});
+        QCOMPARE(readObjectData(*form_), 0);
+        const ObjectDataFields f = fields();
+        QCOMPARE(f.szi.text(), QString("13579"));
+        QCOMPARE(f.nob.text(), QString("4321"));
+        QCOMPARE(paths(f), (QList<bool>{true, false, true}));
+        QCOMPARE(f.CFG1_RG.itemIndex(), 1);
+        QCOMPARE(f.tw1_ME.text(), QString("30"));
+
+        configImage().fill(0xEE);
+        QCOMPARE(writeObjectData(*form_), 0);
+        QCOMPARE(cellsAt(0, 24), (QList<int>{1,    3,    5,    7,    9,    '4',  '3',  '2',
+                                             '1',  0xEE, 0x0A, 1,    0xEE, 0xEE, 0xEE, 0xEE,
+                                             0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 30}));
+        QCOMPARE(cellsAt(24, 1000), QList<int>(1000, 0xEE));
+    }
+
     void pathBits_data()
     {
         QTest::addColumn<int>("cell");
