@@ -19,11 +19,23 @@ public:
     void message(const QString& title, const QString& text) override;
     void exceptionBox(const QString& text) override;
     int exec(QDialog& dialog) override;
+    QString openFileName(const FileDialog& dialog) override { return answerFile(dialog); }
+    QString saveFileName(const FileDialog& dialog) override { return answerFile(dialog); }
 
     // Answers for the next dialogs, in order; with none left a dialog is rejected.
     QList<DialogAnswer> answers;
     QList<QPair<QString, QString>> messages; // (title, text); exception boxes as ("", text)
     int dialogsShown = 0;
+    // Paths chosen in the next file dialogs, in order; with none left a dialog is cancelled.
+    QList<QString> fileAnswers;
+    QList<FileDialog> fileDialogs; // every file dialog shown
+
+private:
+    QString answerFile(const FileDialog& dialog)
+    {
+        fileDialogs << dialog;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
 };
 
 // Installs a ScriptedPrompts for the lifetime of the guard.

@@ -50,21 +50,22 @@ struct FrameRow {
     bool stopOnFailedSend;  // give up at once when one of the argument bytes is not taken
     int afterAcceptPauseMs; // when the first reply byte is StatusAccepted: pause, then...
     int afterAcceptBytes;   // ...read this many more bytes
+    bool stopAtSilence;     // the reply ends at the first byte that does not come in time
 };
 
 inline constexpr int FrameCount = static_cast<int>(Frame::RemoteDisconnect) + 1;
 
 // In the order of Frame, so that a frame is its own row index.
 inline constexpr std::array<FrameRow, FrameCount> Table{{
-    {Frame::ReadCell, '1', 2, 5, 2, false, 0, 0},
-    {Frame::WriteCell, '2', 3, 5, 1, false, 0, 0},
-    {Frame::AccessCode, 0, AccessCodeLength, 0, 1, true, 0, 0},
-    {Frame::Recovery, '0', 0, 0, 1, false, 0, 0},
-    {Frame::EndOfLogin, '0', 0, 0, 0, false, 0, 0},
-    {Frame::EndOfProgramming, '5', 0, 0, 1, false, 100, 1},
-    {Frame::Version, '6', 0, 0, VersionLength + 1, false, 0, 0},
-    {Frame::RemoteConnect, '9', ConnectFrameLength - 1, 5, 1, false, 0, 0},
-    {Frame::RemoteDisconnect, 'A', 0, 5, 1, false, 0, 0},
+    {Frame::ReadCell, '1', 2, 5, 2, false, 0, 0, false},
+    {Frame::WriteCell, '2', 3, 5, 1, false, 0, 0, false},
+    {Frame::AccessCode, 0, AccessCodeLength, 0, 1, true, 0, 0, false},
+    {Frame::Recovery, '0', 0, 0, 1, false, 0, 0, false},
+    {Frame::EndOfLogin, '0', 0, 0, 0, false, 0, 0, false},
+    {Frame::EndOfProgramming, '5', 0, 0, 1, false, 100, 1, false},
+    {Frame::Version, '6', 0, 0, VersionLength + 1, false, 0, 0, true},
+    {Frame::RemoteConnect, '9', ConnectFrameLength - 1, 5, 1, false, 0, 0, false},
+    {Frame::RemoteDisconnect, 'A', 0, 5, 1, false, 0, 0, false},
 }};
 
 constexpr bool tableFollowsFrameOrder()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace
@@ -23,6 +24,29 @@ public:
     }
 
     int exec(QDialog& dialog) override { return dialog.exec(); }
+
+    QString openFileName(const FileDialog& spec) override
+    {
+        return runFileDialog(spec, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    }
+
+    QString saveFileName(const FileDialog& spec) override
+    {
+        return runFileDialog(spec, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    }
+
+private:
+    static QString runFileDialog(const FileDialog& spec, QFileDialog::AcceptMode accept,
+                                 QFileDialog::FileMode mode)
+    {
+        QFileDialog dialog(QApplication::activeWindow(), spec.title, spec.folder, spec.filter);
+        dialog.setAcceptMode(accept);
+        dialog.setFileMode(mode);
+        dialog.setDefaultSuffix(spec.defaultSuffix);
+        if (!spec.fileName.isEmpty()) dialog.selectFile(spec.fileName);
+        if (dialog.exec() != QDialog::Accepted) return {};
+        return dialog.selectedFiles().value(0);
+    }
 };
 
 Prompts* installed = nullptr;

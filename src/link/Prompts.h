@@ -6,6 +6,15 @@
 
 class QDialog;
 
+// A file dialog as the program asks for one.
+struct FileDialog {
+    QString title;
+    QString filter; // Qt's notation: "Name (*.ext);;Other (*)"
+    QString defaultSuffix;
+    QString folder;
+    QString fileName; // the name chosen last time in this dialog, offered again
+};
+
 class Prompts
 {
 public:
@@ -16,6 +25,10 @@ public:
     virtual void exceptionBox(const QString& text) = 0;
     // Shows the dialog modally; returns its result code.
     virtual int exec(QDialog& dialog) = 0;
+    // The standard open and save dialogs: the chosen path, or an empty text when cancelled. The
+    // save dialog asks before replacing a file.
+    virtual QString openFileName(const FileDialog& dialog) = 0;
+    virtual QString saveFileName(const FileDialog& dialog) = 0;
 };
 
 // The process-wide seam; the real boxes unless a test installed its own.

@@ -72,13 +72,16 @@ FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
     }
     sendByte(frames::CR);
     pause(row.pauseMs);
-    for (int i = 0; i < row.replyBytes; ++i)
+    for (int i = 0; i < row.replyBytes; ++i) {
         reply.bytes.push_back(receiveByte());
+        if (row.stopAtSilence && reply.bytes.back() < 0) break;
+    }
     if (row.afterAcceptBytes > 0 && reply.at(0) == frames::StatusAccepted) {
         pause(row.afterAcceptPauseMs);
         for (int i = 0; i < row.afterAcceptBytes; ++i)
             reply.bytes.push_back(receiveByte());
     }
+    if (betweenExchanges_) betweenExchanges_();
     return reply;
 }
 

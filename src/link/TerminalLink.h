@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <functional>
 #include <vector>
 
 #include "link/Frames.h"
@@ -41,9 +42,14 @@ public:
 
     static void pause(int ms);
 
+    // Runs after every exchange: the window lets its painting and the window system's events
+    // through there during a long run, never the user's input.
+    void setBetweenExchanges(std::function<void()> hook) { betweenExchanges_ = std::move(hook); }
+
 private:
     TComPort& port() const;
     void attach(TComPort& port);
 
     TComPort* linkPort_ = nullptr;
+    std::function<void()> betweenExchanges_;
 };
