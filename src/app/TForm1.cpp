@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 
@@ -154,9 +153,7 @@ void TForm1::buildCommandBar()
     connect(ui->Zakocz1, &QAction::triggered, this, &TForm1::Zakocz1Click);
     connect(ui->Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
     connect(ui->Pomoc2, &QAction::triggered, this, &TForm1::Pomoc2Click);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this,
-            [this] { help::showHelp(help::contextOf(QApplication::focusWidget())); });
+    help::handleF1(*this);
 }
 
 void TForm1::buildPortMenu()
