@@ -1,8 +1,11 @@
-// Help requests: every one goes through showHelp with its context number. The help shipped
-// with the program is prog_qb7.html next to the executable, one anchor per context; without it
-// a request does nothing.
+// Help requests: every one goes through showHelp with its context number, which opens the manual
+// prog_qb7.html in the browser at the context's section. Without the manual a request does nothing.
 #pragma once
 
+#include <QString>
+#include <span>
+
+class QObject;
 class QWidget;
 
 namespace help
@@ -15,11 +18,27 @@ inline constexpr int ObjectData = 1200;
 inline constexpr int Reports = 1300;
 inline constexpr int Gprs = 1400;
 inline constexpr int Sms = 1500;
+inline constexpr int AccessCode = 1600;    // the access-code dialog
+inline constexpr int RemoteConnect = 1700; // the remote-connection dialog
+
+inline constexpr const char* ManualFile = "prog_qb7.html";
 
 void showHelp(int context);
 
-// The context of a widget: its own, else its nearest parent's, else the main window's.
+// The context of a widget: its own, else its nearest parent's (a dialog counts by its name),
+// else the main window's.
 int contextOf(const QWidget* widget);
 void setContext(QWidget& widget, int context);
+
+// Every context the program uses, the contents included, and the manual's anchor of each.
+std::span<const int> contexts();
+QString anchorOf(int context);
+
+// The manual next to the executable (a build tree), else the installed one; empty if neither.
+QString manualPath();
+
+// F1 anywhere in the application, dialogs included, opens help at the context of the widget
+// with the focus, for as long as owner lives.
+void handleF1(QObject& owner);
 
 } // namespace help

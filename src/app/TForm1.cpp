@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 
@@ -142,9 +141,7 @@ void TForm1::buildCommandBar()
     connectGuarded(ui->Zakocz1, &QAction::triggered, this, [this] { Zakocz1Click(); });
     connectGuarded(ui->Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(); });
     connectGuarded(ui->Pomoc2, &QAction::triggered, this, [this] { Pomoc2Click(); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this,
-            [this] { help::showHelp(help::contextOf(QApplication::focusWidget())); });
+    help::handleF1(*this);
 }
 
 void TForm1::buildPortMenu()

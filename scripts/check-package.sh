@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the package built by scripts/package.sh and checks that the installed programs start.
+# Usage: scripts/check-package.sh [build-dir]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build-pkg}
+deb=$(ls "$build"/qb7-programmer_*.deb)
+
+sudo_cmd=""
+[ "$(id -u)" -eq 0 ] || sudo_cmd=sudo
+install_package() {
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --reinstall "$deb"
+}
+# apt-get takes a local package only by a path with a slash.
+case $deb in /*) ;; *) deb=./$deb ;; esac
+install_package || { $sudo_cmd apt-get update -q && install_package; }
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+for file in /usr/bin/qb7-programmer /usr/bin/qb7-sim \
+    /usr/share/doc/qb7-programmer/prog_qb7.html /usr/share/doc/qb7-programmer/copyright \
+    /usr/share/man/man1/qb7-sim.1.gz /usr/share/applications/qb7-programmer.desktop \
+    /usr/share/icons/hicolor/scalable/apps/qb7-programmer.svg \
+    /usr/share/icons/hicolor/48x48/apps/qb7-programmer.png; do
+    [ -e "$file" ] || fail "$file is not installed"
+done
+
+qb7-sim --help | grep -q -- '--link' || fail "qb7-sim --help does not describe its options"
+
+# The programmer in a scratch folder (it writes its settings file there), without a display,
+# until its window has been shown.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shown=$(cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 qb7-programmer --exit-when-shown) ||
+    fail "qb7-programmer ended with status $?"
+[ "$shown" = shown ] || fail "qb7-programmer did not show its window (printed: $shown)"
+[ -f "$work/prog_qb7.cfg" ] || fail "qb7-programmer wrote no settings file on its way out"
+echo "check-package: $(basename "$deb") installs, qb7-sim and qb7-programmer start"
