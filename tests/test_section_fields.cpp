@@ -462,6 +462,26 @@ private slots:
         QCOMPARE(configImage().bytes(), saved);
     }
 
+    // The simulator's sample shows on every page, and opening and saving it changes no byte.
+    void sampleConfigurationSavesUnchanged()
+    {
+        const QByteArray sample = bytesOf(sim::sampleCells());
+        QVERIFY(configImage().replace(sample));
+        readAll();
+        compareStates(
+            {{"ActiveFlag1", "1"},
+             {"ActiveFlag8", "0"},
+             {"ActiveFlag9", "1"},
+             {"AlarmText4", QString::fromUtf8("Napad - przycisk pod ladą") + QString(7, ' ')},
+             {"apn_2", "alarm.m2m.pl"},
+             {"dest1_apn", "1"},
+             {"pbx1", "48600950100"},
+             {"tl_s1_ME", "601234567"},
+             {"w_tl_s1_CB", "1"}});
+        writeAll();
+        QCOMPARE(configImage().bytes(), sample);
+    }
+
     void cellOrderOverThePort()
     {
         sim::TerminalSimulator& terminal = loggedIn();
