@@ -54,7 +54,6 @@ inline constexpr int PhonePathFlags = 193;
 inline constexpr int TextLength = 32;
 inline constexpr int AlarmTexts = 512;   // line n at + (n - 1) * 32
 inline constexpr int RestoreTexts = 768; // line n at + (n - 1) * 32
-inline constexpr int PathBits = 3;       // bits 0..2 of a flag cell
 
 // Cell of row r (1..15) in one of the per-row tables above.
 constexpr int rowCell(int first, int r)
