@@ -1,7 +1,9 @@
 #include "sim/SampleConfig.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringEncoder>
+#include <stdexcept>
 
 namespace sim
 {
@@ -61,24 +63,19 @@ Bytes ip(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
     return {a, b, c, d};
 }
 
-// An SMS text in the code page of the terminal's texts, space padded to its 32 cells.
+// An SMS text in the code page of the terminal's texts, space padded to its 32 cells, as the
+// program stores it. A text that would not come back unchanged is a mistake in the sample.
 Bytes smsText(const char* utf8)
 {
+    const QString text = QString::fromUtf8(utf8);
     QStringEncoder encoder("windows-1250");
-    const QByteArray encoded = encoder(QString::fromUtf8(utf8));
+    const QByteArray encoded = encoder(text);
+    if (encoder.hasError() || encoded.size() != text.size() || encoded.size() > rows::TextLength ||
+        text.contains(QRegularExpression(QStringLiteral("[\"'\\[\\]]"))))
+        throw std::logic_error("sample text does not fit its cells: " + text.toStdString());
     Bytes out(encoded.begin(), encoded.end());
     out.resize(static_cast<std::size_t>(rows::TextLength), Space);
     return out;
-}
-
-int line(int n)
-{
-    return (n - 1) * rows::TextLength;
-}
-
-int slot(int base, int stride, int n)
-{
-    return base + (n - 1) * stride;
 }
 
 std::vector<Row> sampleRows(const std::string& objectNumber)
@@ -106,7 +103,7 @@ std::vector<Row> sampleRows(const std::string& objectNumber)
         {rows::RestoreCode,
          {0xB1, 0xB2, 0x91, 0xA1, 0xD1, 0xB7, 0xB8, 0xB9, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5,
           0xE6}},
-        {rows::SmsBasesInUse, {0x01}},
+        {rows::SmsBasesInUse, {0x03}},
         {rows::SmsPathFlags, {1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}},
         {rows::GprsBasesInUse, {0x03}},
         {rows::GprsPathFlags, {3, 3, 3, 3, 3, 1, 0, 0, 1, 1, 3, 0, 1, 0, 0}},
@@ -119,46 +116,46 @@ std::vector<Row> sampleRows(const std::string& objectNumber)
         {gprs::SendAttempts, {5}},
         {gprs::TerminalApnChoice, {1}},
         {gprs::BaseApnChoice, {1, 1, 2}},
-        {slot(gprs::BaseIp, gprs::IpSize, 1), ip(91, 200, 10, 5)},
-        {slot(gprs::BaseIp, gprs::IpSize, 2), ip(91, 200, 10, 6)},
-        {slot(gprs::BaseIp, gprs::IpSize, 3), ip(10, 80, 0, 1)},
-        {slot(gprs::TerminalIp, gprs::IpSize, 1), ip(10, 64, 12, 7)},
-        {slot(gprs::TerminalIp, gprs::IpSize, 2), ip(10, 80, 1, 7)},
+        {gprs::baseIp(1), ip(91, 200, 10, 5)},
+        {gprs::baseIp(2), ip(91, 200, 10, 6)},
+        {gprs::baseIp(3), ip(10, 80, 0, 1)},
+        {gprs::terminalIp(1), ip(10, 64, 12, 7)},
+        {gprs::terminalIp(2), ip(10, 80, 1, 7)},
 
-        {slot(sms::UserPhones, sms::PhoneStride, 1), phone("48601200300", sms::PhoneSize)},
-        {slot(sms::UserPhones, sms::PhoneStride, 2), phone("48502311422", sms::PhoneSize)},
-        {slot(sms::UserPhones, sms::PhoneStride, 3), phone("", sms::PhoneSize)},
-        {slot(sms::BasePhones, sms::PhoneStride, 1), phone("48600950100", sms::PhoneSize)},
-        {slot(sms::BasePhones, sms::PhoneStride, 2), phone("48600950101", sms::PhoneSize)},
-        {slot(sms::BasePhones, sms::PhoneStride, 3), phone("", sms::PhoneSize)},
+        {sms::userPhone(1).start, phone("48601200300", sms::PhoneSize)},
+        {sms::userPhone(2).start, phone("48502311422", sms::PhoneSize)},
+        {sms::userPhone(3).start, phone("", sms::PhoneSize)},
+        {sms::basePhone(1).start, phone("48600950100", sms::PhoneSize)},
+        {sms::basePhone(2).start, phone("48600950101", sms::PhoneSize)},
+        {sms::basePhone(3).start, phone("", sms::PhoneSize)},
         {sms::Centre.start, phone("48601000310", sms::Centre.count)},
 
-        {slot(service::Phones, service::Stride, 1), phone("601234567", service::PhoneSize)},
-        {slot(service::Phones, service::Stride, 2), phone("698765432", service::PhoneSize)},
-        {slot(service::Phones, service::Stride, 3), phone("", service::PhoneSize)},
-        {slot(service::Enabled, service::Stride, 1), {1}},
-        {slot(service::Enabled, service::Stride, 2), {1}},
-        {slot(service::Enabled, service::Stride, 3), {0}},
-        {slot(service::Ips, gprs::IpSize, 1), ip(91, 200, 10, 20)},
-        {slot(service::Ips, gprs::IpSize, 2), ip(91, 200, 10, 21)},
-        {slot(service::Ips, gprs::IpSize, 3), ip(0, 0, 0, 0)},
+        {service::phone(1).start, phone("601234567", service::PhoneSize)},
+        {service::phone(2).start, phone("698765432", service::PhoneSize)},
+        {service::phone(3).start, phone("", service::PhoneSize)},
+        {service::enabled(1), {1}},
+        {service::enabled(2), {1}},
+        {service::enabled(3), {0}},
+        {service::ip(1), ip(91, 200, 10, 20)},
+        {service::ip(2), ip(91, 200, 10, 21)},
+        {service::ip(3), ip(0, 0, 0, 0)},
 
-        {rows::AlarmTexts + line(1), smsText("Włamanie - wejście główne")},
-        {rows::AlarmTexts + line(2), smsText("Włamanie - czujka w salonie")},
-        {rows::AlarmTexts + line(3), smsText("Pożar - czujka dymu w kuchni")},
-        {rows::AlarmTexts + line(4), smsText("Napad - przycisk w biurze")},
-        {rows::AlarmTexts + line(5), smsText("Zalanie - piwnica")},
-        {rows::AlarmTexts + line(6), smsText("Sabotaż obudowy centrali")},
-        {rows::AlarmTexts + line(7), smsText("Otwarcie bramy garażowej")},
-        {rows::AlarmTexts + line(8), smsText("Ruch w ogrodzie zimowym")},
-        {rows::RestoreTexts + line(1), smsText("Koniec alarmu - wejście główne")},
-        {rows::RestoreTexts + line(2), smsText("Koniec alarmu - salon")},
-        {rows::RestoreTexts + line(3), smsText("Czujka dymu w kuchni w normie")},
-        {rows::RestoreTexts + line(4), smsText("Przycisk napadowy zwolniony")},
-        {rows::RestoreTexts + line(5), smsText("Piwnica sucha")},
-        {rows::RestoreTexts + line(6), smsText("Obudowa centrali zamknięta")},
-        {rows::RestoreTexts + line(7), smsText("Brama garażowa zamknięta")},
-        {rows::RestoreTexts + line(8), smsText("Spokój w ogrodzie zimowym")},
+        {rows::alarmText(1).start, smsText("Włamanie - wejście główne")},
+        {rows::alarmText(2).start, smsText("Włamanie - czujka w salonie")},
+        {rows::alarmText(3).start, smsText("Pożar - czujka dymu w kuchni")},
+        {rows::alarmText(4).start, smsText("Napad - przycisk pod ladą")},
+        {rows::alarmText(5).start, smsText("Zalanie - piwnica")},
+        {rows::alarmText(6).start, smsText("Sabotaż obudowy centrali")},
+        {rows::alarmText(7).start, smsText("Otwarcie bramy garażowej")},
+        {rows::alarmText(8).start, smsText("Ruch na zewnątrz budynku")},
+        {rows::restoreText(1).start, smsText("Koniec alarmu - wejście główne")},
+        {rows::restoreText(2).start, smsText("Koniec alarmu - salon")},
+        {rows::restoreText(3).start, smsText("Czujka dymu w kuchni w normie")},
+        {rows::restoreText(4).start, smsText("Przycisk napadowy zwolniony")},
+        {rows::restoreText(5).start, smsText("Piwnica sucha")},
+        {rows::restoreText(6).start, smsText("Obudowa centrali zamknięta")},
+        {rows::restoreText(7).start, smsText("Brama garażowa zamknięta")},
+        {rows::restoreText(8).start, smsText("Spokój na zewnątrz budynku")},
     };
 }
 

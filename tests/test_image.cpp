@@ -4,6 +4,7 @@
 #include "CellHelpers.h"
 
 #include "image/CellAccess.h"
+#include "base/CellText.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
 
@@ -135,6 +136,20 @@ private slots:
         QString text;
         QCOMPARE(readTerminatedText(512, 32, text, 0), 0);
         QCOMPARE(text, QString::fromUtf8("Włamanie ą") + QString(22, ' '));
+    }
+
+    // Every byte comes back from a decode and an encode, the five the code page leaves undefined
+    // included; a character it cannot hold is one '?', a surrogate pair too.
+    void cellTextIsLossless()
+    {
+        QByteArray all;
+        for (int byte = 0; byte <= 0xFF; ++byte)
+            all.append(static_cast<char>(byte));
+        const QString text = fromCellText(all);
+        QCOMPARE(text.size(), 256);
+        QVERIFY(!text.contains(QChar::ReplacementCharacter));
+        QCOMPARE(toCellText(text), all);
+        QCOMPARE(toCellText(QString::fromUtf8("a😀bЖc€")), QByteArray("a?b?c\x80"));
     }
 
     void ipAddresses_data()

@@ -12,6 +12,13 @@ struct CellRange {
 };
 
 inline constexpr int CellCount = 1024;
+inline constexpr int IpSize = 4; // one octet per cell, the first in the lowest
+
+// Cell of entry n (counted from 1) of a table of equal slots.
+constexpr int nth(int first, int stride, int n)
+{
+    return first + (n - 1) * stride;
+}
 
 // Object data.
 namespace object
@@ -47,6 +54,20 @@ inline constexpr int PhonePathFlags = 193;
 inline constexpr int TextLength = 32;
 inline constexpr int AlarmTexts = 512;   // line n at + (n - 1) * 32
 inline constexpr int RestoreTexts = 768; // line n at + (n - 1) * 32
+
+// Cell of row r (1..15) in one of the per-row tables above.
+constexpr int rowCell(int first, int r)
+{
+    return nth(first, 1, r);
+}
+constexpr CellRange alarmText(int line)
+{
+    return {nth(AlarmTexts, TextLength, line), TextLength};
+}
+constexpr CellRange restoreText(int line)
+{
+    return {nth(RestoreTexts, TextLength, line), TextLength};
+}
 } // namespace rows
 
 // GPRS path.
@@ -61,7 +82,20 @@ inline constexpr int TerminalApnChoice = 374;
 inline constexpr int BaseApnChoice = 375; // bases 1..3 at 375..377
 inline constexpr int BaseIp = 388;        // base n at + (n - 1) * 4
 inline constexpr int TerminalIp = 400;    // APN 1 at 400, APN 2 at 404
-inline constexpr int IpSize = 4;
+inline constexpr int IpSize = cellmap::IpSize;
+
+constexpr int baseApnChoice(int base)
+{
+    return nth(BaseApnChoice, 1, base);
+}
+constexpr int baseIp(int base)
+{
+    return nth(BaseIp, IpSize, base);
+}
+constexpr int terminalIp(int apn)
+{
+    return nth(TerminalIp, IpSize, apn);
+}
 } // namespace gprs
 
 // SMS path.
@@ -75,6 +109,15 @@ inline constexpr int UserPhones = 256; // phone n at + (n - 1) * 16
 inline constexpr int BasePhones = 304; // base n at + (n - 1) * 16
 inline constexpr int PhoneStride = 16;
 inline constexpr CellRange Centre{352, 12};
+
+constexpr CellRange userPhone(int n)
+{
+    return {nth(UserPhones, PhoneStride, n), PhoneSize};
+}
+constexpr CellRange basePhone(int n)
+{
+    return {nth(BasePhones, PhoneStride, n), PhoneSize};
+}
 } // namespace sms
 
 // Service programmers 1..3.
@@ -85,6 +128,19 @@ inline constexpr int PhoneSize = 10;
 inline constexpr int Stride = 16;
 inline constexpr int Enabled = 431; // bit 0; programmer n at + (n - 1) * 16
 inline constexpr int Ips = 464;     // programmer n at + (n - 1) * 4
+
+constexpr CellRange phone(int n)
+{
+    return {nth(Phones, Stride, n), PhoneSize};
+}
+constexpr int enabled(int n)
+{
+    return nth(Enabled, Stride, n);
+}
+constexpr int ip(int n)
+{
+    return nth(Ips, IpSize, n);
+}
 } // namespace service
 
 } // namespace cellmap

@@ -1,0 +1,256 @@
+#include "sections/FieldSteps.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
+#include <array>
+
+#include "editor/MaskEdit.h"
+#include "editor/Validators.h"
+#include "image/CellAccess.h"
+#include "base/CellText.h"
+#include "image/Codecs.h"
+#include "base/FieldText.h"
+
+namespace
+{
+
+// A masked field's text goes through its own setter, which keeps the fixed form's positions.
+void setFieldText(QLineEdit& field, const QString& text)
+{
+    if (auto* masked = qobject_cast<MaskEdit*>(&field))
+        masked->setText(text);
+    else
+        field.setText(text);
+}
+
+// Reads one cell and hands its value on; -1 when the read fails.
+template <typename F> int withCell(int cell, F&& use)
+{
+    const int value = readCell(cell);
+    if (value < 0) return -1;
+    use(value);
+    return 0;
+}
+
+int putCell(int cell, int value)
+{
+    return writeCell(cell, value) != 0 ? -1 : 0;
+}
+
+// Several boxes as the bits 0, 1, 2... of one cell.
+template <std::size_t N> FieldStep bitBoxes(int cell, std::array<QCheckBox*, N> boxes)
+{
+    return {[cell, boxes] {
+                return withCell(cell, [&](int value) {
+                    // Each box changes through its normal state change, so its handler runs.
+                    for (std::size_t b = 0; b < N; ++b)
+                        boxes[b]->setChecked((value >> b & 1) != 0);
+                });
+            },
+            [cell, boxes] {
+                int value = 0;
+                for (std::size_t b = 0; b < N; ++b)
+                    if (boxes[b]->isChecked()) value |= 1 << b;
+                return putCell(cell, value);
+            }};
+}
+
+QString messageForm(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (!isMessageChar(c)) c = u'.';
+    return out;
+}
+
+} // namespace
+
+int runReads(const FieldSteps& steps)
+{
+    for (const FieldStep& step : steps)
+        if (step.read() != 0) return -1;
+    return 0;
+}
+
+int runWrites(const FieldSteps& steps)
+{
+    for (const FieldStep& step : steps)
+        if (step.write() != 0) return -1;
+    return 0;
+}
+
+namespace steps
+{
+
+FieldStep progress(QProgressBar& bar, int position)
+{
+    auto move = [&bar, position] {
+        bar.setValue(position);
+        return 0;
+    };
+    return {move, move};
+}
+
+FieldStep decimalByte(QLineEdit& field, int cell)
+{
+    return {[&field, cell] {
+                return withCell(cell, [&](int v) { setFieldText(field, QString::number(v)); });
+            },
+            [&field, cell] { return putCell(cell, strToInt(editText(field))); }};
+}
+
+FieldStep hexByte(QLineEdit& field, int cell)
+{
+    return {
+        [&field, cell] {
+            return withCell(cell, [&](int v) {
+                setFieldText(field, QStringLiteral("%1").arg(v, 2, 16, QChar(u'0')).toUpper());
+            });
+        },
+        [&field, cell] { return putCell(cell, strToInt(QStringLiteral("0x") + editText(field))); }};
+}
+
+FieldStep bcdByte(QLineEdit& field, int cell)
+{
+    return {
+        [&field, cell] {
+            return withCell(cell, [&](int v) {
+                setFieldText(field, QString::number((v >> 4) * 10 + (v & 0x0F)));
+            });
+        },
+        [&field, cell] { return putCell(cell, strToInt(QStringLiteral("0x") + editText(field))); }};
+}
+
+FieldStep itemNumber(QComboBox& list, int cell)
+{
+    return {[&list, cell] {
+                return withCell(cell, [&](int v) {
+                    list.setCurrentIndex(list.findText(QString::number(v), Qt::MatchExactly));
+                });
+            },
+            [&list, cell] { return putCell(cell, strToInt(list.currentText())); }};
+}
+
+FieldStep itemIndex(QComboBox& list, int cell)
+{
+    constexpr int NoSelection = 255;
+    return {[&list, cell] {
+                return withCell(cell,
+                                [&](int v) { list.setCurrentIndex(v < list.count() ? v : -1); });
+            },
+            [&list, cell] {
+                const int index = list.currentIndex();
+                return putCell(cell, index < 0 ? NoSelection : index);
+            }};
+}
+
+FieldStep nonZeroFlag(QCheckBox& box, int cell)
+{
+    return {[&box, cell] { return withCell(cell, [&](int v) { box.setChecked(v != 0); }); },
+            [&box, cell] { return putCell(cell, box.isChecked() ? 1 : 0); }};
+}
+
+FieldStep switchByte(QCheckBox& box, int cell)
+{
+    return bitBoxes<1>(cell, {&box});
+}
+
+FieldStep flagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third)
+{
+    return bitBoxes<3>(cell, {&first, &second, &third});
+}
+
+FieldStep fixedText(QLineEdit& field, CellRange cells)
+{
+    return {[&field, cells] {
+                QString text;
+                if (readFixedText(cells.start, text, cells.count) != 0) return -1;
+                setFieldText(field, text);
+                return 0;
+            },
+            [&field, cells] { return writeFixedText(cells.start, editText(field), cells.count); }};
+}
+
+FieldStep asciiDigits(QLineEdit& field, CellRange cells)
+{
+    return {
+        [&field, cells] {
+            QString text;
+            if (readFixedText(cells.start, text, cells.count) != 0) return -1;
+            setFieldText(field, text);
+            return 0;
+        },
+        [&field, cells] { return writeAsciiNumber(editText(field), cells.start, cells.count); }};
+}
+
+FieldStep compactText(QLineEdit& field, int start, int maxLength, int terminator)
+{
+    return {[&field, start, maxLength, terminator] {
+                QString text;
+                if (readTerminatedText(start, maxLength, text, terminator) != 0) return -1;
+                setFieldText(field, text);
+                return 0;
+            },
+            [&field, start, terminator] {
+                return writeCompactText(start, editText(field), terminator);
+            }};
+}
+
+FieldStep messageText(QLineEdit& field, CellRange cells)
+{
+    return {[&field, cells] {
+                QString text;
+                if (readTerminatedText(cells.start, cells.count, text, 0) != 0) return -1;
+                setFieldText(field, text);
+                return 0;
+            },
+            [&field, cells] {
+                // One cell per character, cut to the cells, the rest spaces.
+                const QByteArray bytes = toCellText(messageForm(editText(field)));
+                for (int i = 0; i < cells.count; ++i) {
+                    const int byte = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : ' ';
+                    if (putCell(cells.start + i, byte) != 0) return -1;
+                }
+                return 0;
+            }};
+}
+
+FieldStep ipAddress(QLineEdit& field, int start)
+{
+    return {[&field, start] {
+                const std::optional<QString> text = readIpAddress(start);
+                if (!text) return -1;
+                setFieldText(field, *text);
+                return 0;
+            },
+            [&field, start] { return writeIpAddress(editText(field), start); }};
+}
+
+FieldStep whenChecked(const QCheckBox& box, FieldStep step)
+{
+    return {[&box, read = std::move(step.read)] { return box.isChecked() ? read() : 0; },
+            [&box, write = std::move(step.write)] { return box.isChecked() ? write() : 0; }};
+}
+
+FieldStep writtenWhenChecked(const QCheckBox& box, FieldStep step)
+{
+    return {std::move(step.read),
+            [&box, write = std::move(step.write)] { return box.isChecked() ? write() : 0; }};
+}
+
+FieldStep readOnly(FieldStep step)
+{
+    return {std::move(step.read), [] { return 0; }};
+}
+
+FieldStep readMayFail(FieldStep step)
+{
+    return {[read = std::move(step.read)] {
+                read();
+                return 0;
+            },
+            std::move(step.write)};
+}
+
+} // namespace steps

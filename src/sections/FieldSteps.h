@@ -1,0 +1,73 @@
+// The fields of a section as a table of steps, each knowing how its field is read from and
+// written to its cells; a section routine runs its table in order and stops at the first failure.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "image/CellMap.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+
+// Both sides return 0, or -1 at a failing cell access; a field text that is no number raises
+// EConvertError from the write side.
+struct FieldStep {
+    std::function<int()> read;
+    std::function<int()> write;
+};
+using FieldSteps = std::vector<FieldStep>;
+
+int runReads(const FieldSteps& steps);
+int runWrites(const FieldSteps& steps);
+
+namespace steps
+{
+
+using cellmap::CellRange;
+
+// Moves the progress bar on either side.
+FieldStep progress(QProgressBar& bar, int position);
+
+// One cell as the decimal text of its value; written from the text as a decimal integer.
+FieldStep decimalByte(QLineEdit& field, int cell);
+// One cell as two upper-case hexadecimal digits; written from the text read as hexadecimal.
+FieldStep hexByte(QLineEdit& field, int cell);
+// One cell of two BCD digits shown as a two-digit number; the typed digits become the nibbles.
+FieldStep bcdByte(QLineEdit& field, int cell);
+// One cell holding the number that a list item shows; no matching item leaves no selection.
+FieldStep itemNumber(QComboBox& list, int cell);
+// One cell holding the selected index; 255 (or any non-index) stands for no selection.
+FieldStep itemIndex(QComboBox& list, int cell);
+// One cell: any non-zero value ticks the box; written as 1 or 0.
+FieldStep nonZeroFlag(QCheckBox& box, int cell);
+// One cell: bit 0 ticks the box; written as 1 or 0.
+FieldStep switchByte(QCheckBox& box, int cell);
+// One cell: bits 0, 1, 2 tick the three boxes; written with the other bits 0.
+FieldStep flagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third);
+
+// A space-padded text in a fixed run of cells (phones).
+FieldStep fixedText(QLineEdit& field, CellRange cells);
+// Four ASCII digits, read as they stand and written right-aligned with '0' in front (the PIN).
+FieldStep asciiDigits(QLineEdit& field, CellRange cells);
+// Up to maxLength characters without their spaces, then the terminator byte (APN names).
+FieldStep compactText(QLineEdit& field, int start, int maxLength, int terminator);
+// A message text: its characters, the ones a message cannot hold as '.', padded with spaces to
+// all its cells; read up to a zero cell.
+FieldStep messageText(QLineEdit& field, CellRange cells);
+// Four cells as a dotted address, from the fixed form of the address fields.
+FieldStep ipAddress(QLineEdit& field, int start);
+
+// The step only while the box is ticked (a row's activity decides both sides).
+FieldStep whenChecked(const QCheckBox& box, FieldStep step);
+// Read always, written only while the box is ticked.
+FieldStep writtenWhenChecked(const QCheckBox& box, FieldStep step);
+// Only the read side (the write side does nothing).
+FieldStep readOnly(FieldStep step);
+// A read that fails leaves the field as it was and lets the section go on.
+FieldStep readMayFail(FieldStep step);
+
+} // namespace steps

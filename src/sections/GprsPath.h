@@ -1,0 +1,13 @@
+// Section 40, the GPRS path: terminal and base addresses, APN choices and names, ping period and
+// send attempts.
+#pragma once
+
+class EditorSectionForm;
+
+inline constexpr int GprsPathProgress = 75;
+
+// 0, or -1 at the first failing cell read (fields set before it keep their new contents).
+int readGprsPath(EditorSectionForm& form);
+// 0, or -1 at the first failing cell write. An emptied ping period or an attempts list without a
+// selection raises EConvertError.
+int writeGprsPath(EditorSectionForm& form);

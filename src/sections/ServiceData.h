@@ -1,0 +1,9 @@
+// Section 60, the service data: three service programmers' switches, phones and addresses.
+#pragma once
+
+class EditorSectionForm;
+
+// 0, or -1 at the first failing cell read (fields set before it keep their new contents).
+int readServiceData(EditorSectionForm& form);
+// 0, or -1 at the first failing cell write.
+int writeServiceData(EditorSectionForm& form);

@@ -1,0 +1,16 @@
+// Section 50, the SMS path: the PIN, the base, user and SMS-centre phones, send attempts and the
+// message form.
+#pragma once
+
+class EditorSectionForm;
+
+inline constexpr int PinProgress = 85;
+inline constexpr int PhonesProgress = 91; // reading only
+inline constexpr int SmsPathProgress = 100;
+
+// 0, or -1 at the first failing cell read; a failing read of the attempts cell only leaves the
+// list as it was.
+int readSmsPath(EditorSectionForm& form);
+// 0, or -1 at the first failing cell write. An attempts list without a selection raises
+// EConvertError.
+int writeSmsPath(EditorSectionForm& form);
