@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "editor/DependentEnabling.h"
+#include "editor/RowGrid.h"
 #include "link/TComPort.h"
 #include "sections/SectionForm.h"
 
@@ -15,6 +17,7 @@ class TForm1;
 }
 class QAction;
 class QTreeWidgetItem;
+class RowViews;
 class TAboutBox;
 class TConnectForm;
 class TPasswordDlg;
@@ -51,6 +54,10 @@ public:
     // Makes sure a terminal login is open on ComPort1: 0, or -1 (any message already shown).
     int openTerminalLogin(bool askCode);
 
+    // The lines' and reports' row controls by row and column.
+    RowGrid& rowGrid() { return grid_; }
+    DependentEnabling& enabling() { return *enabling_; }
+
     QProgressBar& progressBar() override;
     ObjectDataFields objectDataFields() override;
 
@@ -66,6 +73,11 @@ public slots:
     void opc1_0Click();
     void opc1_1Click();
     void opc1_2Click();
+    void ModemType_RGClick();
+    void ViewBtnClick();
+    // A sub-page of the lines' (reports') page controls is about to change.
+    void PageControl2Changing();
+    void PageControl3Changing();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,6 +86,7 @@ private:
     void buildCommandBar();
     void buildPortMenu();
     void attachFieldHandlers();
+    void buildEditorPages();
     void applySettings(const Settings& settings);
     void endTerminalLogin();
     void showRemoteFace();
@@ -81,4 +94,7 @@ private:
     QString settingsPath_;
     QString defaultInstallerCode_;
     std::array<QAction*, 8> portItems_{};
+    RowGrid grid_;
+    std::unique_ptr<DependentEnabling> enabling_;
+    std::unique_ptr<RowViews> views_;
 };
