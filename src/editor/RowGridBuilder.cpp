@@ -24,6 +24,8 @@ constexpr int FirstReportPathsPanel = 57;
 
 constexpr int EditHeight = 14;
 constexpr int FrameInset = 2;
+constexpr int EditFontPixels = 11;
+constexpr int LineEditMargin = 2; // the line edit's own space either side of its text
 constexpr int BoxSize = 17;
 constexpr int ComboWidth = 33;
 constexpr int ComboHeight = 17;
@@ -69,6 +71,11 @@ MaskEdit* Builder::makeFramedEdit(QWidget& panel, int left, int top, int width)
     frame->setPalette(palette);
     auto* edit = new MaskEdit(&panel);
     edit->setFrame(false);
+    // Three digits must fit the designed 23 pixels: a pixel smaller and no inner margin.
+    QFont small;
+    small.setPixelSize(EditFontPixels);
+    edit->setFont(small);
+    edit->setTextMargins(-LineEditMargin, 0, -LineEditMargin, 0);
     edit->setGeometry(left + FrameInset, top + FrameInset, width - 2 * FrameInset, EditHeight);
     fillWithButtonFace(*edit);
     return edit;
