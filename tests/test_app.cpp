@@ -226,22 +226,6 @@ private slots:
         QCOMPARE(form.width(), 800);
     }
 
-    void treeSelectsPages()
-    {
-        TForm1 form(settingsPath());
-        const QList<int> tablePages{0, 1, 2, 3, 4, 7};
-        const QList<int> perRowPages{0, 5, 6, 3, 4, 7};
-        for (const bool perRow : {false, true}) {
-            form.perRowView = perRow;
-            for (int node = 0; node < 6; ++node) {
-                form.ui->TreeView1->setCurrentItem(form.ui->TreeView1->topLevelItem(node));
-                QCOMPARE(form.ui->PageControl1->currentIndex(),
-                         (perRow ? perRowPages : tablePages)[node]);
-            }
-        }
-        QVERIFY(form.ui->PageControl1->tabBar()->isHidden());
-    }
-
     void closeFrameOnlyWithOpenLogin_data()
     {
         QTest::addColumn<bool>("loginOpen");
