@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 
@@ -25,6 +26,7 @@ constexpr int FirstReportPathsPanel = 57;
 constexpr int EditHeight = 14;
 constexpr int FrameInset = 2;
 constexpr int EditFontPixels = 11;
+constexpr int UnitLabelWidth = 60;
 constexpr int LineEditMargin = 2; // the line edit's own space either side of its text
 constexpr int BoxSize = 17;
 constexpr int ComboWidth = 33;
@@ -42,6 +44,7 @@ const QString HexMask = QStringLiteral("AA;0;");
 struct Builder {
     RowGrid& grid;
     DependentEnabling& enabling;
+    QCompleter noCompleter{};
 
     MaskEdit* makeFramedEdit(QWidget& panel, int left, int top, int width);
     MaskEdit* makeHexEdit(QWidget& panel, int left, int top, int width);
@@ -109,7 +112,14 @@ QCheckBox* Builder::makeRowCheckBox(QWidget& panel, int left, int top, int kind)
 QComboBox* Builder::makeNumberCombo(QWidget& panel, int left, int top, int count, int first)
 {
     auto* combo = new QComboBox(&panel);
-    combo->setEditable(true);
+    // Editable through its own line edit: setEditable() would also build the drop-down's popup
+    // for each of the thirty boxes at start-up; this way it is built when first opened. Nor do
+    // one-digit lists need the completer the box would make for its edit, the dearest part of
+    // the start-up: a line edit that already has one keeps it, and here it is then taken off.
+    auto* edit = new QLineEdit(combo);
+    edit->setCompleter(&noCompleter);
+    combo->setLineEdit(edit);
+    edit->setCompleter(nullptr);
     combo->setGeometry(left, top, ComboWidth, ComboHeight);
     for (int i = 0; i < count; ++i)
         combo->addItem(QString::number(first + i));
@@ -138,8 +148,7 @@ void Builder::buildParamsRow(QWidget& panel, int r)
     bold.setFamilies({QStringLiteral("Arial")});
     bold.setBold(true);
     unit->setFont(bold);
-    unit->move(164, 5);
-    unit->resize(unit->sizeHint().width(), 18);
+    unit->setGeometry(164, 5, UnitLabelWidth, 18); // fixed: measuring would load the bold face now
     grid.DelayUnit[r] = unit;
     grid.SecondTime[r] = makeTimeEdit(panel, 244, QStringLiteral("000"));
     grid.SubsystemNumber[r] = makeNumberCombo(panel, 334, 2, 9, 0);
@@ -197,7 +206,7 @@ QWidgetList panelChildren(const QWidget& panel)
 
 void buildRowGrid(QWidget& form, RowGrid& grid, DependentEnabling& enabling)
 {
-    Builder b{grid, enabling};
+    Builder b{grid, enabling, {}};
     const auto eachRow = [](int first, int last, auto&& step) {
         for (int r = first; r <= last; ++r)
             step(r);
