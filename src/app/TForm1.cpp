@@ -54,12 +54,13 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false)
 TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settingsPath_(settingsPath)
 {
+    // Before the controls exist, so that they take it on creation instead of in a second pass.
+    setFont(pixelFont(WindowFont, WindowFontPixels));
     ui->setupUi(this);
     enabling_ = std::make_unique<DependentEnabling>(
         grid_, PathControls{ui->opc1_0, ui->opc1_1, ui->opc1_2, ui->ModemType_RG,
                             ui->ParametryStBazowejGB, ui->ParametryOgolneSMSGB, ui->TabSheet4,
                             ui->ParametryOgolneGB, ui->RozkazyUprTelGB, ui->ParametryTelKomGB});
-    setFont(pixelFont(WindowFont, WindowFontPixels));
     for (QLabel* title : ui->PageControl1->findChildren<QLabel*>())
         if (title->property(PageTitleProperty).toBool())
             title->setFont(pixelFont(TitleFont, TitleFontPixels, true));

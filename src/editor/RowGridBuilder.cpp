@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 
 #include "editor/DependentEnabling.h"
@@ -190,11 +191,19 @@ void Builder::buildPathFlags(QWidget& panel, int row)
     }
 }
 
-QWidget* designedPanel(QWidget& form, int number)
+// The form's designed row panels by number, gathered in one walk over the form.
+QHash<int, QWidget*> designedPanels(const QWidget& form)
 {
-    auto* panel = form.findChild<QWidget*>(QStringLiteral("Panel%1").arg(number));
-    Q_ASSERT(panel);
-    return panel;
+    static const QString Prefix = QStringLiteral("Panel");
+    QHash<int, QWidget*> panels;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        bool isNumber = false;
+        const int number = w->objectName().startsWith(Prefix)
+                               ? QStringView(w->objectName()).mid(Prefix.size()).toInt(&isNumber)
+                               : 0;
+        if (isNumber) panels.insert(number, w);
+    }
+    return panels;
 }
 
 } // namespace
@@ -207,6 +216,12 @@ QWidgetList panelChildren(const QWidget& panel)
 void buildRowGrid(QWidget& form, RowGrid& grid, DependentEnabling& enabling)
 {
     Builder b{grid, enabling, {}};
+    const QHash<int, QWidget*> panels = designedPanels(form);
+    const auto designedPanel = [&panels](int number) {
+        QWidget* panel = panels.value(number);
+        Q_ASSERT(panel);
+        return panel;
+    };
     const auto eachRow = [](int first, int last, auto&& step) {
         for (int r = first; r <= last; ++r)
             step(r);
@@ -214,30 +229,28 @@ void buildRowGrid(QWidget& form, RowGrid& grid, DependentEnabling& enabling)
     const int line1 = RowGrid::FirstRow;
     const int report1 = RowGrid::FirstReport;
 
-    eachRow(line1, RowGrid::LastLine, [&](int r) {
-        grid.ParamsPanel[r] = designedPanel(form, FirstLineParamsPanel + r - line1);
-    });
+    eachRow(line1, RowGrid::LastLine,
+            [&](int r) { grid.ParamsPanel[r] = designedPanel(FirstLineParamsPanel + r - line1); });
     eachRow(line1, RowGrid::LastLine, [&](int r) { b.buildParamsRow(*grid.ParamsPanel[r], r); });
     eachRow(line1, RowGrid::LastLine, [&](int r) {
-        grid.AlarmTextPanel[r] = designedPanel(form, FirstAlarmTextPanel + r - line1);
+        grid.AlarmTextPanel[r] = designedPanel(FirstAlarmTextPanel + r - line1);
         b.buildMessageEdit(*grid.AlarmTextPanel[r], r, 0);
     });
     eachRow(line1, RowGrid::LastLine, [&](int r) {
-        grid.RestoreTextPanel[r] = designedPanel(form, FirstRestoreTextPanel + r - line1);
+        grid.RestoreTextPanel[r] = designedPanel(FirstRestoreTextPanel + r - line1);
         b.buildMessageEdit(*grid.RestoreTextPanel[r], r, 1);
     });
-    eachRow(line1, RowGrid::LastLine, [&](int r) {
-        grid.PathsPanel[r] = designedPanel(form, FirstLinePathsPanel + r - line1);
-    });
+    eachRow(line1, RowGrid::LastLine,
+            [&](int r) { grid.PathsPanel[r] = designedPanel(FirstLinePathsPanel + r - line1); });
     eachRow(line1, RowGrid::LastLine, [&](int r) { b.buildPathFlags(*grid.PathsPanel[r], r); });
     enabling.RefreshLineRows();
 
     eachRow(report1, RowGrid::LastRow, [&](int r) {
-        grid.ParamsPanel[r] = designedPanel(form, FirstReportParamsPanel + r - report1);
+        grid.ParamsPanel[r] = designedPanel(FirstReportParamsPanel + r - report1);
     });
     eachRow(report1, RowGrid::LastRow, [&](int r) { b.buildParamsRow(*grid.ParamsPanel[r], r); });
     eachRow(report1, RowGrid::LastRow, [&](int r) {
-        grid.PathsPanel[r] = designedPanel(form, FirstReportPathsPanel + r - report1);
+        grid.PathsPanel[r] = designedPanel(FirstReportPathsPanel + r - report1);
     });
     eachRow(report1, RowGrid::LastRow, [&](int r) { b.buildPathFlags(*grid.PathsPanel[r], r); });
     enabling.RefreshReportRows();
