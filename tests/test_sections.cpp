@@ -15,6 +15,7 @@
 #include "editor/RadioGroup.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
+#include "ScriptedPrompts.h"
 #include "sections/ObjectData.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
@@ -37,11 +38,13 @@ class TestSections : public QObject
 
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<ScopedScriptedPrompts> prompts_;
     ObjectDataFields fields() { return form_->objectDataFields(); }
 
 private slots:
     void init()
     {
+        prompts_ = std::make_unique<ScopedScriptedPrompts>();
         form_ = std::make_unique<TForm1>(dir_.filePath("prog_qb7.cfg"));
         setImageMode(true);
         configImage().fill(0);
@@ -50,6 +53,7 @@ private slots:
     void cleanup()
     {
         form_.reset();
+        prompts_.reset();
         setImageMode(false);
     }
 
@@ -106,9 +110,11 @@ private slots:
         QTest::addColumn<int>("cell");
         QTest::addColumn<QList<bool>>("boxes");
         QTest::addColumn<int>("written");
-        QTest::newRow("all three") << 0x0E << QList<bool>{true, true, true} << 0x0E;
-        QTest::newRow("no path bits") << 0xF1 << QList<bool>{false, false, false} << 0x00;
-        QTest::newRow("GPRS only") << 0x04 << QList<bool>{false, true, false} << 0x04;
+        QTest::addColumn<int>("warnings");
+        // With the "Enfora" modem the phone path cannot stay on beside GPRS.
+        QTest::newRow("all three") << 0x0E << QList<bool>{true, true, false} << 0x06 << 1;
+        QTest::newRow("no path bits") << 0xF1 << QList<bool>{false, false, false} << 0x00 << 0;
+        QTest::newRow("GPRS only") << 0x04 << QList<bool>{false, true, false} << 0x04 << 0;
     }
 
     void pathBits()
@@ -119,6 +125,7 @@ private slots:
         QTEST(paths(fields()), "boxes");
         QCOMPARE(writeObjectData(*form_), 0);
         QTEST(static_cast<int>(configImage().cell(cells::Paths)), "written");
+        QTEST(static_cast<int>((*prompts_)->messages.size()), "warnings");
     }
 
     void workingMode_data()

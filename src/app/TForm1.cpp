@@ -18,6 +18,8 @@
 #include "app/TPasswordDlg.h"
 #include "base/Guard.h"
 #include "editor/Navigation.h"
+#include "editor/RowGridBuilder.h"
+#include "editor/RowViews.h"
 #include "editor/Validators.h"
 #include "image/ConfigImage.h"
 #include "link/LinkTexts.h"
@@ -49,8 +51,13 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false)
 TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settingsPath_(settingsPath)
 {
-    ui->setupUi(this);
+    // Before the controls exist, so that they take it on creation instead of in a second pass.
     setFont(pixelFont(WindowFont, WindowFontPixels));
+    ui->setupUi(this);
+    enabling_ = std::make_unique<DependentEnabling>(
+        grid_, PathControls{ui->opc1_0, ui->opc1_1, ui->opc1_2, ui->ModemType_RG,
+                            ui->ParametryStBazowejGB, ui->ParametryOgolneSMSGB, ui->TabSheet4,
+                            ui->ParametryOgolneGB, ui->RozkazyUprTelGB, ui->ParametryTelKomGB});
     for (QLabel* title : ui->PageControl1->findChildren<QLabel*>())
         if (title->property(PageTitleProperty).toBool())
             title->setFont(pixelFont(TitleFont, TitleFontPixels, true));
@@ -66,6 +73,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     RemoteConnectTexts = {};
     applySettings(loadSettings(settingsPath_));
     configImage().fill(0);
+    buildEditorPages();
     session.terminalLoginOpen = false;
     session.dialogs = this;
     opc1_2Click();
@@ -82,6 +90,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    views_.reset(); // the window's own hiding below must not move panels any more
     session.endTerminalLogin();
     if (session.ComPort1.connected()) session.ComPort1.close();
     Settings settings;
@@ -169,9 +178,41 @@ void TForm1::attachFieldHandlers()
     attachChangeHandler(*ui->szi, sziChange);
     attachChangeHandler(*ui->tw1_ME, max_255_validate);
     sziChange(*ui->szi); // the code is never shown in clear, not even the form's initial one
+    attachChangeHandler(*ui->okr_ping, okr_pingChange);
+    for (MaskEdit* address : {ui->local1_ip, ui->local2_ip, ui->dest1_ip, ui->dest2_ip,
+                              ui->dest3_ip, ui->ip_s1_ME, ui->ip_s2_ME, ui->ip_s3_ME})
+        attachExitHandler(*address, local_ipExit);
+}
+
+// The row grid, the start-up choices of the lists, and the handlers of the switches and views.
+void TForm1::buildEditorPages()
+{
+    buildRowGrid(*this, grid_, *enabling_);
+    ui->ilp_gprs->setCurrentIndex(ui->ilp_gprs->findText(QStringLiteral("5")));
+    ui->ilp_sgm->setCurrentIndex(0);
+    ui->typ_txt->setCurrentIndex(0);
+    ui->pbxc->setCurrentText(ui->pbxc->itemText(0));
+
     connectGuarded(ui->opc1_0, &QCheckBox::toggled, this, [this] { opc1_0Click(); });
     connectGuarded(ui->opc1_1, &QCheckBox::toggled, this, [this] { opc1_1Click(); });
     connectGuarded(ui->opc1_2, &QCheckBox::toggled, this, [this] { opc1_2Click(); });
+    connectGuarded(ui->ModemType_RG, &RadioGroup::itemIndexChanged, this,
+                   [this] { ModemType_RGClick(); });
+
+    views_ = std::make_unique<RowViews>(
+        grid_,
+        ViewControls{ui->PageControl1,   ui->TabSheet1,      ui->TabSheet2,    ui->TabSheet3,
+                     ui->TabSheet6,      ui->TabSheet7,      ui->PageControl4, ui->Meldunki_PC,
+                     ui->Lines18,        ui->Tracks,         ui->Alarms,       ui->TabSheet13,
+                     ui->TabSheet15,     ui->LineHeader_P,   ui->MsgHeader_P,  ui->BasesHeader_P,
+                     ui->ReportHeader_P, ui->RBasesHeader_P, ui->ViewBtn,      ui->lim_a,
+                     ui->lim_ta,         ui->lim_s,          ui->lim_ts});
+    connectGuarded(ui->ViewBtn, &QPushButton::clicked, this, [this] { ViewBtnClick(); });
+    for (QTabWidget* lines : {ui->PageControl2, ui->PageControl4})
+        connectGuarded(lines, &QTabWidget::currentChanged, this, [this] { PageControl2Changing(); });
+    for (QTabWidget* reports : {ui->PageControl3, ui->Meldunki_PC})
+        connectGuarded(reports, &QTabWidget::currentChanged, this,
+                       [this] { PageControl3Changing(); });
 }
 
 void TForm1::applySettings(const Settings& settings)
@@ -273,10 +314,40 @@ void TForm1::TreeView1Change(QTreeWidgetItem* node)
     if (page >= 0) ui->PageControl1->setCurrentIndex(page);
 }
 
-// The path boxes' click handlers; the enabling that follows a path choice goes here.
-void TForm1::opc1_0Click() {}
-void TForm1::opc1_1Click() {}
-void TForm1::opc1_2Click() {}
+void TForm1::opc1_0Click()
+{
+    enabling_->opc1_0Click();
+}
+
+void TForm1::opc1_1Click()
+{
+    enabling_->opc1_1Click();
+}
+
+void TForm1::opc1_2Click()
+{
+    enabling_->opc1_2Click();
+}
+
+void TForm1::ModemType_RGClick()
+{
+    enabling_->ModemType_RGClick();
+}
+
+void TForm1::ViewBtnClick()
+{
+    views_->ViewBtnClick(perRowView);
+}
+
+void TForm1::PageControl2Changing()
+{
+    enabling_->RefreshLineRows();
+}
+
+void TForm1::PageControl3Changing()
+{
+    enabling_->RefreshReportRows();
+}
 
 QProgressBar& TForm1::progressBar()
 {

@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "editor/DependentEnabling.h"
+#include "editor/RowGrid.h"
 #include "image/CellAccess.h"
 #include "link/TerminalSession.h"
 #include "sections/SectionForm.h"
@@ -16,6 +18,7 @@ class TForm1;
 }
 class QAction;
 class QTreeWidgetItem;
+class RowViews;
 class TAboutBox;
 class TConnectForm;
 class TPasswordDlg;
@@ -53,6 +56,9 @@ public:
 
     std::optional<QString> askAccessCode() override;
     bool askRemoteConnection() override;
+    // The lines' and reports' row controls by row and column.
+    RowGrid& rowGrid() { return grid_; }
+    DependentEnabling& enabling() { return *enabling_; }
 
     QProgressBar& progressBar() override;
     ObjectDataFields objectDataFields() override;
@@ -69,6 +75,11 @@ public slots:
     void opc1_0Click();
     void opc1_1Click();
     void opc1_2Click();
+    void ModemType_RGClick();
+    void ViewBtnClick();
+    // A sub-page of the lines' (reports') page controls is about to change.
+    void PageControl2Changing();
+    void PageControl3Changing();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +88,7 @@ private:
     void buildCommandBar();
     void buildPortMenu();
     void attachFieldHandlers();
+    void buildEditorPages();
     void applySettings(const Settings& settings);
     void showRemoteFace();
 
@@ -84,4 +96,7 @@ private:
     ScopedCellTerminal cellTerminal_{session.link}; // cells outside ImageMode are this terminal's
     QString defaultInstallerCode_;
     std::array<QAction*, 8> portItems_{};
+    RowGrid grid_;
+    std::unique_ptr<DependentEnabling> enabling_;
+    std::unique_ptr<RowViews> views_;
 };

@@ -6,4 +6,7 @@
 namespace texts
 {
 inline const QString IncompleteInput = QStringLiteral("Wpisz wszystkie cyfry lub wciśnij Esc");
+inline const QString WarningTitle = QStringLiteral("Ostrzeżenie");
+inline const QString GprsFirst = QStringLiteral("Najpierw  należy wyłączyć  \"Tor GPRS\"");
+inline const QString DelayUnit = QStringLiteral("* 10 ms");
 } // namespace texts

@@ -21,8 +21,7 @@ struct RowGrid {
 
     template <typename T>
     using Column = std::array<T*, LastRow + 1>; // indexed by row; entry 0 stays empty
-    template <typename T>
-    using TextColumn = std::array<T*, LastLine>; // line r at r - 1
+    template <typename T> using TextColumn = std::array<T*, LastLine>; // line r at r - 1
 
     Column<QCheckBox> ActiveFlag{};
     Column<QComboBox> LevelChoice{};
