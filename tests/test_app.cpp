@@ -14,6 +14,7 @@
 #include "app/PortChoice.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
+#include "base/Guard.h"
 #include "editor/EditErrors.h"
 #include "editor/EditorTexts.h"
 #include "editor/MaskEdit.h"
@@ -330,7 +331,7 @@ private slots:
     {
         QFETCH(std::exception_ptr, failure);
         ScopedScriptedPrompts prompts;
-        handleFailure(failure);
+        reportFailure(failure); // the application object installed the program's handler
         QCOMPARE(prompts->messages.size(), 1);
         QTEST(prompts->messages[0].first, "title");
         QTEST(prompts->messages[0].second, "text");
@@ -359,7 +360,6 @@ private slots:
         QVERIFY(!form.ui->Odczyt1->isEnabled());
     }
 };
-
 
 QB7_APP_TEST_MAIN(TestApp)
 #include "test_app.moc"

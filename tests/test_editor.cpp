@@ -5,7 +5,11 @@
 #include <QVBoxLayout>
 
 #include "AppTestMain.h"
+#include "app/FailureHandler.h"
+#include "base/Guard.h"
 #include "editor/DelphiMask.h"
+#include "editor/EditErrors.h"
+#include "editor/EditorTexts.h"
 #include "editor/MaskEdit.h"
 #include "editor/Validators.h"
 #include "link/Prompts.h"
@@ -39,6 +43,29 @@ void typeText(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Keeps what reaches the failure handler while it lives; the program's handler is back after it.
+struct RecordedFailures {
+    RecordedFailures()
+    {
+        list().clear();
+        setFailureHandler([](std::exception_ptr failure) { list().append(failure); });
+    }
+    ~RecordedFailures() { setFailureHandler(handleFailure); }
+    static QList<std::exception_ptr>& list()
+    {
+        static QList<std::exception_ptr> failures;
+        return failures;
+    }
+};
+
+// Deletes the last digit and presses Tab.
+void leaveWithADigitDeleted(MaskEdit& field)
+{
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClick(&field, Qt::Key_Tab);
 }
 
 QChar filtered(void (*filter)(QChar&), QChar c)
@@ -287,6 +314,24 @@ private slots:
         QVERIFY(w.other->hasFocus());
         QTest::qWait(10);
         QCOMPARE(prompts->messages.size(), 2);
+    }
+
+    // The refusal is handed to the failure handler from our own code, never thrown through Qt.
+    void incompleteInputGoesToTheFailureHandler()
+    {
+        ScopedScriptedPrompts prompts;
+        RecordedFailures failures;
+        FieldWindow w("!0000;0;_");
+        w.field->setText("1234");
+        w.field->setFocus();
+        leaveWithADigitDeleted(*w.field);
+        QTRY_COMPARE(RecordedFailures::list().size(), 1);
+        try {
+            std::rethrow_exception(RecordedFailures::list()[0]);
+        } catch (const std::exception& e) {
+            QCOMPARE(typeid(e), typeid(EDBEditError));
+            QCOMPARE(QString::fromUtf8(e.what()), texts::IncompleteInput);
+        }
     }
 
     void unchangedOrOptionalFieldsLeaveFreely_data()

@@ -4,9 +4,12 @@
 #include <QTranslator>
 
 #include "app/FailureHandler.h"
+#include "base/Guard.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Guarded handlers and queued reports reach the user through this one handler.
+    setFailureHandler(handleFailure);
     // Standard buttons, file dialogs and the exception box follow the program's language.
     auto* translator = new QTranslator(this);
     if (translator->load(QStringLiteral("qtbase_pl"),

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "base/Guard.h"
 #include "editor/EditErrors.h"
 #include "editor/EditorTexts.h"
 
@@ -93,18 +94,31 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason ||
         !isVisible())
         return;
-    if (isModified() && !isComplete()) {
-        keepingFocus_ = true;
-        setFocus(Qt::OtherFocusReason);
-        keepingFocus_ = false;
-        QApplication::beep();
-        // Raised once the focus change has settled, so that the message box does not interrupt it.
-        QMetaObject::invokeMethod(
-            this, [] { throw EDBEditError(texts::IncompleteInput.toStdString()); },
-            Qt::QueuedConnection);
-        return;
-    }
+    if (!mayLeave()) return;
     emit exited();
+}
+
+bool MaskEdit::mayLeave()
+{
+    if (!isModified() || isComplete()) return true;
+    keepingFocus_ = true;
+    setFocus(Qt::OtherFocusReason);
+    keepingFocus_ = false;
+    // One attempt to leave can arrive by more than one way (the focus and then the page change of
+    // the same click): one beep and one message for it.
+    if (reportPending_) return false;
+    reportPending_ = true;
+    QApplication::beep();
+    // Reported once the focus change has settled, so that the message box does not interrupt it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            reportPending_ = false;
+            reportFailure(
+                std::make_exception_ptr(EDBEditError(texts::IncompleteInput.toStdString())));
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event)

@@ -26,6 +26,9 @@ public:
 
     // Every required position filled (always true without a mask).
     bool isComplete() const;
+    // False when the field holds a change with a required position empty: it then keeps the
+    // focus, beeps and reports the incomplete input to the failure handler.
+    bool mayLeave();
 
 signals:
     // Focus left the field and its input was complete: the field's exit event.
@@ -42,8 +45,9 @@ private:
 
     QString editMask_;
     DelphiMask mask_;
-    QString textOnEntry_;       // raw text before the user's change, restored by Esc
-    bool keepingFocus_ = false; // taking the focus back: the change is still pending
+    QString textOnEntry_;        // raw text before the user's change, restored by Esc
+    bool keepingFocus_ = false;  // taking the focus back: the change is still pending
+    bool reportPending_ = false; // a refusal to leave is on its way to the failure handler
 };
 
 // The text of any line edit as the editor's code reads it: a MaskEdit's fixed form, else the text.
