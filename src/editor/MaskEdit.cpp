@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "base/Guard.h"
 #include "editor/EditErrors.h"
@@ -24,22 +25,22 @@ void MaskEdit::setEditMask(const QString& mask)
     setInputMask(mask_.qtMask);
 }
 
-// Qt's own text() drops blank positions, so positions are taken from what the field shows. A
-// password field shows only echo characters; there Qt's text stands in (blanks dropped).
+// Qt's own text() drops blank positions, so positions are taken from the editing text, which a
+// password field keeps as well behind its echo characters.
 QString MaskEdit::rawText() const
 {
-    return echoMode() == QLineEdit::Normal ? displayText() : QLineEdit::text();
+    if (mask_.isEmpty()) return QLineEdit::text();
+    return inputMethodQuery(Qt::ImSurroundingText).toString();
 }
 
 QString MaskEdit::text() const
 {
     if (mask_.isEmpty()) return QLineEdit::text();
-    if (echoMode() != QLineEdit::Normal) return QLineEdit::text().trimmed();
-    const QString shown = displayText();
+    const QString raw = rawText();
     QString out;
     for (qsizetype i = 0; i < mask_.positions.size(); ++i) {
         const auto& literal = mask_.positions[i];
-        const QChar c = i < shown.size() ? shown[i] : mask_.blank;
+        const QChar c = i < raw.size() ? raw[i] : mask_.blank;
         if (literal) {
             if (mask_.saveLiterals) out += *literal;
         } else {
@@ -76,6 +77,23 @@ bool MaskEdit::isComplete() const
     return mask_.isEmpty() || hasAcceptableInput();
 }
 
+void MaskEdit::placeCaretForTyping(bool always)
+{
+    if (mask_.isEmpty() || hasSelectedText()) return;
+    const QString raw = rawText();
+    qsizetype firstEmpty = -1;
+    qsizetype afterTyped = 0;
+    for (qsizetype i = 0; i < mask_.positions.size() && i < raw.size(); ++i) {
+        if (mask_.positions[i]) continue;
+        if (raw[i] != mask_.blank)
+            afterTyped = i + 1;
+        else if (firstEmpty < 0)
+            firstEmpty = i;
+    }
+    if (firstEmpty >= 0 && (always || cursorPosition() > afterTyped))
+        setCursorPosition(static_cast<int>(firstEmpty));
+}
+
 void MaskEdit::focusInEvent(QFocusEvent* event)
 {
     const bool entering =
@@ -85,6 +103,9 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
         setModified(false);
     }
     QLineEdit::focusInEvent(event);
+    // A program sets the text with the caret after the last position, where typing goes nowhere.
+    // Coming back to the window moves a caret only from such a place; a click places it itself.
+    if (event->reason() != Qt::MouseFocusReason) placeCaretForTyping(entering);
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)
@@ -129,6 +150,12 @@ void MaskEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MaskEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) placeCaretForTyping(false);
 }
 
 QString editText(const QLineEdit& edit)

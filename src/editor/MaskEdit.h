@@ -38,10 +38,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool isFixedForm(const QString& text) const;
     QString rawText() const;
+    // The caret goes to the first empty position when it lies past the last character typed
+    // (or, with always set, whenever there is an empty position), so that typing lands.
+    void placeCaretForTyping(bool always);
 
     QString editMask_;
     DelphiMask mask_;
