@@ -142,6 +142,13 @@ private slots:
         QTest::newRow("tw1_ME: 999") << form << "tw1_ME"
                                      << "" << clicked << "999"
                                      << "255" << none << true;
+        QTest::newRow("tw1_ME: Esc after the clamp") << form << "tw1_ME"
+                                                     << "7" << clicked << "99{Esc}"
+                                                     << "7" << none << true;
+        QTest::newRow("tw1_ME: Esc after the clamp of an empty field")
+            << form << "tw1_ME"
+            << "" << clicked << "999{Esc}"
+            << "" << none << true;
 
         // Leaving with a required digit deleted.
         for (const auto& [window, field, full] :

@@ -35,6 +35,7 @@ signals:
     void exited();
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,6 +52,8 @@ private:
     DelphiMask mask_;
     QString textOnEntry_;        // raw text before the user's change, restored by Esc
     bool keepingFocus_ = false;  // taking the focus back: the change is still pending
+    bool userEditing_ = false;   // the event being handled carries a change of the user's
+    int eventDepth_ = 0;         // nesting of the events being handled
     bool reportPending_ = false; // a refusal to leave is on its way to the failure handler
 };
 
