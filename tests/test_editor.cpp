@@ -297,7 +297,7 @@ private slots:
         w.field->setFocus();
         QTest::keyClick(w.field, Qt::Key_End);
         QTest::keyClick(w.field, Qt::Key_Backspace);
-        QCOMPARE(w.field->text(), QString("123"));
+        QCOMPARE(w.field->text(), QString("123 ")); // the empty position stays in its place
         QTest::keyClick(w.field, Qt::Key_Tab);
         QVERIFY(w.field->hasFocus());
         QTRY_COMPARE(prompts->messages.size(), 1);

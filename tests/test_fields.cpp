@@ -112,15 +112,19 @@ private slots:
         const Entry opened = Entry::Opened, focused = Entry::Focused, clicked = Entry::Clicked;
 
         // Typing into an empty field lands, whichever way the focus came.
-        for (const char* field : {"nob", "szi", "pbx_pin", "tw1_ME"}) {
+        for (const auto& [field, digits] :
+             {std::pair{"nob", "1234"}, std::pair{"szi", "13579"}, std::pair{"pbx_pin", "4321"},
+              std::pair{"tw1_ME", "12"}}) {
+            const QString typed = QString::fromLatin1(digits);
             QTest::addRow("%s: typed after a click", field)
-                << form << field << "" << clicked << "123"
-                << "123" << none << true;
+                << form << field << "" << clicked << typed << typed << none << true;
             QTest::addRow("%s: typed after the focus", field)
-                << form << field << "" << focused << "12"
-                << "12" << none << true;
-            QTest::addRow("%s: letters ignored", field) << form << field << "" << clicked << "a1b-2"
-                                                        << "12" << none << true;
+                << form << field << "" << focused << typed << typed << none << true;
+            QString withLetters;
+            for (const QChar digit : typed)
+                withLetters += QStringLiteral("x-") + digit;
+            QTest::addRow("%s: letters ignored", field)
+                << form << field << "" << clicked << withLetters << typed << none << true;
         }
         QTest::newRow("connect nob: typed on opening") << connect << "nob"
                                                        << "" << opened << "1234"
@@ -132,8 +136,8 @@ private slots:
                                                          << "" << clicked << "192168001010"
                                                          << "192.168.001.010" << none << true;
         QTest::newRow("connect nob: letters ignored") << connect << "nob"
-                                                      << "" << opened << "x1y2"
-                                                      << "12" << none << true;
+                                                      << "" << opened << "x1y2a3b4"
+                                                      << "1234" << none << true;
         QTest::newRow("nob: typed after its last digit") << form << "nob"
                                                          << "12" << clicked << "34"
                                                          << "1234" << none << true;
@@ -156,7 +160,7 @@ private slots:
               std::tuple{form, "pbx_pin", "1234"}, std::tuple{connect, "nob", "1234"},
               std::tuple{connect, "tel", "600700800"}}) {
             QString rest = QString::fromLatin1(full);
-            rest.chop(1);
+            rest.back() = u' '; // the emptied position keeps its place
             QTest::addRow("%s %s: last digit deleted, Tab", qPrintable(window), field)
                 << window << field << full << focused << "{End}{Backspace}{Tab}" << rest
                 << incomplete << true;

@@ -61,7 +61,7 @@ QString MaskEdit::text() const
             out += c == mask_.blank ? QChar(u' ') : c;
         }
     }
-    return mask_.saveLiterals ? out : out.trimmed();
+    return mask_.saveLiterals || (isModified() && !isComplete()) ? out : out.trimmed();
 }
 
 bool MaskEdit::isFixedForm(const QString& text) const

@@ -19,7 +19,10 @@ public:
     void setEditMask(const QString& mask);
 
     // With a mask: each input position as typed, an empty one as a space; the literals only when
-    // the mask saves them ("192.168.  1. 10"), otherwise trimmed ("42"). Hides QLineEdit::text().
+    // the mask saves them ("192.168.  1. 10"), otherwise trimmed ("42"), but not while a change
+    // of the user's leaves a required position empty: then every position stays ("24 80",
+    // "2468 "), so that an incomplete entry never reads as a shorter number. Hides
+    // QLineEdit::text().
     QString text() const;
     // A text in that fixed form keeps its positions; any other text is laid in from the left.
     void setText(const QString& text);
