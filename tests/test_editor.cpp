@@ -10,6 +10,7 @@
 #include "editor/DelphiMask.h"
 #include "editor/EditErrors.h"
 #include "editor/EditorTexts.h"
+#include "editor/LeaveCheck.h"
 #include "editor/MaskEdit.h"
 #include "editor/Validators.h"
 #include "link/Prompts.h"
@@ -332,6 +333,26 @@ private slots:
             QCOMPARE(typeid(e), typeid(EDBEditError));
             QCOMPARE(QString::fromUtf8(e.what()), texts::IncompleteInput);
         }
+    }
+
+    // The check a page change makes first, with the focus still in the field (a tool button
+    // takes no focus).
+    void leaveCheckWithoutAFocusChange()
+    {
+        ScopedScriptedPrompts prompts;
+        FieldWindow w("!0000;0;_");
+        QVERIFY(mayLeaveField(nullptr));
+        QVERIFY(mayLeaveField(w.other));
+        w.field->setText("1234");
+        w.field->setFocus();
+        QVERIFY(mayLeaveFocusedField()); // unchanged
+        QTest::keyClick(w.field, Qt::Key_Backspace);
+        QVERIFY(!mayLeaveFocusedField());
+        QVERIFY(w.field->hasFocus());
+        QTRY_COMPARE(prompts->messages.size(), 1);
+        QCOMPARE(prompts->messages[0].second, texts::IncompleteInput);
+        QTest::keyClick(w.field, Qt::Key_Escape);
+        QVERIFY(mayLeaveFocusedField());
     }
 
     void unchangedOrOptionalFieldsLeaveFreely_data()

@@ -222,6 +222,35 @@ private slots:
                                                   : QStringList{QStringLiteral("Błąd|") + message});
         QCOMPARE(edit->hasFocus(), focused);
     }
+
+    // The section tree is no way out of an unfinished field: the tree and the page stay.
+    void treeKeepsAnIncompleteField()
+    {
+        ScopedScriptedPrompts prompts;
+        QVERIFY(showActive(*form_));
+        auto* nob = form_->findChild<MaskEdit*>("nob");
+        auto* tree = form_->findChild<QTreeWidget*>("TreeView1");
+        auto* pages = form_->findChild<QTabWidget*>("PageControl1");
+        nob->setText("1234");
+        nob->setFocus();
+        typeKeys("{End}{Backspace}");
+        QTreeWidgetItem* gprs = tree->topLevelItem(3);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(gprs).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{tree->topLevelItem(0)});
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(nob->hasFocus());
+        QCOMPARE(prompts->messages.size(), 1);
+        QCOMPARE(prompts->messages[0].second, QString("Wpisz wszystkie cyfry lub wciśnij Esc"));
+
+        typeKeys("{Esc}"); // the change abandoned, the tree leads on
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(gprs).center());
+        QCOMPARE(pages->currentIndex(), 3);
+        QCOMPARE(nob->text(), QString("1234"));
+    }
 };
 
 QB7_APP_TEST_MAIN(TestFields)

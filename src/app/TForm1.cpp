@@ -15,6 +15,7 @@
 #include "app/PortChoice.h"
 #include "app/SettingsFile.h"
 #include "app/TAboutBox.h"
+#include "editor/LeaveCheck.h"
 #include "editor/Navigation.h"
 #include "editor/Validators.h"
 #include "image/ConfigImage.h"
@@ -273,6 +274,18 @@ void TForm1::FormShow()
 
 void TForm1::TreeView1Change(QTreeWidgetItem* node)
 {
+    if (!mayLeaveFocusedField()) {
+        // Back to the node of the page shown, once the click that moved the tree is done with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QSignalBlocker quiet(ui->TreeView1);
+                ui->TreeView1->setCurrentItem(shownNode_);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    shownNode_ = node;
     const int page =
         navigation::pageForNode(node ? ui->TreeView1->indexOfTopLevelItem(node) : -1, perRowView);
     if (page >= 0) ui->PageControl1->setCurrentIndex(page);

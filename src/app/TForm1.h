@@ -81,4 +81,5 @@ private:
     QString settingsPath_;
     QString defaultInstallerCode_;
     std::array<QAction*, 8> portItems_{};
+    QTreeWidgetItem* shownNode_ = nullptr; // the tree's node of the page shown
 };
