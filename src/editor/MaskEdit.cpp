@@ -12,8 +12,8 @@
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent)
 {
     // A text set by the program is the new starting point of the user's change (Qt clears the
-    // modified flag when the program sets the text, and sets it on every edit).
-    // A change that a change handler makes to the user's own (the clamp to 255) is part of it.
+    // modified flag when the program sets the text, and sets it on every edit); but a text that a
+    // change handler sets while the user's own change is handled (the clamp to 255) is part of it.
     connect(this, &QLineEdit::textEdited, this, [this] { userEditing_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!isModified() && !userEditing_) textOnEntry_ = rawText();
@@ -26,7 +26,7 @@ bool MaskEdit::event(QEvent* event)
     const bool handled = QLineEdit::event(event);
     if (--eventDepth_ == 0 && userEditing_) {
         userEditing_ = false;
-        // A handler's setText cleared the flag that the user's change had set.
+        // A change handler's setText cleared the flag that the user's change had set.
         if (!isModified()) setModified(true);
     }
     return handled;
