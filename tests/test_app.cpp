@@ -326,7 +326,7 @@ private slots:
     {
         QFETCH(std::exception_ptr, failure);
         ScopedScriptedPrompts prompts;
-        handleFailure(failure);
+        reportFailure(failure); // the application object installed the program's handler
         QCOMPARE(prompts->messages.size(), 1);
         QTEST(prompts->messages[0].first, "title");
         QTEST(prompts->messages[0].second, "text");

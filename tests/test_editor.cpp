@@ -6,7 +6,12 @@
 
 #include "AppTestMain.h"
 #include "ScriptedPrompts.h"
+#include "app/FailureHandler.h"
+#include "base/Guard.h"
 #include "editor/DelphiMask.h"
+#include "editor/EditErrors.h"
+#include "editor/EditorTexts.h"
+#include "editor/LeaveCheck.h"
 #include "editor/MaskEdit.h"
 #include "editor/Validators.h"
 
@@ -39,6 +44,29 @@ void typeText(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Keeps what reaches the failure handler while it lives; the program's handler is back after it.
+struct RecordedFailures {
+    RecordedFailures()
+    {
+        list().clear();
+        setFailureHandler([](std::exception_ptr failure) { list().append(failure); });
+    }
+    ~RecordedFailures() { setFailureHandler(handleFailure); }
+    static QList<std::exception_ptr>& list()
+    {
+        static QList<std::exception_ptr> failures;
+        return failures;
+    }
+};
+
+// Deletes the last digit and presses Tab.
+void leaveWithADigitDeleted(MaskEdit& field)
+{
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClick(&field, Qt::Key_Tab);
 }
 
 QChar filtered(void (*filter)(QChar&), QChar c)
@@ -270,7 +298,7 @@ private slots:
         w.field->setFocus();
         QTest::keyClick(w.field, Qt::Key_End);
         QTest::keyClick(w.field, Qt::Key_Backspace);
-        QCOMPARE(w.field->text(), QString("123"));
+        QCOMPARE(w.field->text(), QString("123 ")); // the empty position stays in its place
         QTest::keyClick(w.field, Qt::Key_Tab);
         QVERIFY(w.field->hasFocus());
         QTRY_COMPARE(prompts->messages.size(), 1);
@@ -287,6 +315,44 @@ private slots:
         QVERIFY(w.other->hasFocus());
         QTest::qWait(10);
         QCOMPARE(prompts->messages.size(), 2);
+    }
+
+    // The refusal is handed to the failure handler from our own code, never thrown through Qt.
+    void incompleteInputGoesToTheFailureHandler()
+    {
+        ScopedScriptedPrompts prompts;
+        RecordedFailures failures;
+        FieldWindow w("!0000;0;_");
+        w.field->setText("1234");
+        w.field->setFocus();
+        leaveWithADigitDeleted(*w.field);
+        QTRY_COMPARE(RecordedFailures::list().size(), 1);
+        try {
+            std::rethrow_exception(RecordedFailures::list()[0]);
+        } catch (const std::exception& e) {
+            QCOMPARE(typeid(e), typeid(EDBEditError));
+            QCOMPARE(QString::fromUtf8(e.what()), texts::IncompleteInput);
+        }
+    }
+
+    // The check a page change makes first, with the focus still in the field (a tool button
+    // takes no focus).
+    void leaveCheckWithoutAFocusChange()
+    {
+        ScopedScriptedPrompts prompts;
+        FieldWindow w("!0000;0;_");
+        QVERIFY(mayLeaveField(nullptr));
+        QVERIFY(mayLeaveField(w.other));
+        w.field->setText("1234");
+        w.field->setFocus();
+        QVERIFY(mayLeaveFocusedField()); // unchanged
+        QTest::keyClick(w.field, Qt::Key_Backspace);
+        QVERIFY(!mayLeaveFocusedField());
+        QVERIFY(w.field->hasFocus());
+        QTRY_COMPARE(prompts->messages.size(), 1);
+        QCOMPARE(prompts->messages[0].second, texts::IncompleteInput);
+        QTest::keyClick(w.field, Qt::Key_Escape);
+        QVERIFY(mayLeaveFocusedField());
     }
 
     void unchangedOrOptionalFieldsLeaveFreely_data()

@@ -8,6 +8,11 @@
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
 
+namespace
+{
+constexpr int Untouched = 0x77; // a cell value no writer under test produces
+}
+
 class TestImage : public QObject
 {
     Q_OBJECT
@@ -77,11 +82,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("cells");
-        QTest::newRow("digits 42") << false << "42" << 3 << QList<int>{0, 4, 2};
-        QTest::newRow("digits empty") << false << "" << 5 << QList<int>{0, 0, 0, 0, 0};
-        QTest::newRow("digits too long") << false << "98765" << 3 << QList<int>{7, 6, 5};
-        QTest::newRow("ascii 42") << true << "42" << 4 << QList<int>{'0', '0', '4', '2'};
-        QTest::newRow("ascii 123456") << true << "123456" << 4 << QList<int>{'3', '4', '5', '6'};
+        QTest::addColumn<int>("result");
+        const int u = Untouched;
+        QTest::newRow("digits 42") << false << "42" << 3 << QList<int>{0, 4, 2} << 0;
+        QTest::newRow("digits empty") << false << "" << 5 << QList<int>{0, 0, 0, 0, 0} << 0;
+        QTest::newRow("digits too long") << false << "98765" << 3 << QList<int>{7, 6, 5} << 0;
+        QTest::newRow("ascii 42") << true << "42" << 4 << QList<int>{'0', '0', '4', '2'} << 0;
+        QTest::newRow("ascii 123456")
+            << true << "123456" << 4 << QList<int>{'3', '4', '5', '6'} << 0;
+        // An unfilled position of a masked field: nothing is written rather than shifted digits.
+        QTest::newRow("digits, blank inside")
+            << false << "24 80" << 5 << QList<int>{u, u, u, u, u} << -1;
+        QTest::newRow("digits, blank first")
+            << false << " 4680" << 5 << QList<int>{u, u, u, u, u} << -1;
+        QTest::newRow("digits, blank last")
+            << false << "2468 " << 5 << QList<int>{u, u, u, u, u} << -1;
+        QTest::newRow("ascii, blank last") << true << "123 " << 4 << QList<int>{u, u, u, u} << -1;
     }
 
     void numberWriters()
@@ -89,9 +105,11 @@ private slots:
         QFETCH(bool, ascii);
         QFETCH(QString, text);
         QFETCH(int, count);
-        QFETCH(QList<int>, cells);
-        QCOMPARE(ascii ? writeAsciiNumber(text, 5, count) : writeDigitNumber(text, 5, count), 0);
-        QCOMPARE(cellsAt(5, count), cells);
+        for (int i = 0; i < count; ++i)
+            configImage().setCell(5 + i, Untouched);
+        QTEST(ascii ? writeAsciiNumber(text, 5, count) : writeDigitNumber(text, 5, count),
+              "result");
+        QTEST(cellsAt(5, count), "cells");
     }
 
     void fixedText()

@@ -192,6 +192,39 @@ private slots:
         QCOMPARE(cellsAt(cells::InstallerCode.start, cells::InstallerCode.count), codeCells);
     }
 
+    // The access code as the user left it in its masked field: a code with an emptied position
+    // never reaches the cells, neither shifted nor with a blank in it.
+    void installerCodeAsEdited_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QList<int>>("codeCells");
+        const QList<int> untouched{0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
+        QTest::newRow("untouched") << QList<int>{} << 0 << QList<int>{2, 4, 6, 8, 0};
+        QTest::newRow("the 6 deleted")
+            << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Delete} << -1
+            << untouched;
+        QTest::newRow("the first digit deleted")
+            << QList<int>{Qt::Key_Home, Qt::Key_Delete} << -1 << untouched;
+        QTest::newRow("the last digit deleted")
+            << QList<int>{Qt::Key_End, Qt::Key_Backspace} << -1 << untouched;
+        QTest::newRow("the last digit typed again")
+            << QList<int>{Qt::Key_End, Qt::Key_Backspace, Qt::Key_1} << 0
+            << QList<int>{2, 4, 6, 8, 1};
+    }
+
+    void installerCodeAsEdited()
+    {
+        QFETCH(QList<int>, keys);
+        MaskEdit& szi = fields().szi;
+        szi.setText("24680");
+        for (const int key : keys)
+            QTest::keyClick(&szi, Qt::Key(key));
+        configImage().fill(0xAA);
+        QTEST(writeObjectData(*form_), "result");
+        QTEST(cellsAt(cells::InstallerCode.start, cells::InstallerCode.count), "codeCells");
+    }
+
     void emptyObjectNumberIsWrittenAsZeros()
     {
         fields().nob.setText("");

@@ -8,6 +8,7 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Guarded handlers and queued reports reach the user through this one handler.
     setFailureHandler(handleFailure);
     // Standard buttons, file dialogs and the exception box follow the program's language.
     auto* translator = new QTranslator(this);

@@ -1,5 +1,6 @@
-// The application object: exceptions that escape an event handler go to the failure handler
-// and the event loop goes on; Qt's own texts speak Polish.
+// The application object: installs the failure handler that guarded handlers report to; an
+// exception that still escapes an event handler is caught in notify() as the last resort and goes
+// to the same handler, and the event loop goes on. Qt's own texts speak Polish.
 #pragma once
 
 #include <QApplication>

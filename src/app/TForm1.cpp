@@ -17,6 +17,7 @@
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
 #include "base/Guard.h"
+#include "editor/LeaveCheck.h"
 #include "editor/Navigation.h"
 #include "editor/RowGridBuilder.h"
 #include "editor/RowViews.h"
@@ -309,6 +310,18 @@ void TForm1::FormShow()
 
 void TForm1::TreeView1Change(QTreeWidgetItem* node)
 {
+    if (!mayLeaveFocusedField()) {
+        // Back to the node of the page shown, once the click that moved the tree is done with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QSignalBlocker quiet(ui->TreeView1);
+                ui->TreeView1->setCurrentItem(shownNode_);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    shownNode_ = node;
     const int page =
         navigation::pageForNode(node ? ui->TreeView1->indexOfTopLevelItem(node) : -1, perRowView);
     if (page >= 0) ui->PageControl1->setCurrentIndex(page);

@@ -99,4 +99,5 @@ private:
     RowGrid grid_;
     std::unique_ptr<DependentEnabling> enabling_;
     std::unique_ptr<RowViews> views_;
+    QTreeWidgetItem* shownNode_ = nullptr; // the tree's node of the page shown
 };

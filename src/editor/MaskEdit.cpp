@@ -3,17 +3,33 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
+#include "base/Guard.h"
 #include "editor/EditErrors.h"
 #include "editor/EditorTexts.h"
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent)
 {
     // A text set by the program is the new starting point of the user's change (Qt clears the
-    // modified flag when the program sets the text, and sets it on every edit).
+    // modified flag when the program sets the text, and sets it on every edit); but a text that a
+    // change handler sets while the user's own change is handled (the clamp to 255) is part of it.
+    connect(this, &QLineEdit::textEdited, this, [this] { userEditing_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!isModified()) textOnEntry_ = rawText();
+        if (!isModified() && !userEditing_) textOnEntry_ = rawText();
     });
+}
+
+bool MaskEdit::event(QEvent* event)
+{
+    ++eventDepth_;
+    const bool handled = QLineEdit::event(event);
+    if (--eventDepth_ == 0 && userEditing_) {
+        userEditing_ = false;
+        // A change handler's setText cleared the flag that the user's change had set.
+        if (!isModified()) setModified(true);
+    }
+    return handled;
 }
 
 void MaskEdit::setEditMask(const QString& mask)
@@ -23,29 +39,29 @@ void MaskEdit::setEditMask(const QString& mask)
     setInputMask(mask_.qtMask);
 }
 
-// Qt's own text() drops blank positions, so positions are taken from what the field shows. A
-// password field shows only echo characters; there Qt's text stands in (blanks dropped).
+// Qt's own text() drops blank positions, so positions are taken from the editing text, which a
+// password field keeps as well behind its echo characters.
 QString MaskEdit::rawText() const
 {
-    return echoMode() == QLineEdit::Normal ? displayText() : QLineEdit::text();
+    if (mask_.isEmpty()) return QLineEdit::text();
+    return inputMethodQuery(Qt::ImSurroundingText).toString();
 }
 
 QString MaskEdit::text() const
 {
     if (mask_.isEmpty()) return QLineEdit::text();
-    if (echoMode() != QLineEdit::Normal) return QLineEdit::text().trimmed();
-    const QString shown = displayText();
+    const QString raw = rawText();
     QString out;
     for (qsizetype i = 0; i < mask_.positions.size(); ++i) {
         const auto& literal = mask_.positions[i];
-        const QChar c = i < shown.size() ? shown[i] : mask_.blank;
+        const QChar c = i < raw.size() ? raw[i] : mask_.blank;
         if (literal) {
             if (mask_.saveLiterals) out += *literal;
         } else {
             out += c == mask_.blank ? QChar(u' ') : c;
         }
     }
-    return mask_.saveLiterals ? out : out.trimmed();
+    return mask_.saveLiterals || (isModified() && !isComplete()) ? out : out.trimmed();
 }
 
 bool MaskEdit::isFixedForm(const QString& text) const
@@ -75,6 +91,23 @@ bool MaskEdit::isComplete() const
     return mask_.isEmpty() || hasAcceptableInput();
 }
 
+void MaskEdit::placeCaretForTyping(bool always)
+{
+    if (mask_.isEmpty() || hasSelectedText()) return;
+    const QString raw = rawText();
+    qsizetype firstEmpty = -1;
+    qsizetype afterTyped = 0;
+    for (qsizetype i = 0; i < mask_.positions.size() && i < raw.size(); ++i) {
+        if (mask_.positions[i]) continue;
+        if (raw[i] != mask_.blank)
+            afterTyped = i + 1;
+        else if (firstEmpty < 0)
+            firstEmpty = i;
+    }
+    if (firstEmpty >= 0 && (always || cursorPosition() > afterTyped))
+        setCursorPosition(static_cast<int>(firstEmpty));
+}
+
 void MaskEdit::focusInEvent(QFocusEvent* event)
 {
     const bool entering =
@@ -84,6 +117,9 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
         setModified(false);
     }
     QLineEdit::focusInEvent(event);
+    // A program sets the text with the caret after the last position, where typing goes nowhere.
+    // Coming back to the window moves a caret only from such a place; a click places it itself.
+    if (event->reason() != Qt::MouseFocusReason) placeCaretForTyping(entering);
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)
@@ -93,18 +129,31 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason ||
         !isVisible())
         return;
-    if (isModified() && !isComplete()) {
-        keepingFocus_ = true;
-        setFocus(Qt::OtherFocusReason);
-        keepingFocus_ = false;
-        QApplication::beep();
-        // Raised once the focus change has settled, so that the message box does not interrupt it.
-        QMetaObject::invokeMethod(
-            this, [] { throw EDBEditError(texts::IncompleteInput.toStdString()); },
-            Qt::QueuedConnection);
-        return;
-    }
+    if (!mayLeave()) return;
     emit exited();
+}
+
+bool MaskEdit::mayLeave()
+{
+    if (!isModified() || isComplete()) return true;
+    keepingFocus_ = true;
+    setFocus(Qt::OtherFocusReason);
+    keepingFocus_ = false;
+    // One attempt to leave can arrive by more than one way (the focus and then the page change of
+    // the same click): one beep and one message for it.
+    if (reportPending_) return false;
+    reportPending_ = true;
+    QApplication::beep();
+    // Reported once the focus change has settled, so that the message box does not interrupt it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            reportPending_ = false;
+            reportFailure(
+                std::make_exception_ptr(EDBEditError(texts::IncompleteInput.toStdString())));
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event)
@@ -115,6 +164,12 @@ void MaskEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MaskEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) placeCaretForTyping(false);
 }
 
 QString editText(const QLineEdit& edit)

@@ -19,31 +19,45 @@ public:
     void setEditMask(const QString& mask);
 
     // With a mask: each input position as typed, an empty one as a space; the literals only when
-    // the mask saves them ("192.168.  1. 10"), otherwise trimmed ("42"). Hides QLineEdit::text().
+    // the mask saves them ("192.168.  1. 10"), otherwise trimmed ("42"), but not while a change
+    // of the user's leaves a required position empty: then every position stays ("24 80",
+    // "2468 "), so that an incomplete entry never reads as a shorter number. Hides
+    // QLineEdit::text().
     QString text() const;
     // A text in that fixed form keeps its positions; any other text is laid in from the left.
     void setText(const QString& text);
 
     // Every required position filled (always true without a mask).
     bool isComplete() const;
+    // False when the field holds a change with a required position empty: it then keeps the
+    // focus, beeps and reports the incomplete input to the failure handler.
+    bool mayLeave();
 
 signals:
     // Focus left the field and its input was complete: the field's exit event.
     void exited();
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool isFixedForm(const QString& text) const;
     QString rawText() const;
+    // The caret goes to the first empty position when it lies past the last character typed
+    // (or, with always set, whenever there is an empty position), so that typing lands.
+    void placeCaretForTyping(bool always);
 
     QString editMask_;
     DelphiMask mask_;
-    QString textOnEntry_;       // raw text before the user's change, restored by Esc
-    bool keepingFocus_ = false; // taking the focus back: the change is still pending
+    QString textOnEntry_;        // raw text before the user's change, restored by Esc
+    bool keepingFocus_ = false;  // taking the focus back: the change is still pending
+    bool userEditing_ = false;   // the event being handled carries a change of the user's
+    int eventDepth_ = 0;         // nesting of the events being handled
+    bool reportPending_ = false; // a refusal to leave is on its way to the failure handler
 };
 
 // The text of any line edit as the editor's code reads it: a MaskEdit's fixed form, else the text.

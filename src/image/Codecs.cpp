@@ -21,10 +21,13 @@ int readNumber(int start, int count, CellOf digitOf)
     return value;
 }
 
-// Right-aligns the text's bytes in count cells; fill goes left of it.
+// Right-aligns the text's bytes in count cells; fill goes left of it. A text with anything but
+// digits (the blank of an unfilled position) writes nothing: its digits would land shifted.
 int writeNumber(const QString& text, int start, int count, int fill, CellOf cellOf)
 {
     const QByteArray bytes = toCellText(text);
+    for (const char c : bytes)
+        if (c < '0' || c > '9') return -1;
     const int off = count - static_cast<int>(bytes.size());
     for (int i = 0; i < count; ++i) {
         const int byte = i < off ? fill : cellOf(static_cast<unsigned char>(bytes[i - off]));

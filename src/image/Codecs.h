@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-// One digit value 0..9 per cell, most significant first. The number, or -1 on failure.
+// One digit value 0..9 per cell, most significant first. The number, or -1 on failure. The
+// writers take digits only: a text with any other character is a failure before the first cell.
 int readDigitNumber(int start, int count);
 int writeDigitNumber(const QString& text, int start, int count);
 
