@@ -392,8 +392,8 @@ private slots:
         QCOMPARE(form.ui->ToolButton11->text(), QString(" ZP połącz "));
         QCOMPARE(form.ui->ToolButton11->statusTip(), QString("Połącz zdalny terminal"));
         QCOMPARE(form.ui->ToolButton7->toolTip(), QString("Odczytaj terminal"));
-        QVERIFY(!form.ui->ToolButton7->isEnabled());
-        QVERIFY(!form.ui->Odczyt1->isEnabled());
+        QVERIFY(form.ui->ToolButton7->isEnabled());
+        QVERIFY(form.ui->Odczyt1->isEnabled());
     }
 };
 

@@ -15,6 +15,16 @@ inline const QString OpenHint = QStringLiteral("Otwórz program");
 inline const QString SaveHint = QStringLiteral("Zapisz program");
 inline const QString ReadHint = QStringLiteral("Odczytaj terminal");
 inline const QString ProgramHint = QStringLiteral("Programowanie terminala");
+inline const QString ReadDone = QStringLiteral("Zakończono odczyt terminala");
+inline const QString ProgramDone = QStringLiteral("Zakończono programowanie terminala");
+inline const QString FileReadError = QStringLiteral("Błąd odczytu pliku");
+inline const QString FileWriteError = QStringLiteral("Błąd zapisu pliku");
+inline const QString OpenDialogTitle = QStringLiteral("Otwieranie");
+inline const QString SaveDialogTitle = QStringLiteral("Zapisywanie");
+// "Plik terminala (*.qb7) |*.qb7|Wszystkie pliki|*.*" in the file dialog's own notation.
+inline const QString ConfigFileFilter =
+    QStringLiteral("Plik terminala (*.qb7);;Wszystkie pliki (*)");
+inline const QString ConfigFileSuffix = QStringLiteral("qb7");
 inline const QString UnknownFailure = QStringLiteral("Nieznany błąd programu");
 inline const QString Usage = QStringLiteral(
     "Użycie: qb7-programmer\n"

@@ -1,6 +1,7 @@
 #include "app/TConnectForm.h"
 
 #include "base/Guard.h"
+#include "editor/LeaveCheck.h"
 #include "editor/MaskEdit.h"
 #include "link/ConnectFrame.h"
 #include "ui_TConnectForm.h"
@@ -35,6 +36,7 @@ MaskEdit* TConnectForm::ip() const
 
 void TConnectForm::ConnectBtnClick()
 {
+    if (!mayLeaveFocusedField()) return; // an unfinished field goes into no frame
     const QString object = ui->nob->text();
     const QString phone = ui->tel->text();
     const QString address = ui->ip->text();

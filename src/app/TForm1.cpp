@@ -77,6 +77,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     buildEditorPages();
     session.terminalLoginOpen = false;
     session.dialogs = this;
+    connectCommands();
     opc1_2Click();
 
     connectGuarded(ui->TreeView1, &QTreeWidget::currentItemChanged, this,
@@ -349,6 +350,7 @@ void TForm1::ModemType_RGClick()
 
 void TForm1::ViewBtnClick()
 {
+    if (!mayLeaveFocusedField()) return;
     views_->ViewBtnClick(perRowView);
 }
 
@@ -370,4 +372,43 @@ QProgressBar& TForm1::progressBar()
 ObjectDataFields TForm1::objectDataFields()
 {
     return {*ui->nob, *ui->szi, *ui->opc1_0, *ui->opc1_1, *ui->opc1_2, *ui->CFG1_RG, *ui->tw1_ME};
+}
+
+LinesAndReportsFields TForm1::linesAndReportsFields()
+{
+    return {*ui->baz_sms1_CB,  *ui->baz_sms2_CB,  *ui->baz_sms3_CB, *ui->baz_gprs1_CB,
+            *ui->baz_gprs2_CB, *ui->baz_gprs3_CB, *ui->baz_tel1_CB, *ui->baz_tel2_CB,
+            *ui->baz_tel3_CB,  *ui->lim_a,        *ui->lim_ta,      *ui->lim_s,
+            *ui->lim_ts};
+}
+
+GprsPathFields TForm1::gprsPathFields()
+{
+    return {*ui->apn_1,     *ui->apn_2,     *ui->local1_ip, *ui->local2_ip, *ui->dest1_ip,
+            *ui->dest2_ip,  *ui->dest3_ip,  *ui->local_apn, *ui->dest1_apn, *ui->dest2_apn,
+            *ui->dest3_apn, *ui->ilp_gprs,  *ui->okr_ping};
+}
+
+SmsPathFields TForm1::smsPathFields()
+{
+    return {*ui->pbx_pin, *ui->pbx1, *ui->pbx2, *ui->pbx3,    *ui->tl_1,
+            *ui->tl_2,    *ui->tl_3, *ui->pbxc, *ui->ilp_sgm, *ui->typ_txt};
+}
+
+ServiceFields TForm1::serviceFields()
+{
+    return {*ui->w_tl_s1_CB, *ui->w_tl_s2_CB, *ui->w_tl_s3_CB, *ui->tl_s1_ME, *ui->tl_s2_ME,
+            *ui->tl_s3_ME,   *ui->ip_s1_ME,   *ui->ip_s2_ME,   *ui->ip_s3_ME};
+}
+
+void TForm1::runPathHandlers()
+{
+    opc1_0Click();
+    opc1_1Click();
+    opc1_2Click();
+}
+
+void TForm1::setVersionLabel(const QString& text)
+{
+    ui->TermTypeL->setText(text);
 }

@@ -2,6 +2,7 @@
 // the serial port and the login flags, and reads the settings file at start and writes it at exit.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -10,7 +11,8 @@
 #include "editor/RowGrid.h"
 #include "image/CellAccess.h"
 #include "link/TerminalSession.h"
-#include "sections/SectionForm.h"
+#include "link/Prompts.h"
+#include "sections/Drivers.h"
 
 namespace Ui
 {
@@ -24,7 +26,7 @@ class TConnectForm;
 class TPasswordDlg;
 struct Settings;
 
-class TForm1 : public QMainWindow, public SectionForm, public SessionDialogs
+class TForm1 : public QMainWindow, public DriverForm, public SessionDialogs
 {
     Q_OBJECT
 
@@ -57,13 +59,29 @@ public:
     std::optional<QString> askAccessCode() override;
     bool askRemoteConnection() override;
     // The lines' and reports' row controls by row and column.
-    RowGrid& rowGrid() { return grid_; }
+    RowGrid& rowGrid() override { return grid_; }
     DependentEnabling& enabling() { return *enabling_; }
 
     QProgressBar& progressBar() override;
     ObjectDataFields objectDataFields() override;
+    LinesAndReportsFields linesAndReportsFields() override;
+    GprsPathFields gprsPathFields() override;
+    SmsPathFields smsPathFields() override;
+    ServiceFields serviceFields() override;
+    void runPathHandlers() override;
+    void setVersionLabel(const QString& text) override;
+    bool remoteConnected() const override { return session.remoteConnected; }
+    TerminalLink& terminalLink() override { return session.link; }
+
+    // True while a read, program, open or save runs: no second command starts meanwhile.
+    bool commandRunning() const { return commandRunning_; }
 
 public slots:
+    // The file and terminal commands; the picture buttons run the same.
+    void Otwrz1Click();
+    void Zapisz1Click();
+    void Odczyt1Click();
+    void Programowanie1Click();
     void ToolButton11Click();
     // The handler of the port menu items COM11..COM81: port n = 1..8.
     void COMn1Click(int port);
@@ -91,6 +109,12 @@ private:
     void buildEditorPages();
     void applySettings(const Settings& settings);
     void showRemoteFace();
+    void connectCommands();
+    // Runs a command unless one is running already.
+    void runExclusive(void (TForm1::*command)());
+    // Between two exchanges of a long run: painting and the window system's events, not input.
+    void keepWindowAlive();
+    void moveCursorToClientOrigin();
 
     QString settingsPath_;
     ScopedCellTerminal cellTerminal_{session.link}; // cells outside ImageMode are this terminal's
@@ -100,4 +124,8 @@ private:
     std::unique_ptr<DependentEnabling> enabling_;
     std::unique_ptr<RowViews> views_;
     QTreeWidgetItem* shownNode_ = nullptr; // the tree's node of the page shown
+    bool commandRunning_ = false;
+    QElapsedTimer sinceEvents_; // since the window last processed its events during a run
+    FileDialog openDialog_;
+    FileDialog saveDialog_;
 };

@@ -1,0 +1,145 @@
+// The main window's file and terminal commands: open, save, read and program, each run alone,
+// with the window kept painting while the terminal is talked to.
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include "app/AppTexts.h"
+#include "app/TForm1.h"
+#include "base/Guard.h"
+#include "editor/LeaveCheck.h"
+#include "image/ConfigFile.h"
+#include "image/ConfigImage.h"
+#include "link/Frames.h"
+#include "link/LinkTexts.h"
+#include "sections/SectionTexts.h"
+#include "ui_TForm1.h"
+
+namespace
+{
+// Often enough for the window to paint and answer the window system; rarely enough that the
+// run pays nothing measurable for it.
+constexpr int KeepAliveEveryMs = 15;
+} // namespace
+
+void TForm1::connectCommands()
+{
+    for (FileDialog* dialog : {&openDialog_, &saveDialog_}) {
+        dialog->filter = texts::ConfigFileFilter;
+        dialog->defaultSuffix = texts::ConfigFileSuffix;
+        dialog->folder = QStringLiteral(".");
+    }
+    openDialog_.title = texts::OpenDialogTitle;
+    saveDialog_.title = texts::SaveDialogTitle;
+
+    struct Command {
+        QAction* item;
+        QToolButton* button;
+        void (TForm1::*handler)();
+    };
+    const std::array<Command, 4> commands{{
+        {ui->Otwrz1, ui->ToolButton5, &TForm1::Otwrz1Click},
+        {ui->Zapisz1, ui->ToolButton6, &TForm1::Zapisz1Click},
+        {ui->Odczyt1, ui->ToolButton7, &TForm1::Odczyt1Click},
+        {ui->Programowanie1, ui->ToolButton8, &TForm1::Programowanie1Click},
+    }};
+    for (const Command& c : commands) {
+        const auto handler = c.handler;
+        connectGuarded(c.item, &QAction::triggered, this, [this, handler] { runExclusive(handler); });
+        connectGuarded(c.button, &QToolButton::clicked, this,
+                       [this, handler] { runExclusive(handler); });
+    }
+    session.link.setBetweenExchanges([this] { keepWindowAlive(); });
+}
+
+void TForm1::runExclusive(void (TForm1::*command)())
+{
+    if (commandRunning_) return;
+    commandRunning_ = true;
+    struct Done {
+        bool& running;
+        ~Done() { running = false; }
+    } done{commandRunning_};
+    sinceEvents_.restart();
+    (this->*command)();
+}
+
+void TForm1::keepWindowAlive()
+{
+    if (!commandRunning_ || sinceEvents_.elapsed() < KeepAliveEveryMs) return;
+    // User input waits until the run is over: nothing typed or clicked can start a second one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceEvents_.restart();
+}
+
+void TForm1::moveCursorToClientOrigin()
+{
+    QCursor::setPos(centralWidget()->mapToGlobal(QPoint(0, 0)));
+}
+
+void TForm1::Odczyt1Click()
+{
+    if (!mayLeaveFocusedField()) return;
+    if (openTerminalLogin(session.askAccessCode) != 0) return;
+    if (readAllSections(*this) != 0) {
+        session.terminalLoginOpen = false; // the next command logs in anew
+        return;
+    }
+    prompts().message(texts::InformationTitle, texts::ReadDone);
+}
+
+void TForm1::Programowanie1Click()
+{
+    if (!mayLeaveFocusedField()) return;
+    // A field that does not convert stops the command here, before the terminal hears anything.
+    checkEditorEncodes(*this);
+    if (openTerminalLogin(session.askAccessCode) != 0) return;
+    if (programAllSections(*this, false) != 0) session.terminalLoginOpen = false;
+    const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
+    if (reply.at(0) == frames::CR) session.terminalLoginOpen = false; // the terminal ended it
+    prompts().message(texts::InformationTitle, texts::ProgramDone);
+}
+
+void TForm1::Otwrz1Click()
+{
+    if (!mayLeaveFocusedField()) return;
+    const QString path = prompts().openFileName(openDialog_);
+    if (path.isEmpty()) { // a cancelled dialog opens nothing
+        moveCursorToClientOrigin();
+        return;
+    }
+    openDialog_.fileName = path;
+    openDialog_.folder = QFileInfo(path).absolutePath();
+    QByteArray cells;
+    switch (readConfigFile(path, cells)) {
+    case ConfigFileRead::CannotOpen:
+        prompts().message(texts::ErrorTitle, texts::FileReadError);
+        break;
+    case ConfigFileRead::Short:
+        // The image and the editor keep what they held: a half-replaced image would leak into
+        // later saves.
+        prompts().message(texts::ErrorTitle, texts::FileReadError);
+        return;
+    case ConfigFileRead::Ok:
+        configImage().replace(cells);
+        readAllSections(*this, QFileInfo(path).fileName());
+        break;
+    }
+    moveCursorToClientOrigin();
+}
+
+void TForm1::Zapisz1Click()
+{
+    if (!mayLeaveFocusedField()) return;
+    programAllSections(*this, true); // a field that does not convert ends the command here
+    const QString path = prompts().saveFileName(saveDialog_);
+    if (!path.isEmpty()) {
+        saveDialog_.fileName = path;
+        saveDialog_.folder = QFileInfo(path).absolutePath();
+        if (!writeConfigFile(path, configImage().bytes()))
+            prompts().message(texts::ErrorTitle, texts::FileWriteError);
+    }
+    moveCursorToClientOrigin();
+}

@@ -1,0 +1,126 @@
+#include "sections/Drivers.h"
+
+#include <QProgressBar>
+#include <array>
+
+#include "image/CellAccess.h"
+#include "image/ConfigImage.h"
+#include "link/Frames.h"
+#include "link/LinkTexts.h"
+#include "link/Prompts.h"
+#include "link/TerminalLink.h"
+#include "sections/GprsPath.h"
+#include "sections/LinesAndReports.h"
+#include "sections/ObjectData.h"
+#include "sections/SectionTexts.h"
+#include "sections/ServiceData.h"
+#include "sections/SmsPath.h"
+
+namespace
+{
+
+constexpr int ProgressMaximum = 100;
+constexpr std::uint8_t ErasedCell = 0xFF;
+
+// The sections after section 10, in their fixed order, with their two messages.
+struct LaterSection {
+    int (*read)(EditorSectionForm&);
+    int (*write)(EditorSectionForm&);
+    const QString& readFailed;
+    const QString& programFailed;
+};
+
+const std::array<LaterSection, 4>& laterSections()
+{
+    static const std::array<LaterSection, 4> sections{{
+        {readLinesAndReports, writeLinesAndReports, texts::ReadFailed20, texts::ProgramFailed20},
+        {readGprsPath, writeGprsPath, texts::ReadFailed40, texts::ProgramFailed40},
+        {readSmsPath, writeSmsPath, texts::ReadFailed50, texts::ProgramFailed50},
+        {readServiceData, writeServiceData, texts::ReadFailed60, texts::ProgramFailed60},
+    }};
+    return sections;
+}
+
+int fail(const QString& message)
+{
+    prompts().message(texts::ErrorTitle, message);
+    return -1;
+}
+
+} // namespace
+
+int readAllSections(DriverForm& form, const QString& fileName)
+{
+    setImageMode(!fileName.isEmpty());
+    QProgressBar& bar = form.progressBar();
+    bar.setRange(0, ProgressMaximum);
+    bar.setValue(0);
+    // Cells that no section reads stay erased, as an unread terminal cell is.
+    if (fileName.isEmpty()) configImage().fill(ErasedCell);
+
+    if (readObjectData(form) != 0 && readObjectData(form) != 0) {
+        if (form.remoteConnected()) {
+            prompts().message(texts::InformationTitle, texts::ConnectingToTerminal);
+            return -1;
+        }
+        return fail(texts::ReadFailed10);
+    }
+    form.runPathHandlers();
+    for (const LaterSection& section : laterSections())
+        if (section.read(form) != 0) return fail(section.readFailed);
+    readVersion(form, fileName);
+    bar.setValue(0);
+    return 0;
+}
+
+int programAllSections(DriverForm& form, bool imageMode)
+{
+    setImageMode(imageMode);
+    if (writeObjectData(form) != 0) return fail(texts::ProgramFailed10);
+    for (const LaterSection& section : laterSections())
+        if (section.write(form) != 0) return fail(section.programFailed);
+    form.progressBar().setValue(0);
+    return 0;
+}
+
+int readVersion(DriverForm& form, const QString& fileName)
+{
+    if (!fileName.isEmpty()) {
+        form.setVersionLabel(texts::FileLabel.arg(fileName));
+        return 0;
+    }
+    const FrameReply reply = form.terminalLink().exchange(frames::Frame::Version);
+    const int length = frames::VersionLength + 1;
+    bool ok = reply.bytes.size() == std::size_t(length) && reply.at(length - 1) == frames::CR;
+    for (int i = 0; ok && i < frames::VersionLength; ++i)
+        ok = reply.at(std::size_t(i)) >= 0;
+    if (!ok) {
+        form.setVersionLabel(texts::VersionReadFailed);
+        return 0;
+    }
+    auto ch = [&reply](int i) { return QString(QChar::fromLatin1(char(reply.at(std::size_t(i))))); };
+    form.setVersionLabel(texts::VersionLabel.arg(ch(0), ch(1), ch(2), ch(3), ch(4)));
+    return 0;
+}
+
+void checkEditorEncodes(DriverForm& form)
+{
+    const QByteArray cells = configImage().bytes();
+    const bool mode = imageMode();
+    const int progress = form.progressBar().value();
+    auto restore = [&] {
+        configImage().replace(cells);
+        setImageMode(mode);
+        form.progressBar().setValue(progress);
+    };
+    try {
+        setImageMode(true);
+        writeObjectData(form);
+        for (const LaterSection& section : laterSections())
+            section.write(form);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
