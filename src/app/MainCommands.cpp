@@ -47,7 +47,8 @@ void TForm1::connectCommands()
     }};
     for (const Command& c : commands) {
         const auto handler = c.handler;
-        connectGuarded(c.item, &QAction::triggered, this, [this, handler] { runExclusive(handler); });
+        connectGuarded(c.item, &QAction::triggered, this,
+                       [this, handler] { runExclusive(handler); });
         connectGuarded(c.button, &QToolButton::clicked, this,
                        [this, handler] { runExclusive(handler); });
     }

@@ -211,7 +211,8 @@ void TForm1::buildEditorPages()
                      ui->lim_ta,         ui->lim_s,          ui->lim_ts});
     connectGuarded(ui->ViewBtn, &QPushButton::clicked, this, [this] { ViewBtnClick(); });
     for (QTabWidget* lines : {ui->PageControl2, ui->PageControl4})
-        connectGuarded(lines, &QTabWidget::currentChanged, this, [this] { PageControl2Changing(); });
+        connectGuarded(lines, &QTabWidget::currentChanged, this,
+                       [this] { PageControl2Changing(); });
     for (QTabWidget* reports : {ui->PageControl3, ui->Meldunki_PC})
         connectGuarded(reports, &QTabWidget::currentChanged, this,
                        [this] { PageControl3Changing(); });
@@ -384,9 +385,9 @@ LinesAndReportsFields TForm1::linesAndReportsFields()
 
 GprsPathFields TForm1::gprsPathFields()
 {
-    return {*ui->apn_1,     *ui->apn_2,     *ui->local1_ip, *ui->local2_ip, *ui->dest1_ip,
-            *ui->dest2_ip,  *ui->dest3_ip,  *ui->local_apn, *ui->dest1_apn, *ui->dest2_apn,
-            *ui->dest3_apn, *ui->ilp_gprs,  *ui->okr_ping};
+    return {*ui->apn_1,     *ui->apn_2,    *ui->local1_ip, *ui->local2_ip, *ui->dest1_ip,
+            *ui->dest2_ip,  *ui->dest3_ip, *ui->local_apn, *ui->dest1_apn, *ui->dest2_apn,
+            *ui->dest3_apn, *ui->ilp_gprs, *ui->okr_ping};
 }
 
 SmsPathFields TForm1::smsPathFields()

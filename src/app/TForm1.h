@@ -10,8 +10,8 @@
 #include "editor/DependentEnabling.h"
 #include "editor/RowGrid.h"
 #include "image/CellAccess.h"
-#include "link/TerminalSession.h"
 #include "link/Prompts.h"
+#include "link/TerminalSession.h"
 #include "sections/Drivers.h"
 
 namespace Ui

@@ -98,7 +98,9 @@ int readVersion(DriverForm& form, const QString& fileName)
         form.setVersionLabel(texts::VersionReadFailed);
         return 0;
     }
-    auto ch = [&reply](int i) { return QString(QChar::fromLatin1(char(reply.at(std::size_t(i))))); };
+    auto ch = [&reply](int i) {
+        return QString(QChar::fromLatin1(char(reply.at(std::size_t(i)))));
+    };
     form.setVersionLabel(texts::VersionLabel.arg(ch(0), ch(1), ch(2), ch(3), ch(4)));
     return 0;
 }

@@ -1,0 +1,387 @@
+// Read, program, open and save through the main window against the simulated terminal over a
+// pseudo-terminal, with the dialogs answered from a script.
+#include <QtTest>
+
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "AppTestMain.h"
+#include "DialogAnswers.h"
+#include "ScriptedPrompts.h"
+#include "app/AppTexts.h"
+#include "app/TForm1.h"
+#include "app/TPasswordDlg.h"
+#include "base/Guard.h"
+#include "editor/MaskEdit.h"
+#include "image/ConfigImage.h"
+#include "link/LinkTexts.h"
+#include "sections/SectionTexts.h"
+#include "sim/SampleConfig.h"
+#include "sim/TerminalSimulator.h"
+#include "ui_TForm1.h"
+
+using Messages = QList<QPair<QString, QString>>;
+
+namespace
+{
+
+const QString Code = QString::fromLatin1(sim::SampleAccessCode);
+
+QByteArray bytesOf(const sim::Cells& cells)
+{
+    return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The cells named by the read ('1') or write ('2') frames on the wire, in order; the access
+// code in front and the version and end-of-programming frames are skipped.
+QList<int> cellFrames(const QByteArray& wire, char lead)
+{
+    QList<int> out;
+    const QByteArray code = Code.toLatin1() + '\r';
+    for (qsizetype i = wire.startsWith(code) ? code.size() : 0; i < wire.size();) {
+        const char frame = wire[i];
+        if (frame == '1' || frame == '2') {
+            if (frame == lead)
+                out << (static_cast<unsigned char>(wire[i + 1]) << 8 |
+                        static_cast<unsigned char>(wire[i + 2]));
+            i += frame == '1' ? 4 : 5;
+        } else {
+            i += 2; // version or end of programming
+        }
+    }
+    return out;
+}
+
+void addRun(QList<int>& to, int first, int count)
+{
+    for (int c = first; c < first + count; ++c)
+        to << c;
+}
+
+// Every cell address of one complete read (or program) of a terminal holding these cells, in
+// order, from the layout of the configuration memory.
+QList<int> expectedCells(const sim::Cells& cells, bool write)
+{
+    QList<int> a;
+    addRun(a, 5, 4), a << 10 << 11 << 23, addRun(a, 0, 5); // object data
+    auto active = [&](int r) { return cells[32 + r] != 0; };
+    for (int r = 1; r <= 15; ++r) {
+        a << 32 + r;
+        if (active(r)) a << 48 + r << 64 + r << 80 + r << 96 + r;
+    }
+    for (int r = 1; r <= 15; ++r)
+        if (active(r)) a << 112 + r << 128 + r;
+    for (int k = 0; k < 16; ++k) {
+        const int start = 512 + 32 * k;
+        int n = 0;
+        while (n < 32 && (write || cells[start + n] != 0))
+            ++n;
+        addRun(a, start, write ? 32 : qMin(n + 1, 32));
+    }
+    a << 160 << 176 << 192;
+    for (int r = 1; r <= 15; ++r)
+        if (!write || active(r)) a << 160 + r << 176 + r << 192 + r;
+    addRun(a, 24, 4);
+    addRun(a, 400, 8), addRun(a, 388, 12), addRun(a, 374, 4); // GPRS path
+    for (int apn : {208, 232}) {
+        int n = 0;
+        while (n < 23 && cells[apn + n] != 0xFF)
+            ++n;
+        if (write) {
+            int kept = 0;
+            for (int i = 0; i < n; ++i)
+                kept += cells[apn + i] != ' ';
+            addRun(a, apn, kept + 1);
+        } else {
+            addRun(a, apn, qMin(n + 1, 23));
+        }
+    }
+    a << 368 << 370;
+    addRun(a, 28, 4); // SMS path
+    for (int phone : {304, 320, 336, 256, 272, 288, 352})
+        addRun(a, phone, 12);
+    a << 13 << 16;
+    a << 431 << 447 << 463; // service
+    for (int phone : {416, 432, 448})
+        addRun(a, phone, 10);
+    addRun(a, 464, 12);
+    return a;
+}
+
+} // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ScopedScriptedPrompts> prompts_;
+    std::unique_ptr<sim::TerminalSimulator> sim_;
+    std::unique_ptr<TPasswordDlg> password_;
+    std::unique_ptr<TForm1> form_;
+
+    ScriptedPrompts& prompts() { return **prompts_; }
+    QString path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)); }
+
+    void attach(sim::TerminalSimulator& terminal)
+    {
+        form_->session.ComPort1.setPort(terminal.slavePath());
+    }
+
+    // A command as the window runs it: an exception ends it at the guard.
+    void run(void (TForm1::*command)())
+    {
+        runGuarded([&] { (form_.get()->*command)(); });
+    }
+
+    void read()
+    {
+        prompts().answers << typeCode(Code);
+        run(&TForm1::Odczyt1Click);
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        prompts_ = std::make_unique<ScopedScriptedPrompts>();
+        sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{sim::sampleCells()});
+        form_ = std::make_unique<TForm1>(path("prog_qb7.cfg"));
+        password_ = std::make_unique<TPasswordDlg>();
+        form_->PasswordDlg = password_.get();
+        attach(*sim_);
+        configImage().fill(0);
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        password_.reset();
+        sim_.reset();
+        prompts_.reset();
+        dir_.reset();
+        setImageMode(false);
+    }
+
+    // A read fills the editor from the terminal, every cell a section reads in the order of the
+    // sections; a save right after writes those cells as read and 0xFF where nothing was read.
+    void readThenSave()
+    {
+        const sim::Cells cells = sim_->cells();
+        read();
+        QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+        QCOMPARE(cellFrames(sim_->received(), '1'), expectedCells(cells, false));
+        QCOMPARE(form_->ui->TermTypeL->text(), QString("Wersja v.2.14 w.07"));
+        QCOMPARE(form_->ui->ProgressBar1->value(), 0);
+        QVERIFY(form_->session.terminalLoginOpen);
+        QVERIFY(!imageMode());
+
+        const QList<int> read = cellFrames(sim_->received(), '1');
+        QByteArray expected(1024, char(0xFF));
+        for (int c : read)
+            expected[c] = char(cells[std::size_t(c)]);
+        sim_->clearReceived();
+        prompts().fileAnswers << path("site.qb7");
+        run(&TForm1::Zapisz1Click);
+        QCOMPARE(fileBytes(path("site.qb7")).toHex(), expected.toHex());
+        QVERIFY(sim_->received().isEmpty());
+        QCOMPARE(prompts().fileDialogs.value(0).title, QString("Zapisywanie"));
+        QCOMPARE(prompts().fileDialogs.value(0).defaultSuffix, QString("qb7"));
+    }
+
+    // Opening sends nothing; programming a blank terminal then writes the file's cells in the
+    // order of the sections, ends with "5", CR, and leaves the login closed.
+    void openThenProgram()
+    {
+        const sim::Cells sample = sim::sampleCells();
+        writeFile(path("site.qb7"), bytesOf(sample));
+        prompts().fileAnswers << path("site.qb7");
+        run(&TForm1::Otwrz1Click);
+        QVERIFY(prompts().messages.isEmpty());
+        QVERIFY(sim_->received().isEmpty());
+        QCOMPARE(form_->ui->TermTypeL->text(), QString("Dane z pliku site.qb7"));
+        QCOMPARE(prompts().fileDialogs.value(0).title, QString("Otwieranie"));
+
+        sim::Cells blank{};
+        for (int i = 0; i < 5; ++i)
+            blank[std::size_t(i)] = sample[std::size_t(i)]; // it takes the same code
+        sim::TerminalSimulator terminal(sim::Unit{blank});
+        attach(terminal);
+        prompts().answers << typeCode(Code);
+        run(&TForm1::Programowanie1Click);
+        QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ProgramDone}}));
+        const QByteArray wire = terminal.received();
+        QVERIFY(wire.endsWith("5\r"));
+        const QList<int> written = cellFrames(wire, '2');
+        QCOMPARE(written, expectedCells(sample, true));
+        for (int c : written)
+            QCOMPARE(std::make_pair(c, int(terminal.cell(c))),
+                     std::make_pair(c, int(sample[std::size_t(c)])));
+        QVERIFY(!form_->session.terminalLoginOpen);
+    }
+
+    void sectionTenAnsweringOnlyTheSecondTime()
+    {
+        sim::Faults faults;
+        faults.refusedCells = {5};
+        sim_->setFaults(faults);
+        sim::TerminalSimulator* terminal = sim_.get();
+        sim_->setObserver([terminal](const sim::Exchange&) { terminal->setFaults({}); });
+        read();
+        QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+    }
+
+    // A refused cell in a later section: its message, the bar where the section left it, and
+    // the next command logging in again.
+    void refusedCellInALaterSection()
+    {
+        sim::Faults faults;
+        faults.refusedCells = {370};
+        sim_->setFaults(faults);
+        read();
+        QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::ReadFailed40}}));
+        QCOMPARE(form_->ui->ProgressBar1->value(), 73);
+        QVERIFY(!form_->session.terminalLoginOpen);
+
+        sim_->setFaults({});
+        prompts().messages.clear();
+        read();
+        QCOMPARE(prompts().dialogsShown, 2);
+        QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+    }
+
+    void failedProgramStillEndsProgramming()
+    {
+        sim::Faults faults;
+        faults.refusedCells = {23};
+        sim_->setFaults(faults);
+        prompts().answers << typeCode(Code);
+        run(&TForm1::Programowanie1Click);
+        QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::ProgramFailed10},
+                                               {texts::InformationTitle, texts::ProgramDone}}));
+        QVERIFY(sim_->received().endsWith("5\r"));
+        QVERIFY(!form_->session.terminalLoginOpen);
+    }
+
+    void malformedVersionReply()
+    {
+        // Once the last cell of the service data is read, the terminal answers only junk.
+        sim::TerminalSimulator* terminal = sim_.get();
+        sim_->setObserver([terminal](const sim::Exchange& exchange) {
+            if (exchange.received.size() > 2 && exchange.received[0] == '1' &&
+                exchange.received[1] == 475 / 256 && exchange.received[2] == 475 % 256) {
+                sim::Faults junk;
+                junk.garbage = true;
+                terminal->setFaults(junk);
+            }
+        });
+        read();
+        QCOMPARE(form_->ui->TermTypeL->text(), texts::VersionReadFailed);
+        QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+    }
+
+    // A field that does not convert stops "Programowanie" before anything goes out.
+    void conversionErrorSendsNothing()
+    {
+        form_->ui->tw1_ME->setText(QString());
+        run(&TForm1::Programowanie1Click);
+        QCOMPARE(prompts().dialogsShown, 0);
+        QCOMPARE(prompts().messages.size(), 1);
+        QVERIFY(prompts().messages[0].first.isEmpty()); // the standard exception box
+        QTest::qWait(100); // nothing is awaited: give a stray byte the time to show
+        QVERIFY(sim_->received().isEmpty());
+        QVERIFY(!form_->session.ComPort1.connected());
+    }
+
+    // The line hangs up in the middle of a read: the port error is shown, and the next read
+    // asks for the code and succeeds on a terminal that answers again.
+    void hangUpInTheMiddleOfARead()
+    {
+        sim::Faults faults;
+        faults.hangUpAfterFrames = 40;
+        sim_->setFaults(faults);
+        read();
+        QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::SerialPortError}}));
+        QVERIFY(!form_->session.terminalLoginOpen);
+
+        sim::TerminalSimulator fresh(sim::Unit{sim::sampleCells()});
+        attach(fresh);
+        prompts().messages.clear();
+        read();
+        QCOMPARE(prompts().dialogsShown, 2);
+        QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+    }
+
+    void files_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("1024 bytes") << 1024 << true;
+        QTest::newRow("1500 bytes: the first 1024") << 1500 << true;
+        QTest::newRow("1000 bytes") << 1000 << false;
+    }
+
+    // A file opens into the editor and saves back to the same bytes; a short one changes
+    // neither the image nor the editor.
+    void files()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, opens);
+        QByteArray bytes = bytesOf(sim::sampleCells());
+        bytes.resize(size, char(0x5A));
+        writeFile(path("in.qb7"), bytes);
+        configImage().fill(0x11);
+        const QString before = form_->ui->nob->text();
+        prompts().fileAnswers << path("in.qb7") << path("out.qb7");
+        run(&TForm1::Otwrz1Click);
+        if (!opens) {
+            QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::FileReadError}}));
+            QCOMPARE(configImage().bytes(), QByteArray(1024, char(0x11)));
+            QCOMPARE(form_->ui->nob->text(), before);
+            return;
+        }
+        QVERIFY(prompts().messages.isEmpty());
+        QCOMPARE(form_->ui->nob->text(), QString("1234"));
+        run(&TForm1::Zapisz1Click);
+        QCOMPARE(fileBytes(path("out.qb7")), bytes.left(1024));
+    }
+
+    void cancelledDialogs()
+    {
+        run(&TForm1::Otwrz1Click);
+        run(&TForm1::Zapisz1Click);
+        QCOMPARE(prompts().fileDialogs.size(), 2);
+        QVERIFY(prompts().messages.isEmpty());
+        QCOMPARE(QDir(dir_->path()).entryList({"*.qb7"}), QStringList());
+    }
+
+    // A save that cannot be written says so and leaves what was there whole.
+    void failedSave()
+    {
+        QVERIFY(QDir(dir_->path()).mkpath("taken.qb7"));
+        prompts().fileAnswers << path("taken.qb7") << path("no/such/folder/x.qb7");
+        run(&TForm1::Zapisz1Click);
+        run(&TForm1::Zapisz1Click);
+        QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::FileWriteError},
+                                               {texts::ErrorTitle, texts::FileWriteError}}));
+        QVERIFY(QFileInfo(path("taken.qb7")).isDir());
+    }
+};
+
+QB7_APP_TEST_MAIN(TestCommands)
+#include "test_commands.moc"
