@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "WireTime.h"
 #include "image/CellAccess.h"
 #include "image/ConfigImage.h"
 #include "link/TerminalSession.h"
@@ -25,19 +26,6 @@ struct Run {
     double ratio() const { return seconds / floorSeconds; }
 };
 
-struct FrameTimes {
-    double wire;  // the frame out and its reply back, byte after byte
-    double pause; // the program's fixed pause after the frame's CR
-};
-
-FrameTimes frameTimes(Frame frame)
-{
-    const frames::FrameRow& row = frames::entry(frame);
-    const double byteSeconds =
-        std::chrono::duration<double>(sim::TerminalSimulator::ByteTime).count();
-    return {(frames::wireLength(frame) + row.replyBytes) * byteSeconds, row.pauseMs / 1000.0};
-}
-
 // The program writes a frame into the port's buffer at once and starts its pause while the
 // bytes are still on the wire, so the pause and the wire time overlap: no exchange can end
 // before the longer of the two. That is the floor the time taken is measured against.
@@ -50,7 +38,7 @@ Run measure(const char* name, Frame frame, const std::function<int(int)>& access
         if (access(address) < 0) ++run.failures;
     run.seconds = timer.nsecsElapsed() / 1e9;
     const FrameTimes t = frameTimes(frame);
-    run.floorSeconds = cellmap::CellCount * std::max(t.wire, t.pause);
+    run.floorSeconds = cellmap::CellCount * t.floor();
     std::printf("%-5s %d cells: %.3f s; floor max(wire time, pause) per frame %.3f s "
                 "(wire %.2f ms, pause %.2f ms); ratio %.2f; %d failed\n",
                 name, cellmap::CellCount, run.seconds, run.floorSeconds, t.wire * 1e3,

@@ -55,7 +55,17 @@ int TerminalLink::receiveByte()
 
 void TerminalLink::pause(int ms)
 {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0) return;
+    // A long pause lets the window breathe in slices; the cell frames' short one is one sleep.
+    constexpr int Slice = 10;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    if (betweenExchanges_ && ms > 2 * Slice) {
+        while (std::chrono::steady_clock::now() + std::chrono::milliseconds(Slice) < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(Slice));
+            betweenExchanges_();
+        }
+    }
+    std::this_thread::sleep_until(end);
 }
 
 FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)

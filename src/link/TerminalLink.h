@@ -40,7 +40,8 @@ public:
     int readCellExchange(int address, int& value);
     int writeCellExchange(int address, int value);
 
-    static void pause(int ms);
+    // The fixed pause of a frame; sleeps, and in a long one lets the hook below run.
+    void pause(int ms);
 
     // Runs after every exchange: the window lets its painting and the window system's events
     // through there during a long run, never the user's input.
