@@ -6,21 +6,13 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build-pkg}
 
 # dpkg-dev computes the dependencies, librsvg2-bin renders the icon's sizes.
-packages=(qt6-base-dev qt6-serialport-dev cmake ninja-build g++ dpkg-dev file librsvg2-bin lintian)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=""
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=sudo
-    $sudo_cmd apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q "${missing[@]}"
-fi
+packages=(qt6-base-dev qt6-serialport-dev cmake ninja-build g++ ccache dpkg-dev file librsvg2-bin lintian)
+bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 # Debian's own compiler and linker hardening for what goes into the package.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB7_TESTS=OFF \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 rm -f "$build"/*.deb

@@ -7,6 +7,7 @@
 
 #include "AppTestMain.h"
 #include "DialogAnswers.h"
+#include "FileHelpers.h"
 #include "ScriptedPrompts.h"
 #include "app/AppTexts.h"
 #include "app/FailureHandler.h"
@@ -41,19 +42,6 @@ class DerivedPortError : public EComPort
 public:
     using EComPort::EComPort;
 };
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList checkedPorts(const TForm1& form)
 {

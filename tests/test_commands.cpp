@@ -9,6 +9,7 @@
 
 #include "AppTestMain.h"
 #include "DialogAnswers.h"
+#include "FileHelpers.h"
 #include "ScriptedPrompts.h"
 #include "app/AppTexts.h"
 #include "app/TForm1.h"
@@ -32,19 +33,6 @@ const QString Code = QString::fromLatin1(sim::SampleAccessCode);
 QByteArray bytesOf(const sim::Cells& cells)
 {
     return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The cells named by the read ('1') or write ('2') frames on the wire, in order; the access
