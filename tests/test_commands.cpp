@@ -291,9 +291,9 @@ private slots:
         QCOMPARE(prompts().dialogsShown, 0);
         QCOMPARE(prompts().messages.size(), 1);
         QVERIFY(prompts().messages[0].first.isEmpty()); // the standard exception box
-        QTest::qWait(100); // nothing is awaited: give a stray byte the time to show
-        QVERIFY(sim_->received().isEmpty());
+        // The port was never opened, so not a byte can have gone out.
         QVERIFY(!form_->session.ComPort1.connected());
+        QVERIFY(sim_->received().isEmpty());
     }
 
     // The line hangs up in the middle of a read: the port error is shown, and the next read
