@@ -63,7 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray keys = input.value(2);
 
     const DelphiMask parsed = parseDelphiMask(mask);
-    MaskEdit edit;
+    // One field for the whole run, cleared between inputs: making a widget is the slow part.
+    static auto* field = new MaskEdit;
+    MaskEdit& edit = *field;
+    edit.setEditMask(QString());
+    edit.QLineEdit::setText(QString());
+    edit.setModified(false);
     edit.setEditMask(mask);
     edit.setText(text);
     checkFixedForm(edit, parsed);
