@@ -1,6 +1,7 @@
 #include "app/SettingsFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <optional>
 
@@ -15,6 +16,8 @@ constexpr int TextRoom = 15;
 constexpr int MaxRemoteText = TextRoom;
 constexpr int PortDigitAt = 3; // "COMn": the fourth character
 constexpr int InstallerCodeLength = 5;
+// Seven short lines fit in far fewer bytes; a huge file or a device is never read whole.
+constexpr qint64 MostSettingsBytes = 4096;
 
 #ifdef Q_OS_WIN
 const QByteArray LineEnd = "\r\n";
@@ -102,9 +105,11 @@ QByteArray formatSettings(const Settings& settings)
 
 Settings loadSettings(const QString& path)
 {
+    // Only a regular file: opening a pipe of that name would stall the start until a writer came.
+    if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return parseSettings(file.readAll());
+    return parseSettings(file.read(MostSettingsBytes));
 }
 
 bool saveSettings(const QString& path, const Settings& settings)

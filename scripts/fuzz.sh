@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer, UBSan) in build-fuzz and runs each one
+# for SECONDS on its seed corpus in fuzz/corpus/<target>. New inputs go to build-fuzz/corpus, so
+# the checked-in corpus only changes by hand. Usage: scripts/fuzz.sh SECONDS [target...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [target...]}
+shift
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_settings fuzz_config fuzz_sim_frames fuzz_link fuzz_mask)
+build=$here/build-fuzz
+
+packages=(clang libclang-rt-14-dev qt6-base-dev qt6-serialport-dev cmake ninja-build ccache)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo_cmd=""
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=sudo
+    $sudo_cmd apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q "${missing[@]}"
+fi
+
+# -O1 keeps the run fast and the stacks readable; Debug keeps the assertions.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DQB7_FUZZ=ON \
+    -DQB7_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+for target in "${targets[@]}"; do
+    found=$build/corpus/$target
+    mkdir -p "$found" "$build/findings/$target"
+    echo "== $target: $seconds s"
+    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -max_len=4096 -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
+        "$found" "$here/fuzz/corpus/$target"
+done
