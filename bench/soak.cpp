@@ -1,0 +1,100 @@
+// Many cycles of read, program and verify through the window's commands against the simulated
+// terminal without wire pacing: failures counted, and peak memory after cycle 10 and at the end.
+// Usage: soak [cycles]   (200 unless given)
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+#include "app/TForm1.h"
+#include "app/TPasswordDlg.h"
+#include "image/ConfigImage.h"
+#include "link/Prompts.h"
+#include "sim/SampleConfig.h"
+#include "sim/TerminalSimulator.h"
+#include "ui_TForm1.h"
+
+namespace
+{
+
+constexpr int EarlyCycle = 10;
+
+// Answers the access-code dialog with the sample's code; counts every failure message.
+class SoakPrompts : public Prompts
+{
+public:
+    int failures = 0;
+    void message(const QString& title, const QString& text) override
+    {
+        if (title == QStringLiteral("Informacja")) return;
+        std::printf("  message: %s: %s\n", qPrintable(title), qPrintable(text));
+        ++failures;
+    }
+    void exceptionBox(const QString& text) override
+    {
+        std::printf("  failure: %s\n", qPrintable(text));
+        ++failures;
+    }
+    int exec(QDialog& dialog) override
+    {
+        auto* code = qobject_cast<TPasswordDlg*>(&dialog);
+        if (!code) return QDialog::Rejected;
+        code->Password()->setText(QString::fromLatin1(sim::SampleAccessCode));
+        return QDialog::Accepted;
+    }
+    QString openFileName(const FileDialog&) override { return {}; }
+    QString saveFileName(const FileDialog&) override { return {}; }
+};
+
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const int cycles = argc > 1 ? std::atoi(argv[1]) : 200;
+    SoakPrompts prompts;
+    setPrompts(&prompts);
+    sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
+
+    QTemporaryDir folder;
+    TForm1 form(folder.filePath(QStringLiteral("prog_qb7.cfg")));
+    TPasswordDlg passwordDlg;
+    form.PasswordDlg = &passwordDlg;
+    form.session.ComPort1.setPort(terminal.slavePath());
+
+    double early = 0;
+    int mismatches = 0;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        form.ui->Odczyt1->trigger();
+        const QByteArray read = configImage().bytes();
+        form.ui->Programowanie1->trigger();
+        // Verify: every cell the read got from the terminal holds, after programming, what the
+        // editor showed of it.
+        const sim::Cells now = terminal.cells();
+        for (int c = 0; c < read.size(); ++c)
+            if (static_cast<unsigned char>(read[c]) != 0xFF &&
+                now[std::size_t(c)] != static_cast<unsigned char>(read[c]))
+                ++mismatches;
+        if (cycle == EarlyCycle) early = peakMiB();
+        if (cycle % 20 == 0) std::printf("cycle %d: peak %.1f MiB\n", cycle, peakMiB());
+        std::fflush(stdout);
+    }
+    const double last = peakMiB();
+    std::printf("cycles %d; failures %d; cells differing after program %d\n", cycles,
+                prompts.failures, mismatches);
+    std::printf("peak memory: cycle %d %.1f MiB, cycle %d %.1f MiB, growth %.2f MiB\n", EarlyCycle,
+                early, cycles, last, last - early);
+    setPrompts(nullptr);
+    return prompts.failures + mismatches == 0 ? 0 : 1;
+}
