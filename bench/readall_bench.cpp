@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchPrompts.h"
 #include "WireTime.h"
 #include "app/TForm1.h"
 #include "link/Prompts.h"
@@ -21,26 +22,6 @@ using frames::Frame;
 
 namespace
 {
-
-// Messages are counted, never shown: a benchmark must not wait for a click.
-class CountingPrompts : public Prompts
-{
-public:
-    int errors = 0;
-    void message(const QString& title, const QString& text) override
-    {
-        std::printf("  message: %s: %s\n", qPrintable(title), qPrintable(text));
-        if (title != QStringLiteral("Informacja")) ++errors;
-    }
-    void exceptionBox(const QString& text) override
-    {
-        std::printf("  failure: %s\n", qPrintable(text));
-        ++errors;
-    }
-    int exec(QDialog&) override { return 0; }
-    QString openFileName(const FileDialog&) override { return {}; }
-    QString saveFileName(const FileDialog&) override { return {}; }
-};
 
 struct Result {
     double ratio = 0;
@@ -93,7 +74,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0); // headless unless a platform was chosen
     QApplication app(argc, argv);
-    CountingPrompts prompts;
+    BenchPrompts prompts;
     setPrompts(&prompts);
     sim::SimulatorOptions options;
     options.pacing = true;
@@ -116,5 +97,5 @@ int main(int argc, char** argv)
                 std::max(read.longestStretchMs, program.longestStretchMs));
     std::printf("ratio read=%.2f program=%.2f\n", read.ratio, program.ratio);
     setPrompts(nullptr);
-    return prompts.errors == 0 ? 0 : 1;
+    return prompts.failures == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sys/resource.h>
 
+#include "BenchPrompts.h"
 #include "app/TForm1.h"
 #include "app/TPasswordDlg.h"
 #include "image/ConfigImage.h"
@@ -21,33 +22,6 @@ namespace
 {
 
 constexpr int EarlyCycle = 10;
-
-// Answers the access-code dialog with the sample's code; counts every failure message.
-class SoakPrompts : public Prompts
-{
-public:
-    int failures = 0;
-    void message(const QString& title, const QString& text) override
-    {
-        if (title == QStringLiteral("Informacja")) return;
-        std::printf("  message: %s: %s\n", qPrintable(title), qPrintable(text));
-        ++failures;
-    }
-    void exceptionBox(const QString& text) override
-    {
-        std::printf("  failure: %s\n", qPrintable(text));
-        ++failures;
-    }
-    int exec(QDialog& dialog) override
-    {
-        auto* code = qobject_cast<TPasswordDlg*>(&dialog);
-        if (!code) return QDialog::Rejected;
-        code->Password()->setText(QString::fromLatin1(sim::SampleAccessCode));
-        return QDialog::Accepted;
-    }
-    QString openFileName(const FileDialog&) override { return {}; }
-    QString saveFileName(const FileDialog&) override { return {}; }
-};
 
 double peakMiB()
 {
@@ -63,7 +37,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 200;
-    SoakPrompts prompts;
+    BenchPrompts prompts;
     setPrompts(&prompts);
     sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
 

@@ -1,0 +1,37 @@
+// The prompts of a benchmark run: messages are printed and failures counted, never shown, and
+// the access-code dialog is answered with the sample's code, so no run waits for a click.
+#pragma once
+
+#include <QLineEdit>
+#include <cstdio>
+
+#include "app/TPasswordDlg.h"
+#include "link/Prompts.h"
+#include "sim/SampleConfig.h"
+
+class BenchPrompts : public Prompts
+{
+public:
+    int failures = 0;
+
+    void message(const QString& title, const QString& text) override
+    {
+        if (title == QStringLiteral("Informacja")) return; // a completion, not a failure
+        std::printf("  message: %s: %s\n", qPrintable(title), qPrintable(text));
+        ++failures;
+    }
+    void exceptionBox(const QString& text) override
+    {
+        std::printf("  failure: %s\n", qPrintable(text));
+        ++failures;
+    }
+    int exec(QDialog& dialog) override
+    {
+        auto* code = qobject_cast<TPasswordDlg*>(&dialog);
+        if (!code) return QDialog::Rejected;
+        code->Password()->setText(QString::fromLatin1(sim::SampleAccessCode));
+        return QDialog::Accepted;
+    }
+    QString openFileName(const FileDialog&) override { return {}; }
+    QString saveFileName(const FileDialog&) override { return {}; }
+};
