@@ -131,7 +131,7 @@ class TestFaults : public QObject
             case Fault::Silence:
                 faults.silent = true;
                 break;
-            case Fault::Refusal:
+            case Fault::Refusal: // every cell the run asks for next is refused
                 for (int c = 0; c < cellmap::CellCount; ++c)
                     faults.refusedCells.insert(c);
                 break;
@@ -175,6 +175,8 @@ private slots:
         form_->PasswordDlg = password_.get();
         form_->session.ComPort1.setPort(sim_->slavePath());
         stopWanted_ = false;
+        // In place of the window's own hook, which only keeps it painting: the place where the
+        // terminal can vanish safely, between two exchanges on the window's thread.
         form_->session.link.setBetweenExchanges([this] {
             if (stopWanted_.exchange(false)) sim_->stop();
         });
@@ -269,10 +271,11 @@ private slots:
         // line was lost), the next command asks for the code, logs in and succeeds. It reads a
         // nearly blank terminal, which keeps the matrix quick.
         sim_->setObserver({});
-        // After a late status in a program run the terminal's late replies would still be on
-        // their way; a fresh line keeps them from being taken as the next login's replies.
-        const bool freshLine = fault == Fault::HangUp || fault == Fault::PortGone ||
-                               (fault == Fault::LateStatus && command != &TForm1::Odczyt1Click);
+        // After a late status the terminal's late replies may still be on their way, and the
+        // program takes every byte that comes as the next reply: a fresh line keeps them from
+        // being taken as the next login's replies.
+        const bool freshLine =
+            fault == Fault::HangUp || fault == Fault::PortGone || fault == Fault::LateStatus;
         if (freshLine) {
             sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{smallCells()});
             form_->session.ComPort1.setPort(sim_->slavePath());
