@@ -11,16 +11,7 @@ targets=("$@")
 build=$here/build-fuzz
 
 packages=(clang libclang-rt-14-dev qt6-base-dev qt6-serialport-dev cmake ninja-build ccache)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=""
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=sudo
-    $sudo_cmd apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q "${missing[@]}"
-fi
+bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 # -O1 keeps the run fast and the stacks readable; Debug keeps the assertions.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \

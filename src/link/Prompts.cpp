@@ -25,25 +25,25 @@ public:
 
     int exec(QDialog& dialog) override { return dialog.exec(); }
 
-    QString openFileName(const FileDialog& spec) override
+    QString openFileName(const FileDialog& asked) override
     {
-        return runFileDialog(spec, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+        return runFileDialog(asked, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     }
 
-    QString saveFileName(const FileDialog& spec) override
+    QString saveFileName(const FileDialog& asked) override
     {
-        return runFileDialog(spec, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+        return runFileDialog(asked, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     }
 
 private:
-    static QString runFileDialog(const FileDialog& spec, QFileDialog::AcceptMode accept,
+    static QString runFileDialog(const FileDialog& asked, QFileDialog::AcceptMode accept,
                                  QFileDialog::FileMode mode)
     {
-        QFileDialog dialog(QApplication::activeWindow(), spec.title, spec.folder, spec.filter);
+        QFileDialog dialog(QApplication::activeWindow(), asked.title, asked.folder, asked.filter);
         dialog.setAcceptMode(accept);
         dialog.setFileMode(mode);
-        dialog.setDefaultSuffix(spec.defaultSuffix);
-        if (!spec.fileName.isEmpty()) dialog.selectFile(spec.fileName);
+        dialog.setDefaultSuffix(asked.defaultSuffix);
+        if (!asked.fileName.isEmpty()) dialog.selectFile(asked.fileName);
         if (dialog.exec() != QDialog::Accepted) return {};
         return dialog.selectedFiles().value(0);
     }
