@@ -256,7 +256,9 @@ void SimTerminal::answerCell(Exchange& exchange, Unit& unit)
         const std::uint8_t value = refused ? 0 : unit.cells[static_cast<std::size_t>(address)];
         exchange.reply.push_back({0, {value}});
     } else if (!refused) {
-        unit.cells[static_cast<std::size_t>(address)] = in[WriteValueAt];
+        const bool altered = faults_.alteredCells.count(address) > 0;
+        unit.cells[static_cast<std::size_t>(address)] =
+            altered ? static_cast<std::uint8_t>(~in[WriteValueAt]) : in[WriteValueAt];
     }
     // The status joins the value unless it is to come late.
     if (faults_.lateStatusMs > 0 || exchange.reply.empty())

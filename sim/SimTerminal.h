@@ -37,6 +37,8 @@ struct RemoteTerminal {
 struct Faults {
     bool silent = false;        // frames are taken but nothing is done and nothing answered
     std::set<int> refusedCells; // read and write frames of these cells are answered 14
+    std::set<int> alteredCells; // writes to these cells are accepted but keep the value's bits
+                                // inverted, as a worn cell might
     int lateStatusMs = 0;       // the status byte of cell frames comes this much later
     bool garbage = false;       // every frame is answered with junk of the reply's length
     int hangUpAfterFrames = -1; // answer this many more frames, then hang up on the next one

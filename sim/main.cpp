@@ -68,6 +68,10 @@ struct Options {
     QCommandLineOption faultRefuse{"fault-refuse",
                                    "Fault: refuse (status 14) reading and writing these cells.",
                                    "CELL[,CELL..]"};
+    QCommandLineOption faultAlter{"fault-alter",
+                                  "Fault: accept writes to these cells but keep the written "
+                                  "value with its bits inverted.",
+                                  "CELL[,CELL..]"};
     QCommandLineOption faultLateStatus{
         "fault-late-status",
         "Fault: send the status byte of cell frames MS milliseconds late (over 1000 it comes "
@@ -81,9 +85,9 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {image,        link,        noPacing, save,        version,     remote,
-                remoteObject, remotePhone, remoteIp, faultSilent, faultRefuse, faultLateStatus,
-                faultGarbage, faultHangUp};
+        return {image,       link,         noPacing,        save,         version,
+                remote,      remoteObject, remotePhone,     remoteIp,     faultSilent,
+                faultRefuse, faultAlter,   faultLateStatus, faultGarbage, faultHangUp};
     }
 };
 
@@ -174,14 +178,23 @@ std::optional<RemoteTerminal> remoteTerminal(const QCommandLineParser& parser, c
     return remote;
 }
 
+std::set<int> cellList(const QCommandLineParser& parser, const QCommandLineOption& option,
+                       const char* what)
+{
+    std::set<int> cells;
+    if (parser.isSet(option))
+        for (const QString& cell : parser.value(option).split(QLatin1Char(',')))
+            cells.insert(number(cell, 0, cellmap::CellCount - 1, what));
+    return cells;
+}
+
 Faults faults(const QCommandLineParser& parser, const Options& o)
 {
     Faults f;
     f.silent = parser.isSet(o.faultSilent);
     f.garbage = parser.isSet(o.faultGarbage);
-    if (parser.isSet(o.faultRefuse))
-        for (const QString& cell : parser.value(o.faultRefuse).split(QLatin1Char(',')))
-            f.refusedCells.insert(number(cell, 0, cellmap::CellCount - 1, "a refused cell"));
+    f.refusedCells = cellList(parser, o.faultRefuse, "a refused cell");
+    f.alteredCells = cellList(parser, o.faultAlter, "an altered cell");
     if (parser.isSet(o.faultLateStatus))
         f.lateStatusMs = number(parser.value(o.faultLateStatus), 0, 600000, "--fault-late-status");
     if (parser.isSet(o.faultHangUp))

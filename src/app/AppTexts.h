@@ -27,11 +27,15 @@ inline const QString ConfigFileFilter =
 inline const QString ConfigFileSuffix = QStringLiteral("qb7");
 inline const QString UnknownFailure = QStringLiteral("Nieznany błąd programu");
 inline const QString Usage = QStringLiteral(
-    "Użycie: qb7-programmer\n"
-    "Programator terminala QB7. Program nie ma opcji; ustawienia są w pliku prog_qb7.cfg\n"
-    "w folderze, z którego go uruchomiono.\n"
+    "Użycie: qb7-programmer [--trace PLIK]\n"
+    "Programator terminala QB7. Ustawienia są w pliku prog_qb7.cfg w folderze, z którego\n"
+    "program uruchomiono.\n"
     "\n"
     "  --help               ten opis\n"
+    "  --trace PLIK         zapisuje do PLIKU każdą wymianę z terminalem: czas w ms, bajty\n"
+    "                       w obie strony i ich znaczenie (kod dostępu zamaskowany)\n"
     "  --exit-when-shown    do pomiarów: wypisuje \"shown\", gdy okno główne jest pokazane,\n"
     "                       i kończy pracę\n");
+inline const QString TraceOpenFailed = QStringLiteral("Nie można zapisać pliku %1: %2\n");
+inline const QString TraceNeedsFile = QStringLiteral("Opcja --trace wymaga nazwy pliku\n");
 } // namespace texts

@@ -95,6 +95,7 @@ TForm1::~TForm1()
     views_.reset(); // the window's own hiding below must not move panels any more
     session.endTerminalLogin();
     if (session.ComPort1.connected()) session.ComPort1.close();
+    if (!writeSettingsAtExit) return;
     Settings settings;
     settings.portName = session.ComPort1.port();
     settings.modemIndex = ui->ModemType_RG->itemIndex() == 0 ? 0 : 1;

@@ -41,6 +41,9 @@ public:
     // The port ComPort1, the link, the login and remote state.
     TerminalSession session;
     bool perRowView = false;
+    // Off for a form that only runs the drivers (the command line): it reads the settings file
+    // but leaves it as it was.
+    bool writeSettingsAtExit = true;
     std::array<QString, 3> RemoteConnectTexts; // remote object number, GSM phone, IP text
     // The dialogs, created by the process entry after the window and kept for its life.
     TAboutBox* AboutBox = nullptr;

@@ -13,17 +13,30 @@
 #include "app/TConnectForm.h"
 #include "app/TForm1.h"
 #include "app/TPasswordDlg.h"
+#include "link/FrameTrace.h"
 
 namespace
 {
 constexpr const char* HelpOption = "--help";
 constexpr const char* ExitWhenShownOption = "--exit-when-shown";
+constexpr const char* TraceOption = "--trace";
+
+// The position of the option among the arguments, or 0 when it is not there.
+int argumentAt(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0) return i;
+    return 0;
+}
 
 bool hasArgument(int argc, char** argv, const char* option)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], option) == 0) return true;
-    return false;
+    return argumentAt(argc, argv, option) != 0;
+}
+
+void complain(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stderr);
 }
 } // namespace
 
@@ -33,13 +46,27 @@ int main(int argc, char** argv)
         std::fputs(texts::Usage.toLocal8Bit().constData(), stdout);
         return 0;
     }
+    const int traceAt = argumentAt(argc, argv, TraceOption);
+    if (traceAt != 0 && traceAt + 1 >= argc) {
+        complain(texts::TraceNeedsFile);
+        return 2;
+    }
     TApplication app(argc, argv);
+    FrameTrace trace;
+    if (traceAt != 0) {
+        const QString path = QString::fromLocal8Bit(argv[traceAt + 1]);
+        if (!trace.open(path)) {
+            complain(texts::TraceOpenFailed.arg(path, trace.errorString()));
+            return 2;
+        }
+    }
     quitOnTerminationSignals(&app);
     try {
         // The settings file and the COMn links live in the folder the program started from.
         const QString startFolder = QDir::currentPath();
         TComPort::setStartFolder(startFolder);
         TForm1 form(QDir(startFolder).filePath(QString::fromLatin1(SettingsFileName)));
+        if (traceAt != 0) trace.attach(form.session.link);
         TAboutBox aboutBox(&form);
         form.AboutBox = &aboutBox;
         TPasswordDlg passwordDlg;

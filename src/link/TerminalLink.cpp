@@ -70,17 +70,35 @@ void TerminalLink::pause(int ms)
 
 FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
 {
+    Exchange done{frame, {}, {}, {}};
+    try {
+        transfer(frame, args, done);
+    } catch (const EComPort& e) {
+        done.portFailure = QString::fromUtf8(e.what());
+        if (observer_) observer_(done);
+        throw;
+    }
+    if (observer_) observer_(done);
+    return std::move(done.reply);
+}
+
+void TerminalLink::transfer(Frame frame, QByteArrayView args, Exchange& done)
+{
     const frames::FrameRow& row = frames::entry(frame);
-    FrameReply reply;
-    if (row.lead) sendByte(row.lead);
+    FrameReply& reply = done.reply;
+    auto send = [&](int byte) {
+        if (observer_) done.sent.append(static_cast<char>(byte));
+        return sendByte(byte);
+    };
+    if (row.lead) send(row.lead);
     for (int i = 0; i < row.argBytes; ++i) {
         const int byte = i < args.size() ? static_cast<unsigned char>(args[i]) : 0;
-        if (sendByte(byte) != 0 && row.stopOnFailedSend) {
+        if (send(byte) != 0 && row.stopOnFailedSend) {
             reply.sent = false;
-            return reply;
+            return;
         }
     }
-    sendByte(frames::CR);
+    send(frames::CR);
     pause(row.pauseMs);
     for (int i = 0; i < row.replyBytes; ++i) {
         reply.bytes.push_back(receiveByte());
@@ -92,7 +110,6 @@ FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
             reply.bytes.push_back(receiveByte());
     }
     if (betweenExchanges_) betweenExchanges_();
-    return reply;
 }
 
 int TerminalLink::readCellExchange(int address, int& value)

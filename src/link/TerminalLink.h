@@ -1,7 +1,9 @@
 // The byte primitives to the terminal and the frame exchanges built from the frame table.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -15,6 +17,15 @@ struct FrameReply {
     std::vector<int> bytes;
     int at(std::size_t i) const { return i < bytes.size() ? bytes[i] : -1; }
 };
+
+// One exchange as it went over the wire, for whoever watches the link (the frame trace).
+struct Exchange {
+    frames::Frame frame;
+    QByteArray sent; // every byte handed to the port, CR included
+    FrameReply reply;
+    QString portFailure; // the port failed during the exchange: why
+};
+using ExchangeObserver = std::function<void(const Exchange&)>;
 
 class TerminalLink
 {
@@ -46,11 +57,15 @@ public:
     // Runs after every exchange: the window lets its painting and the window system's events
     // through there during a long run, never the user's input.
     void setBetweenExchanges(std::function<void()> hook) { betweenExchanges_ = std::move(hook); }
+    // Sees every exchange once it is over; watching changes nothing on the wire.
+    void setExchangeObserver(ExchangeObserver observer) { observer_ = std::move(observer); }
 
 private:
     TComPort& port() const;
     void attach(TComPort& port);
+    void transfer(frames::Frame frame, QByteArrayView args, Exchange& done);
 
     TComPort* linkPort_ = nullptr;
     std::function<void()> betweenExchanges_;
+    ExchangeObserver observer_;
 };

@@ -1,0 +1,482 @@
+#include "cli/Commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProgressBar>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "app/AppTexts.h"
+#include "app/SettingsFile.h"
+#include "app/TForm1.h"
+#include "base/FieldText.h"
+#include "cli/Compare.h"
+#include "cli/ConfigText.h"
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
+#include "cli/FieldValue.h"
+#include "cli/Workbench.h"
+#include "image/CellAccess.h"
+#include "image/ConfigFile.h"
+#include "image/ConfigImage.h"
+#include "link/EComPort.h"
+#include "link/FrameTrace.h"
+#include "link/Frames.h"
+#include "sections/Drivers.h"
+
+namespace
+{
+
+constexpr char ErasedCell = '\xFF';
+constexpr const char* CellKeyPrefix = "cell.";
+constexpr qint64 MostTextFileBytes = 1 << 20;
+
+void out(const QString& text)
+{
+    std::fputs((text + u'\n').toUtf8().constData(), stdout);
+}
+
+QString hexByte(int value)
+{
+    return QStringLiteral("0x") +
+           QStringLiteral("%1").arg(value & 0xFF, 2, 16, QChar(u'0')).toUpper();
+}
+
+QByteArray readConfiguration(const QString& path)
+{
+    QByteArray cells;
+    switch (readConfigFile(path, cells)) {
+    case ConfigFileRead::Ok:
+        return cells;
+    case ConfigFileRead::Short:
+        throw CommandFailure(
+            UsageOrFile,
+            QStringLiteral("%1: shorter than the 1024 cells of a configuration").arg(path));
+    case ConfigFileRead::CannotOpen:
+        break;
+    }
+    throw CommandFailure(UsageOrFile,
+                         QStringLiteral("%1: cannot be read (missing, not a regular file, or no "
+                                        "permission)")
+                             .arg(path));
+}
+
+void writeConfiguration(const QString& path, const QByteArray& cells)
+{
+    if (!writeConfigFile(path, cells))
+        throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be written").arg(path));
+}
+
+QString shownValue(const CatalogueField& field, const QString& value)
+{
+    return field.secret ? QString(value.size(), u'*') : value;
+}
+
+QString marks(const FieldState& state)
+{
+    if (!state.stored) return QStringLiteral("  [inactive]");
+    if (!state.enabled) return QStringLiteral("  [disabled]");
+    return {};
+}
+
+using AppliedValues = std::vector<std::pair<const CatalogueField*, const TextEntry*>>;
+
+// A value that is no number where the cells need one: the message quotes the text, which names
+// the line that set it.
+QString conversionError(const QString& message, const AppliedValues& applied)
+{
+    for (const auto& [f, e] : applied)
+        if (!f->secret && !e->value.trimmed().isEmpty() &&
+            message.contains(u'\'' + fieldValue(*f) + u'\''))
+            return QStringLiteral("line %1: %2: \"%3\" is not a number")
+                .arg(e->line)
+                .arg(e->key, e->value);
+    return QStringLiteral("a value is not a number where one is needed: %1").arg(message);
+}
+
+// Everything a command needs: the form and its workbench, the console's seams, the trace.
+class Run
+{
+public:
+    explicit Run(const Invocation& inv)
+        : inv_(inv), bench_(QDir::current().filePath(QString::fromLatin1(SettingsFileName)))
+    {
+        prompts_.quiet = inv.quiet;
+        setPrompts(&prompts_);
+        codes_.codeFile = inv.codeFile;
+        TForm1& form = bench_.form();
+        form.session.dialogs = &codes_;
+        if (!inv.port.isEmpty()) form.session.choosePort(inv.port);
+        if (!inv.trace.isEmpty()) {
+            if (!trace_.open(inv.trace))
+                throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be written: %2")
+                                                      .arg(inv.trace, trace_.errorString()));
+            trace_.attach(form.session.link);
+        }
+    }
+    ~Run() { setPrompts(nullptr); }
+
+    int exec();
+
+private:
+    QString portName() { return bench_.form().session.ComPort1.port(); }
+    QString fileName(const QString& path) const { return QFileInfo(path).fileName(); }
+
+    void logIn();
+    QByteArray readTerminal();
+    void programTerminal(const QByteArray& cells, const QString& name);
+    int verifyTerminal(const QByteArray& cells, const QString& name);
+    void printComparison(const Comparison& c, const QString& aName, const QString& bName);
+    QString failureText(const QString& what);
+
+    int read();
+    int program();
+    int show();
+    int diff();
+    int exportText();
+    int importText();
+
+    const Invocation& inv_;
+    ConsolePrompts prompts_;
+    AccessCodeSource codes_;
+    FrameTrace trace_;
+    Workbench bench_;
+};
+
+QString Run::failureText(const QString& what)
+{
+    return prompts_.lastError.isEmpty() ? what : what + QStringLiteral(": ") + prompts_.lastError;
+}
+
+void Run::logIn()
+{
+    TerminalSession& session = bench_.form().session;
+    prompts_.lastError.clear();
+    if (session.openTerminalLogin(session.askAccessCode) == 0) return;
+    if (!codes_.failure.isEmpty()) throw CommandFailure(LoginFailed, codes_.failure);
+    throw CommandFailure(LoginFailed, failureText(QStringLiteral("login on %1").arg(portName())));
+}
+
+QByteArray Run::readTerminal()
+{
+    logIn();
+    TForm1& form = bench_.form();
+    ProgressLine progress(form.progressBar(), !inv_.quiet);
+    progress.setLabel(QStringLiteral("reading"));
+    if (readAllSections(form) != 0) {
+        form.session.terminalLoginOpen = false; // the next command logs in anew
+        throw CommandFailure(
+            TerminalFailed,
+            failureText(QStringLiteral("reading the terminal on %1").arg(portName())));
+    }
+    // What saving after the read writes: the editor over the cells just read.
+    return bench_.encode(configImage().bytes());
+}
+
+void Run::programTerminal(const QByteArray& cells, const QString& name)
+{
+    TForm1& form = bench_.form();
+    bench_.decode(cells, name);
+    checkEditorEncodes(form);
+    logIn();
+    ProgressLine progress(form.progressBar(), !inv_.quiet);
+    progress.setLabel(QStringLiteral("programming"));
+    prompts_.lastError.clear();
+    const bool failed = programAllSections(form, false) != 0;
+    if (failed) form.session.terminalLoginOpen = false;
+    // The terminal ends programming whatever happened before, as the window has it do.
+    const FrameReply reply = form.session.link.exchange(frames::Frame::EndOfProgramming);
+    if (reply.at(0) == frames::CR) form.session.terminalLoginOpen = false;
+    if (failed)
+        throw CommandFailure(
+            TerminalFailed,
+            failureText(QStringLiteral("programming the terminal on %1").arg(portName())));
+}
+
+int Run::verifyTerminal(const QByteArray& cells, const QString& name)
+{
+    // Every cell the sections wrote, with the value they wrote.
+    const std::vector<bool> written = bench_.writtenCells();
+    const QByteArray expected = bench_.encode(cells);
+    logIn();
+    QByteArray held = expected;
+    {
+        ProgressLine progress(bench_.form().progressBar(), !inv_.quiet);
+        progress.setLabel(QStringLiteral("verifying"));
+        bench_.form().progressBar().setRange(0, cellmap::CellCount);
+        setImageMode(false);
+        for (int c = 0; c < cellmap::CellCount; ++c) {
+            if (!written[std::size_t(c)]) continue;
+            const int value = readCell(c);
+            if (value < 0) {
+                bench_.form().session.terminalLoginOpen = false;
+                throw CommandFailure(
+                    TerminalFailed,
+                    QStringLiteral("verifying: cell %1 could not be read back").arg(c));
+            }
+            held[c] = static_cast<char>(value);
+            bench_.form().progressBar().setValue(c);
+        }
+        bench_.form().progressBar().setValue(0);
+    }
+    if (held == expected) return Success;
+    const QString terminal = QStringLiteral("terminal");
+    const Comparison c = compareConfigurations(bench_, expected, name, held, terminal);
+    say(QStringLiteral("verifying: the terminal on %1 differs from %2").arg(portName(), name));
+    printComparison(c, name, terminal);
+    return Differences;
+}
+
+void Run::printComparison(const Comparison& c, const QString& aName, const QString& bName)
+{
+    if (!c.fields.empty()) {
+        out(QStringLiteral("Fields that differ (%1 -> %2):").arg(aName, bName));
+        for (const FieldDifference& d : c.fields) {
+            const CatalogueField& f = *d.field;
+            out(QStringLiteral("  [%1] %2  %3: %4 -> %5%6")
+                    .arg(f.section, f.key, f.caption, quotedValue(shownValue(f, d.a.value)),
+                         quotedValue(shownValue(f, d.b.value)),
+                         d.a.stored == d.b.stored ? marks(d.a) : QString()));
+        }
+    }
+    auto cells = [&](const std::vector<int>& list, const QString& title) {
+        if (list.empty()) return;
+        out(title);
+        for (const int cell : list)
+            out(QStringLiteral("  cell %1: %2 -> %3")
+                    .arg(cell)
+                    .arg(hexByte(c.a[cell]), hexByte(c.b[cell])));
+    };
+    cells(c.uncoveredCells, QStringLiteral("Cells that no field covers:"));
+    cells(c.hiddenCells, QStringLiteral("Cells that differ while every field reads the same:"));
+}
+
+int Run::read()
+{
+    const QByteArray cells = readTerminal();
+    writeConfiguration(inv_.output, cells);
+    if (!inv_.quiet)
+        say(QStringLiteral("read the terminal on %1 into %2").arg(portName(), inv_.output));
+    return Success;
+}
+
+int Run::program()
+{
+    const QString& path = inv_.files.at(0);
+    const QByteArray cells = readConfiguration(path);
+    if (!inv_.backup.isEmpty()) {
+        writeConfiguration(inv_.backup, readTerminal());
+        if (!inv_.quiet)
+            say(QStringLiteral("kept the terminal's configuration in %1").arg(inv_.backup));
+    }
+    programTerminal(cells, fileName(path));
+    if (!inv_.quiet)
+        say(QStringLiteral("programmed the terminal on %1 from %2").arg(portName(), path));
+    if (!inv_.verify) return Success;
+    const int result = verifyTerminal(cells, fileName(path));
+    if (result == Success && !inv_.quiet)
+        say(QStringLiteral("verified: every cell written holds its value"));
+    return result;
+}
+
+int Run::show()
+{
+    const QString& path = inv_.files.at(0);
+    bench_.decode(readConfiguration(path), fileName(path));
+    const FieldStates states = bench_.states();
+    const auto& fields = bench_.fields();
+    if (inv_.json) {
+        QJsonArray list;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const CatalogueField& f = fields[i];
+            list.append(QJsonObject{{QStringLiteral("section"), f.section},
+                                    {QStringLiteral("key"), f.key},
+                                    {QStringLiteral("caption"), f.caption},
+                                    {QStringLiteral("value"), shownValue(f, states[i].value)},
+                                    {QStringLiteral("stored"), states[i].stored},
+                                    {QStringLiteral("enabled"), states[i].enabled}});
+        }
+        std::fputs(QJsonDocument(list).toJson(QJsonDocument::Indented).constData(), stdout);
+        return Success;
+    }
+    QString section;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const CatalogueField& f = fields[i];
+        if (f.section != section) {
+            section = f.section;
+            out(QStringLiteral("Section %1").arg(section));
+        }
+        out(QStringLiteral("  %1  %2 = %3%4")
+                .arg(f.key.leftJustified(20), f.caption,
+                     quotedValue(shownValue(f, states[i].value)), marks(states[i])));
+    }
+    return Success;
+}
+
+int Run::diff()
+{
+    const QString& aPath = inv_.files.at(0);
+    const QString& bPath = inv_.files.at(1);
+    const QByteArray a = readConfiguration(aPath);
+    const QByteArray b = readConfiguration(bPath);
+    if (a == b) return Success;
+    const Comparison c = compareConfigurations(bench_, a, fileName(aPath), b, fileName(bPath));
+    printComparison(c, aPath, bPath);
+    return Differences;
+}
+
+int Run::exportText()
+{
+    const QString& path = inv_.files.at(0);
+    bench_.decode(readConfiguration(path), fileName(path));
+    const FieldStates states = bench_.states();
+    const auto& fields = bench_.fields();
+    out(QStringLiteral(
+            "# qb7 configuration text from %1 (UTF-8). Change the values, keep the keys;")
+            .arg(fileName(path)));
+    out(QStringLiteral("# then: qb7 import THIS.txt -o NEW.qb7 [--base OLD.qb7]"));
+    QString section;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const CatalogueField& f = fields[i];
+        if (f.section != section) {
+            section = f.section;
+            out(QStringLiteral("\n# Section %1").arg(section));
+        }
+        out(QStringLiteral("# %1%2").arg(f.caption, marks(states[i])));
+        out(textLine(f.key, states[i].value));
+    }
+    // The cells no field writes, where they are not erased, so that importing gives them back.
+    const QByteArray cells = configImage().bytes();
+    const std::vector<bool> written = bench_.writtenCells();
+    bool header = false;
+    for (int c = 0; c < cellmap::CellCount; ++c) {
+        if (written[std::size_t(c)] || cells[c] == ErasedCell) continue;
+        if (!header) out(QStringLiteral("\n# Cells that no field covers (not erased)"));
+        header = true;
+        out(textLine(QLatin1String(CellKeyPrefix) + QString::number(c), hexByte(cells[c])));
+    }
+    return Success;
+}
+
+int Run::importText()
+{
+    const QString& path = inv_.files.at(0);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be read").arg(path));
+    const QByteArray content = file.read(MostTextFileBytes + 1);
+    if (content.size() > MostTextFileBytes)
+        throw CommandFailure(UsageOrFile,
+                             QStringLiteral("%1: too long for a configuration text").arg(path));
+
+    QByteArray base(cellmap::CellCount, ErasedCell);
+    if (!inv_.base.isEmpty()) {
+        base = readConfiguration(inv_.base);
+        bench_.decode(base, fileName(inv_.base)); // fields the text leaves out keep their value
+    }
+    ParsedText parsed = parseConfigText(content);
+    QStringList errors = parsed.errors;
+    std::map<int, std::pair<int, int>> rawCells; // cell -> (value, line)
+    AppliedValues applied;
+    for (const TextEntry& e : parsed.entries) {
+        auto error = [&](const QString& why) {
+            errors << QStringLiteral("line %1: %2: %3").arg(e.line).arg(e.key, why);
+        };
+        if (e.key.startsWith(QLatin1String(CellKeyPrefix))) {
+            bool okCell = false, okValue = false;
+            const int cell = e.key.mid(int(qstrlen(CellKeyPrefix))).toInt(&okCell, 10);
+            const int value = e.value.toInt(&okValue, 0);
+            if (!okCell || cell < 0 || cell >= cellmap::CellCount)
+                error(QStringLiteral("no such cell (0..1023)"));
+            else if (!okValue || value < 0 || value > 255)
+                error(QStringLiteral("a cell holds 0..255 (0xHH)"));
+            else
+                rawCells[cell] = {value, e.line};
+            continue;
+        }
+        const CatalogueField* f = bench_.field(e.key);
+        if (!f) {
+            error(QStringLiteral("unknown key"));
+            continue;
+        }
+        if (const QString why = bench_.set(*f, e.value); !why.isEmpty())
+            error(QStringLiteral("\"%1\" refused: %2").arg(shownValue(*f, e.value), why));
+        else
+            applied.emplace_back(f, &e);
+    }
+    // A later value may have changed an earlier one through the editor's handlers.
+    for (const auto& [f, e] : applied)
+        if (const QString now = fieldValue(*f); now != e->value)
+            errors << QStringLiteral("line %1: %2: changed to \"%3\" by the fields after it")
+                          .arg(e->line)
+                          .arg(f->key, shownValue(*f, now));
+    QByteArray cells;
+    if (errors.isEmpty()) {
+        const std::vector<bool> written = bench_.writtenCells();
+        for (const auto& [cell, valueLine] : rawCells) {
+            if (written[std::size_t(cell)])
+                errors << QStringLiteral(
+                              "line %1: cell.%2: a field writes this cell; set the field")
+                              .arg(valueLine.second)
+                              .arg(cell);
+            base[cell] = static_cast<char>(valueLine.first);
+        }
+        try {
+            cells = bench_.encode(base);
+        } catch (const EConvertError& e) {
+            errors << conversionError(QString::fromUtf8(e.what()), applied);
+        }
+    }
+    if (!errors.isEmpty()) {
+        for (const QString& e : errors)
+            say(QStringLiteral("%1: %2").arg(path, e));
+        throw CommandFailure(
+            UsageOrFile,
+            QStringLiteral("%1: %2 error(s); nothing written").arg(path).arg(errors.size()));
+    }
+    writeConfiguration(inv_.output, cells);
+    return Success;
+}
+
+int Run::exec()
+{
+    using Command = int (Run::*)();
+    static const std::map<QString, Command> commands{
+        {QStringLiteral("read"), &Run::read},         {QStringLiteral("program"), &Run::program},
+        {QStringLiteral("show"), &Run::show},         {QStringLiteral("diff"), &Run::diff},
+        {QStringLiteral("export"), &Run::exportText}, {QStringLiteral("import"), &Run::importText},
+    };
+    const auto found = commands.find(inv_.command);
+    if (found == commands.end())
+        throw CommandFailure(UsageOrFile, QStringLiteral("unknown command %1").arg(inv_.command));
+    try {
+        return (this->*found->second)();
+    } catch (const EComPort& e) {
+        bench_.form().session.terminalLoginOpen = false;
+        throw CommandFailure(
+            PortFailed, QStringLiteral("port %1: %2: %3")
+                            .arg(portName(), texts::SerialPortError, QString::fromUtf8(e.what())));
+    } catch (const EConvertError& e) {
+        throw CommandFailure(
+            UsageOrFile,
+            QStringLiteral("a field does not convert: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+} // namespace
+
+int runCommand(const Invocation& invocation)
+{
+    try {
+        Run run(invocation);
+        return run.exec();
+    } catch (const CommandFailure& failure) {
+        say(failure.message);
+        return failure.code;
+    }
+}

@@ -1,0 +1,24 @@
+// The subcommands of qb7: read, program, show, diff, export and import, each on the window's own
+// drivers and sections.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct Invocation {
+    QString command;
+    QStringList files; // the positional arguments
+    QString port;      // empty: the settings file's port, as the window starts with
+    QString output;    // -o
+    QString base;      // --base
+    QString backup;    // --backup
+    QString codeFile;  // --code-file
+    QString trace;     // --trace
+    bool verify = false;
+    bool json = false;
+    bool quiet = false;
+};
+
+// Runs the command; returns its exit code (see ExitCodes.h), having said why on standard error
+// when it failed.
+int runCommand(const Invocation& invocation);

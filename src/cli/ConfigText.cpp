@@ -1,0 +1,127 @@
+#include "cli/ConfigText.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+namespace
+{
+
+bool needsEscape(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
+    if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
+    return -1;
+}
+
+// The quoted value starting at text[0] == '"', up to its closing quote, after which only
+// spaces and a comment may follow. Empty error when it parsed.
+QString unquote(QStringView text, QString& value)
+{
+    value.clear();
+    qsizetype i = 1;
+    for (;; ++i) {
+        if (i >= text.size()) return QStringLiteral("the value's closing quote is missing");
+        const QChar c = text[i];
+        if (c == u'"') break;
+        if (c != u'\\') {
+            value += c;
+            continue;
+        }
+        if (++i >= text.size()) return QStringLiteral("the value's closing quote is missing");
+        const QChar e = text[i];
+        if (e == u'"' || e == u'\\') {
+            value += e;
+        } else if (e == u'x' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+                   hexDigit(text[i + 2]) >= 0) {
+            value += QChar(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            return QStringLiteral("unknown escape \\%1 (use \\\", \\\\ or \\xHH)").arg(e);
+        }
+    }
+    const QStringView rest = text.mid(i + 1).trimmed();
+    if (!rest.isEmpty() && !rest.startsWith(u'#'))
+        return QStringLiteral("text after the value's closing quote");
+    return {};
+}
+
+} // namespace
+
+ParsedText parseConfigText(const QByteArray& utf8)
+{
+    ParsedText out;
+    // The default flags drop a leading byte-order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(utf8);
+    if (decoder.hasError()) {
+        out.errors << QStringLiteral("the file is not UTF-8 text");
+        return out;
+    }
+    QHash<QString, int> seen;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const int number = static_cast<int>(n) + 1;
+        auto error = [&](const QString& why) {
+            out.errors << QStringLiteral("line %1: %2").arg(number).arg(why);
+        };
+        QStringView line = QStringView(lines[n]);
+        if (line.endsWith(u'\r')) line.chop(1);
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) {
+            error(QStringLiteral("expected key = value"));
+            continue;
+        }
+        TextEntry entry{number, line.left(eq).trimmed().toString(), {}};
+        if (entry.key.isEmpty()) {
+            error(QStringLiteral("the key is missing before '='"));
+            continue;
+        }
+        const QStringView raw = line.mid(eq + 1).trimmed();
+        if (raw.startsWith(u'"')) {
+            if (const QString why = unquote(raw, entry.value); !why.isEmpty()) {
+                error(QStringLiteral("%1: %2").arg(entry.key, why));
+                continue;
+            }
+        } else {
+            // Unquoted: the text up to a comment, without the spaces around it.
+            const qsizetype hash = raw.indexOf(u'#');
+            entry.value = (hash < 0 ? raw : raw.left(hash)).trimmed().toString();
+        }
+        if (const auto earlier = seen.constFind(entry.key); earlier != seen.cend()) {
+            error(QStringLiteral("%1: set again (first on line %2)").arg(entry.key).arg(*earlier));
+            continue;
+        }
+        seen.insert(entry.key, number);
+        out.entries.push_back(std::move(entry));
+    }
+    return out;
+}
+
+QString quotedValue(const QString& value)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : value) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\' + QString(c);
+        else if (needsEscape(c))
+            out += QStringLiteral("\\x") +
+                   QStringLiteral("%1").arg(c.unicode(), 2, 16, QChar(u'0')).toUpper();
+        else
+            out += c;
+    }
+    return out + u'"';
+}
+
+QString textLine(const QString& key, const QString& value)
+{
+    return key + QStringLiteral(" = ") + quotedValue(value);
+}

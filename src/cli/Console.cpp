@@ -1,0 +1,139 @@
+#include "cli/Console.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QProgressBar>
+#include <cstdio>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "link/LinkTexts.h"
+
+namespace
+{
+
+constexpr int BarWidth = 30;
+constexpr qint64 MostCodeFileBytes = 256;
+
+// The code typed on the controlling terminal with its echo off; none without a terminal.
+std::optional<QString> readCodeFromTerminal()
+{
+    const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0) return std::nullopt;
+    termios saved{};
+    const bool canHide = tcgetattr(tty, &saved) == 0;
+    if (canHide) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        quiet.c_lflag |= ECHONL;
+        tcsetattr(tty, TCSAFLUSH, &quiet);
+    }
+    static const char Prompt[] = "Access code: ";
+    [[maybe_unused]] const auto written = write(tty, Prompt, sizeof Prompt - 1);
+    QByteArray typed;
+    char c = 0;
+    while (read(tty, &c, 1) == 1 && c != '\n')
+        typed.append(c);
+    if (canHide) tcsetattr(tty, TCSAFLUSH, &saved);
+    close(tty);
+    return QString::fromLocal8Bit(typed).trimmed();
+}
+
+} // namespace
+
+void say(const QString& text)
+{
+    std::fputs(("qb7: " + text + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+void ConsolePrompts::message(const QString& title, const QString& text)
+{
+    if (title == texts::ErrorTitle) {
+        lastError = text.trimmed();
+        return; // the command reports it in its own line, with what failed
+    }
+    if (!quiet) say(text.trimmed());
+}
+
+void ConsolePrompts::exceptionBox(const QString& text)
+{
+    lastError = text.trimmed();
+}
+
+int ConsolePrompts::exec(QDialog&)
+{
+    return QDialog::Rejected;
+}
+
+QString ConsolePrompts::openFileName(const FileDialog&)
+{
+    return {};
+}
+
+QString ConsolePrompts::saveFileName(const FileDialog&)
+{
+    return {};
+}
+
+std::optional<QString> AccessCodeSource::askAccessCode()
+{
+    if (code_) return code_;
+    if (const QByteArray env = qgetenv(EnvironmentVariable); !env.isEmpty()) {
+        code_ = QString::fromLocal8Bit(env).trimmed();
+    } else if (!codeFile.isEmpty()) {
+        QFile file(codeFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            failure = QStringLiteral("cannot read the code file %1: %2")
+                          .arg(codeFile, file.errorString());
+            return std::nullopt;
+        }
+        code_ = QString::fromLocal8Bit(file.read(MostCodeFileBytes).split('\n').value(0)).trimmed();
+    } else {
+        code_ = readCodeFromTerminal();
+        if (!code_) {
+            failure = QStringLiteral("no access code: set %1, use --code-file FILE, or run on a "
+                                     "terminal to type it")
+                          .arg(QLatin1String(EnvironmentVariable));
+            return std::nullopt;
+        }
+    }
+    if (code_->isEmpty()) {
+        code_.reset();
+        failure = QStringLiteral("the access code is empty");
+    }
+    return code_;
+}
+
+ProgressLine::ProgressLine(QProgressBar& bar, bool enabled) : bar_(bar)
+{
+    if (enabled && isatty(STDERR_FILENO))
+        connect(&bar, &QProgressBar::valueChanged, this, [this](int value) { draw(value); });
+}
+
+ProgressLine::~ProgressLine()
+{
+    clear();
+}
+
+void ProgressLine::draw(int value)
+{
+    const int range = qMax(1, bar_.maximum() - bar_.minimum());
+    const int percent = qBound(0, (value - bar_.minimum()) * 100 / range, 100);
+    const int filled = percent * BarWidth / 100;
+    const QString line = QStringLiteral("\r%1 [%2%3] %4%")
+                             .arg(label_, QString(filled, u'#'), QString(BarWidth - filled, u' '))
+                             .arg(percent, 3);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    drawn_ = true;
+}
+
+void ProgressLine::clear()
+{
+    if (!drawn_) return;
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+    drawn_ = false;
+}

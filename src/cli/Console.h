@@ -1,0 +1,63 @@
+// The command line's answers to what the window asks of the user: messages go to standard error,
+// no dialog is ever shown, the access code comes from the environment, a file or the terminal
+// (never from an option), and progress is drawn on standard error when it is a terminal.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "link/Prompts.h"
+#include "link/TerminalSession.h"
+
+class QProgressBar;
+
+// Writes one line to standard error, "qb7: " in front.
+void say(const QString& text);
+
+class ConsolePrompts : public Prompts
+{
+public:
+    bool quiet = false;
+    // The last error message the shared code gave, for the command's own one-line report.
+    QString lastError;
+
+    void message(const QString& title, const QString& text) override;
+    void exceptionBox(const QString& text) override;
+    int exec(QDialog& dialog) override;
+    QString openFileName(const FileDialog& dialog) override;
+    QString saveFileName(const FileDialog& dialog) override;
+};
+
+// Where the access code comes from, asked once and kept for the run.
+class AccessCodeSource : public SessionDialogs
+{
+public:
+    static constexpr const char* EnvironmentVariable = "QB7_ACCESS_CODE";
+    QString codeFile; // --code-file
+    // Why no code could be had, once askAccessCode() has failed.
+    QString failure;
+
+    std::optional<QString> askAccessCode() override;
+    bool askRemoteConnection() override { return false; }
+
+private:
+    std::optional<QString> code_;
+};
+
+// A progress line on standard error while the bar moves, when standard error is a terminal.
+class ProgressLine : public QObject
+{
+public:
+    ProgressLine(QProgressBar& bar, bool enabled);
+    ~ProgressLine() override;
+    void setLabel(const QString& label) { label_ = label; }
+
+private:
+    void draw(int value);
+    void clear();
+
+    QProgressBar& bar_;
+    QString label_;
+    bool drawn_ = false;
+};

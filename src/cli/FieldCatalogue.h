@@ -1,0 +1,32 @@
+// Every field of the editor as the command line names it: its section, a stable key, its Polish
+// caption made of the form's own labels, and the control that holds its value, in the editor's
+// order.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "editor/Validators.h"
+
+class QCheckBox;
+class QWidget;
+class TForm1;
+
+struct CatalogueField {
+    QString section; // "10", "20/30", "40", "50", "60": the section whose routine stores it
+    QString key;     // "nob", "line3.alarm_text", "report2.gprs1"
+    QString caption; // "Dane obiektu / Numer obiektu"
+    QWidget* control = nullptr;
+    // A row's field is stored only while the row is active.
+    const QCheckBox* activeWhen = nullptr;
+    // What the editor does to typing and on leaving the field, which an imported value must
+    // survive unchanged.
+    KeyFilter keyFilter = nullptr;
+    EditHandler exitHandler = nullptr;
+    bool secret = false; // shown masked, as the editor shows it
+
+    bool stored() const;  // false for a row field of an inactive row
+    bool enabled() const; // false when the editor greys it out
+};
+
+std::vector<CatalogueField> fieldCatalogue(TForm1& form);

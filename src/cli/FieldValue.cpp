@@ -1,0 +1,113 @@
+#include "cli/FieldValue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "cli/FieldCatalogue.h"
+#include "editor/MaskEdit.h"
+#include "editor/RadioGroup.h"
+
+namespace
+{
+
+QString itemList(const QStringList& items)
+{
+    QStringList quoted;
+    for (const QString& item : items)
+        quoted << u'"' + item + u'"';
+    return quoted.join(QStringLiteral(", "));
+}
+
+QStringList comboItems(const QComboBox& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    return items;
+}
+
+// The characters the key filter would drop or change, as typing would meet them.
+QString filtered(const QString& value, KeyFilter filter)
+{
+    for (QChar c : value) {
+        QChar key = c;
+        filter(key);
+        if (key != c) return QStringLiteral("the character '%1' cannot be typed here").arg(c);
+    }
+    return {};
+}
+
+QString setEdit(const CatalogueField& field, QLineEdit& edit, const QString& value)
+{
+    if (field.keyFilter)
+        if (QString why = filtered(value, field.keyFilter); !why.isEmpty()) return why;
+    // The mask lays the text into its positions; what does not fit shows in the read-back. A
+    // shorter number is taken as the codecs read it, as a value read from a terminal is shown.
+    if (auto* masked = qobject_cast<MaskEdit*>(&edit))
+        masked->setText(value);
+    else
+        edit.setText(value);
+    if (field.exitHandler) field.exitHandler(edit);
+    return {};
+}
+
+QString setList(QComboBox& list, const QString& value)
+{
+    if (list.isEditable()) {
+        list.lineEdit()->setText(value);
+        return {};
+    }
+    const int index = value.isEmpty() ? -1 : list.findText(value, Qt::MatchExactly);
+    if (index < 0 && !value.isEmpty())
+        return QStringLiteral("not one of %1").arg(itemList(comboItems(list)));
+    list.setCurrentIndex(index);
+    return {};
+}
+
+QString setControl(const CatalogueField& field, const QString& value)
+{
+    QWidget* control = field.control;
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        if (value != QLatin1String("0") && value != QLatin1String("1"))
+            return QStringLiteral("must be 0 or 1");
+        box->setChecked(value == QLatin1String("1"));
+        return {};
+    }
+    if (auto* group = qobject_cast<RadioGroup*>(control)) {
+        const int index = value.isEmpty() ? -1 : group->items().indexOf(value);
+        if (index < 0 && !value.isEmpty())
+            return QStringLiteral("not one of %1").arg(itemList(group->items()));
+        group->setItemIndex(index);
+        return {};
+    }
+    if (auto* list = qobject_cast<QComboBox*>(control)) return setList(*list, value);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return setEdit(field, *edit, value);
+    return QStringLiteral("cannot be set");
+}
+
+} // namespace
+
+QString fieldValue(const CatalogueField& field)
+{
+    const QWidget* control = field.control;
+    if (const auto* box = qobject_cast<const QCheckBox*>(control))
+        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const auto* group = qobject_cast<const RadioGroup*>(control))
+        return group->items().value(group->itemIndex());
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return list->isEditable() ? editText(*list->lineEdit()) : list->currentText();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return editText(*edit);
+    return {};
+}
+
+QString setFieldValue(const CatalogueField& field, const QString& value)
+{
+    if (QString why = setControl(field, value); !why.isEmpty()) return why;
+    if (const QString kept = fieldValue(field); kept != value) {
+        if (field.secret) return QStringLiteral("the editor would not keep it as written");
+        return QStringLiteral("the editor would make it \"%1\"").arg(kept);
+    }
+    return {};
+}

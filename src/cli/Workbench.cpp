@@ -1,0 +1,74 @@
+#include "cli/Workbench.h"
+
+#include "app/TForm1.h"
+#include "cli/FieldValue.h"
+#include "image/ConfigImage.h"
+#include "sections/Drivers.h"
+
+Workbench::Workbench(const QString& settingsPath) : form_(std::make_unique<TForm1>(settingsPath))
+{
+    form_->writeSettingsAtExit = false;
+    fields_ = fieldCatalogue(*form_);
+    for (const CatalogueField& f : fields_)
+        startValues_.push_back(fieldValue(f));
+}
+
+Workbench::~Workbench() = default;
+
+const CatalogueField* Workbench::field(const QString& key) const
+{
+    for (const CatalogueField& f : fields_)
+        if (f.key == key) return &f;
+    return nullptr;
+}
+
+void Workbench::reset()
+{
+    if (!changed_) return;
+    // Twice: a switch set early can change a field that the first pass had already put back.
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < fields_.size(); ++i)
+            setFieldValue(fields_[i], startValues_[i]);
+    changed_ = false;
+}
+
+QString Workbench::set(const CatalogueField& field, const QString& value)
+{
+    changed_ = true;
+    return setFieldValue(field, value);
+}
+
+void Workbench::decode(const QByteArray& cells, const QString& name)
+{
+    reset();
+    changed_ = true;
+    configImage().replace(cells);
+    readAllSections(*form_, name);
+}
+
+QByteArray Workbench::encode(const QByteArray& base)
+{
+    configImage().replace(base);
+    programAllSections(*form_, true);
+    return configImage().bytes();
+}
+
+std::vector<bool> Workbench::writtenCells()
+{
+    // A written cell holds the editor's value over any base; an unwritten one keeps the base's.
+    const QByteArray low = encode(QByteArray(cellmap::CellCount, '\x00'));
+    const QByteArray high = encode(QByteArray(cellmap::CellCount, '\xFF'));
+    std::vector<bool> written(cellmap::CellCount);
+    for (int c = 0; c < cellmap::CellCount; ++c)
+        written[std::size_t(c)] = low[c] == high[c];
+    return written;
+}
+
+FieldStates Workbench::states() const
+{
+    FieldStates out;
+    out.reserve(fields_.size());
+    for (const CatalogueField& f : fields_)
+        out.push_back({fieldValue(f), f.stored(), f.enabled()});
+    return out;
+}

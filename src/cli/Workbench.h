@@ -1,0 +1,52 @@
+// The editor without a window: the main form built on a platform that shows nothing, its field
+// catalogue, and the file-side work of the window's commands (open decodes, save encodes) on it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "cli/FieldCatalogue.h"
+
+class TForm1;
+
+// What a field holds in one decoded configuration.
+struct FieldState {
+    QString value;
+    bool stored = true;  // the editor stores it in this state (its row is active)
+    bool enabled = true; // not greyed out
+};
+using FieldStates = std::vector<FieldState>; // in the catalogue's order
+
+class Workbench
+{
+public:
+    // Reads the settings file (modem type, default installer code) but never writes it.
+    explicit Workbench(const QString& settingsPath);
+    ~Workbench();
+
+    TForm1& form() { return *form_; }
+    const std::vector<CatalogueField>& fields() const { return fields_; }
+    const CatalogueField* field(const QString& key) const;
+
+    // Puts every field back to its start-up value, then decodes the cells into the editor as
+    // opening a file named `name` does.
+    void decode(const QByteArray& cells, const QString& name);
+    // Every field back to its start-up value.
+    void reset();
+    // Sets one field as typing it would (see setFieldValue): empty, or why it was refused.
+    QString set(const CatalogueField& field, const QString& value);
+    // The editor encoded over a copy of `base`, as saving does; raises EConvertError when a field
+    // does not convert.
+    QByteArray encode(const QByteArray& base);
+    // Per cell: true when the editor writes it in its present state.
+    std::vector<bool> writtenCells();
+    FieldStates states() const;
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::vector<CatalogueField> fields_;
+    std::vector<QString> startValues_;
+    bool changed_ = false; // fields may differ from their start-up values
+};
