@@ -1,0 +1,291 @@
+// qb7, the command line, run as its own process against the simulated terminal over a
+// pseudo-terminal: its files against the window's, the text form's round trip, backup and verify,
+// diff, and the failures with their exit codes; and the frame trace's lines.
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "AppTestMain.h"
+#include "DialogAnswers.h"
+#include "FileHelpers.h"
+#include "ScriptedPrompts.h"
+#include "app/TForm1.h"
+#include "app/TPasswordDlg.h"
+#include "base/Guard.h"
+#include "image/CellMap.h"
+#include "link/FrameTrace.h"
+#include "sim/SampleConfig.h"
+#include "sim/TerminalSimulator.h"
+
+namespace
+{
+
+const QString Code = QString::fromLatin1(sim::SampleAccessCode);
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QByteArray bytesOf(const sim::Cells& cells)
+{
+    return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
+}
+
+int countOf(const QString& text, const QString& part)
+{
+    return int(text.count(part));
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<sim::TerminalSimulator> sim_;
+
+    QString path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)); }
+
+    Result qb7(QStringList args, const QString& code = Code)
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir_->path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QB7_ACCESS_CODE"), code);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QB7_BINARY), args);
+        if (!process.waitForFinished(120000)) return {};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+    // A terminal command on the simulator's port.
+    Result onTerminal(QStringList args, const QString& code = Code)
+    {
+        return qb7(args << QStringLiteral("-p") << sim_->slavePath(), code);
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{sim::sampleCells()});
+    }
+
+    void cleanup()
+    {
+        sim_.reset();
+        dir_.reset();
+    }
+
+    // "qb7 read" writes the very bytes of "Odczyt" then "Zapisz" in the window, and its trace has
+    // one line per exchange with the access code masked.
+    void readMatchesTheWindow()
+    {
+        const Result r = onTerminal({"read", "-o", path("cli.qb7"), "--trace", path("trace.txt")});
+        QCOMPARE(r.exitCode, 0);
+        const int readFrames = sim_->frameCount(frames::Frame::ReadCell);
+        QVERIFY(readFrames > 800);
+
+        ScopedScriptedPrompts prompts;
+        TForm1 form(path("prog_qb7.cfg"));
+        TPasswordDlg password;
+        form.PasswordDlg = &password;
+        form.session.ComPort1.setPort(sim_->slavePath());
+        (*prompts).answers << typeCode(Code);
+        runGuarded([&] { form.Odczyt1Click(); });
+        (*prompts).fileAnswers << path("window.qb7");
+        runGuarded([&] { form.Zapisz1Click(); });
+        QCOMPARE(fileBytes(path("cli.qb7")).toHex(), fileBytes(path("window.qb7")).toHex());
+
+        const QString trace = QString::fromUtf8(fileBytes(path("trace.txt")));
+        const QStringList lines = trace.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.value(0).contains("> ** ** ** ** ** 0D  < 2A  login: code accepted"));
+        QVERIFY(!trace.contains("32 34 36 38 30"));
+        QCOMPARE(countOf(trace, "  read cell "), readFrames);
+        QVERIFY(trace.contains("> 31 00 05 0D  < 31 0D  read cell 5 = 0x31"));
+        QVERIFY(lines.last().contains("end of login"));
+    }
+
+    // Read, show, export, edit, import, then program with a backup and verify: the terminal ends
+    // up holding the edited values, the backup the cells it held before.
+    void roundTripThroughText()
+    {
+        QCOMPARE(onTerminal({"read", "-q", "-o", path("site.qb7")}).exitCode, 0);
+        const Result shown = qb7({"show", path("site.qb7")});
+        QCOMPARE(shown.exitCode, 0);
+        QVERIFY(shown.out.contains(
+            QRegularExpression("\\n  nob +Dane obiektu / Numer obiektu = \"1234\"\\n")));
+        QVERIFY(shown.out.contains("Kod dostępu instalatora = \"*****\""));
+        QVERIFY(!shown.out.contains(Code));
+        const QJsonArray json =
+            QJsonDocument::fromJson(qb7({"show", "--json", path("site.qb7")}).out.toUtf8()).array();
+        QCOMPARE(json.size(), countOf(shown.out, "\n  "));
+        QCOMPARE(json.at(0).toObject().value("caption").toString(),
+                 QString("Dane obiektu / Numer obiektu"));
+
+        Result text = qb7({"export", path("site.qb7")});
+        QCOMPARE(text.exitCode, 0);
+        writeFile(path("site.txt"), text.out.toUtf8());
+        QCOMPARE(qb7({"import", path("site.txt"), "-o", path("same.qb7")}).exitCode, 0);
+        QCOMPARE(fileBytes(path("same.qb7")).toHex(), fileBytes(path("site.qb7")).toHex());
+
+        text.out.replace("nob = \"1234\"", "nob = \"4321\"");
+        text.out.replace(QRegularExpression("line1.alarm_text = \"[^\"]*\""),
+                         "line1.alarm_text = \"Drzwi tył\"");
+        writeFile(path("edited.txt"), text.out.toUtf8());
+        QCOMPARE(qb7({"import", path("edited.txt"), "-o", path("edited.qb7")}).exitCode, 0);
+
+        const sim::Cells before = sim_->cells();
+        const Result programmed = onTerminal(
+            {"program", path("edited.qb7"), "--backup", path("before.qb7"), "--verify", "-q"});
+        QCOMPARE(programmed.exitCode, 0);
+        QCOMPARE(programmed.err, QString());
+        QCOMPARE(fileBytes(path("before.qb7")).toHex(), fileBytes(path("site.qb7")).toHex());
+        const sim::Cells after = sim_->cells();
+        QCOMPARE(bytesOf(after).mid(5, 4), QByteArray("4321"));
+        // In the terminal's code page, padded with spaces.
+        QCOMPARE(bytesOf(after).mid(cellmap::rows::alarmText(1).start, 12),
+                 QByteArray("Drzwi ty\xB3   "));
+        QCOMPARE(bytesOf(before).mid(10, 1), bytesOf(after).mid(10, 1));
+    }
+
+    // A terminal that alters a written cell fails the verify, by field; one that refuses a cell
+    // stops the backup read before anything is written; a wrong code or a missing port ends the
+    // command with its own code.
+    void terminalFailures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("altered") << "alter" << Code << "" << 1 << "nob" << true;
+        QTest::newRow("refused") << "refuse" << Code << "" << 5 << "Błąd wczytania sekcji 10"
+                                 << false;
+        QTest::newRow("wrong code") << ""
+                                    << "11111"
+                                    << "" << 4 << "Brak komunikacji" << false;
+        QTest::newRow("no port") << "" << Code << "/dev/qb7-missing" << 3
+                                 << "port /dev/qb7-missing: Błąd połączenia RS" << false;
+    }
+
+    void terminalFailures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, code);
+        QFETCH(QString, port);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QFETCH(bool, writes);
+        writeFile(path("site.qb7"), bytesOf(sim::sampleCells("4321")));
+        sim::Faults faults;
+        if (fault == "alter") faults.alteredCells = {5};
+        if (fault == "refuse") faults.refusedCells = {5};
+        sim_->setFaults(faults);
+        QStringList args{"program",          path("site.qb7"), "--backup",
+                         path("before.qb7"), "--verify",       "-q"};
+        const Result r = port.isEmpty() ? onTerminal(args, code) : qb7(args << "-p" << port, code);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2((r.out + r.err).contains(says), qPrintable(r.out + r.err));
+        QCOMPARE(r.err.count(u'\n'), 1); // one line says what failed
+        QCOMPARE(sim_->frameCount(frames::Frame::WriteCell) > 0, writes);
+        QCOMPARE(QFile::exists(path("before.qb7")), writes);
+    }
+
+    // Fields that differ by value and by a row's activity, then a cell no field covers; equal
+    // files exit 0 and a missing one 2.
+    void diffListsFieldsThenCells()
+    {
+        QByteArray a = bytesOf(sim::sampleCells());
+        QByteArray b = a;
+        b[cellmap::rows::alarmText(1).start] = 'X';
+        b[cellmap::rows::rowCell(cellmap::rows::Active, 8)] ^= 1;
+        b[480] = char(0x5A); // between the service data and the texts
+        writeFile(path("a.qb7"), a);
+        writeFile(path("b.qb7"), b);
+        const Result r = qb7({"diff", path("a.qb7"), path("b.qb7")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.out.contains("line1.alarm_text  Linie dozorowe / Linia 1 / Komunikaty GSM / "
+                                "Alarm: \"Wł"),
+                 qPrintable(r.out));
+        QVERIFY(r.out.contains(QRegularExpression("line8.active  [^\\n]*: \"[01]\" -> \"[01]\"")));
+        QVERIFY(r.out.contains("Cells that no field covers:\n  cell 480: 0x"));
+        QVERIFY(r.out.indexOf("line8.active") < r.out.indexOf("cell 480"));
+        QCOMPARE(qb7({"diff", path("a.qb7"), path("a.qb7")}).exitCode, 0);
+        QCOMPARE(qb7({"diff", path("a.qb7"), path("missing.qb7")}).exitCode, 2);
+    }
+
+    // Every error names its line and key; nothing is written while there is one.
+    void importRefusesBadText()
+    {
+        writeFile(path("bad.txt"), "# a comment\n"
+                                   "nob = \"12a4\"\n"
+                                   "bogus = \"1\"\n"
+                                   "opc1_0 = \"1\"\n"
+                                   "opc1_0 = \"0\"\n"
+                                   "tw1_ME = \"300\"\n"
+                                   "cell.2000 = \"0x00\"\n"
+                                   "line1.alarm_text = \"a \\\"b\\\"\"\n");
+        const Result r = qb7({"import", path("bad.txt"), "-o", path("out.qb7")});
+        QCOMPARE(r.exitCode, 2);
+        for (const char* error :
+             {"line 2: nob: \"12a4\" refused", "line 3: bogus: unknown key",
+              "line 5: opc1_0: set again (first on line 4)",
+              "line 6: tw1_ME: \"300\" refused: the editor would make it \"255\"",
+              "line 7: cell.2000: no such cell",
+              "line 8: line1.alarm_text: \"a \"b\"\" refused: the character '\"' cannot be typed"})
+            QVERIFY2(r.err.contains(QString::fromUtf8(error)), qPrintable(r.err));
+        QVERIFY(!QFile::exists(path("out.qb7")));
+    }
+
+    // One trace line per exchange: time, the bytes each way, the meaning; no code digit shows.
+    void traceLines_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QList<int>>("reply");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("line");
+        using F = frames::Frame;
+        QTest::newRow("read") << int(F::ReadCell) << QByteArray("1\x01\xDB\r", 4)
+                              << QList<int>{0x5A, 13} << ""
+                              << "      12 ms  > 31 01 DB 0D  < 5A 0D  read cell 475 = 0x5A";
+        QTest::newRow("refused read")
+            << int(F::ReadCell) << QByteArray("1\x00\x05\r", 4) << QList<int>{0, 14} << ""
+            << "      12 ms  > 31 00 05 0D  < 00 0E  read cell 5: refused";
+        QTest::newRow("silent write")
+            << int(F::WriteCell) << QByteArray("2\x00\x05\x07\r", 5) << QList<int>{-1} << ""
+            << "      12 ms  > 32 00 05 07 0D  < --  write cell 5 = 0x07: no reply";
+        QTest::newRow("code") << int(F::AccessCode) << QByteArray("24680\r") << QList<int>{'*'}
+                              << ""
+                              << "      12 ms  > ** ** ** ** ** 0D  < 2A  login: code accepted";
+        QTest::newRow("code cut short")
+            << int(F::AccessCode) << QByteArray("24") << QList<int>{} << "gone"
+            << "      12 ms  > ** **  <   login: code not accepted; port failed: gone";
+    }
+
+    void traceLines()
+    {
+        QFETCH(int, frame);
+        QFETCH(QByteArray, sent);
+        QFETCH(QList<int>, reply);
+        QFETCH(QString, failure);
+        QFETCH(QString, line);
+        Exchange e{frames::Frame(frame), sent, {}, failure};
+        e.reply.bytes.assign(reply.begin(), reply.end());
+        QCOMPARE(FrameTrace::line(12, e), line);
+    }
+};
+
+QB7_APP_TEST_MAIN(TestCli)
+#include "test_cli.moc"
