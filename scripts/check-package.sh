@@ -17,7 +17,7 @@ install_package || { $sudo_cmd apt-get update -q && install_package; }
 
 fail() { echo "check-package: $*" >&2; exit 1; }
 
-for file in /usr/bin/qb7-programmer /usr/bin/qb7-sim \
+for file in /usr/bin/qb7-programmer /usr/bin/qb7 /usr/bin/qb7-sim /usr/share/man/man1/qb7.1.gz \
     /usr/share/doc/qb7-programmer/prog_qb7.html /usr/share/doc/qb7-programmer/copyright \
     /usr/share/man/man1/qb7-sim.1.gz /usr/share/applications/qb7-programmer.desktop \
     /usr/share/icons/hicolor/scalable/apps/qb7-programmer.svg \
@@ -26,6 +26,7 @@ for file in /usr/bin/qb7-programmer /usr/bin/qb7-sim \
 done
 
 qb7-sim --help | grep -q -- '--link' || fail "qb7-sim --help does not describe its options"
+qb7 --help | grep -q 'qb7 program' || fail "qb7 --help does not list its commands"
 
 # The programmer in a scratch folder (it writes its settings file there), without a display,
 # until its window has been shown.
@@ -35,4 +36,8 @@ shown=$(cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 qb7-programmer --exit
     fail "qb7-programmer ended with status $?"
 [ "$shown" = shown ] || fail "qb7-programmer did not show its window (printed: $shown)"
 [ -f "$work/prog_qb7.cfg" ] || fail "qb7-programmer wrote no settings file on its way out"
-echo "check-package: $(basename "$deb") installs, qb7-sim and qb7-programmer start"
+# The command line without a display: a configuration shown, exported and imported again.
+(cd "$work" && head -c 1024 /dev/zero > blank.qb7 && qb7 export blank.qb7 > blank.txt &&
+    qb7 import blank.txt -o again.qb7 && qb7 show again.qb7 | grep -q '^  nob ') ||
+    fail "qb7 could not show, export and import a configuration"
+echo "check-package: $(basename "$deb") installs, qb7-sim, qb7 and qb7-programmer start"

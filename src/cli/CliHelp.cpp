@@ -118,6 +118,24 @@ const char* const ExitCodesText =
     "  4  login failed: no access code, or the terminal did not take it\n"
     "  5  the terminal failed a section while reading, programming or verifying\n";
 
+constexpr int HelpWidth = 78;
+
+// The words of text in lines of at most HelpWidth columns, each line indented.
+QString wrapped(const QString& text, int indent)
+{
+    QString out;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && indent + line.size() + 1 + word.size() > HelpWidth) {
+            out += QString(indent, u' ') + line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty()) out += QString(indent, u' ') + line + u'\n';
+    return out;
+}
+
 void print(const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -138,9 +156,9 @@ QString general()
 
 QString commandHelp(const CommandSpec& c)
 {
-    QString text =
-        QStringLiteral("Usage: qb7 %1 %2\n%3\n\nOptions:\n")
-            .arg(QLatin1String(c.name), QLatin1String(c.arguments), QString::fromUtf8(c.summary));
+    QString text = QStringLiteral("Usage: qb7 %1 %2\n%3\nOptions:\n")
+                       .arg(QLatin1String(c.name), QLatin1String(c.arguments),
+                            wrapped(QString::fromUtf8(c.summary), 0));
     for (const Opt o : c.options) {
         const QCommandLineOption& option = options()[o];
         QStringList names;
@@ -148,7 +166,7 @@ QString commandHelp(const CommandSpec& c)
             names << (n.size() == 1 ? u'-' + n : QStringLiteral("--") + n);
         QString head = names.join(QStringLiteral(", "));
         if (!option.valueName().isEmpty()) head += u' ' + option.valueName();
-        text += QStringLiteral("  %1\n      %2\n").arg(head, option.description());
+        text += QStringLiteral("  %1\n").arg(head) + wrapped(option.description(), 6);
     }
     text += QStringLiteral("  -h, --help\n      This text.\n\n");
     return text + QLatin1String(ExitCodesText);

@@ -77,6 +77,13 @@ QString shownValue(const CatalogueField& field, const QString& value)
     return field.secret ? QString(value.size(), u'*') : value;
 }
 
+// A message as saving writes it: the characters a message cannot hold become '.', and the
+// text form carries that, since typing them is refused.
+QString savedText(const CatalogueField& field, const QString& value)
+{
+    return field.keyFilter == msg_validate ? messageForm(value) : value;
+}
+
 QString marks(const FieldState& state)
 {
     if (!state.stored) return QStringLiteral("  [inactive]");
@@ -181,7 +188,7 @@ QByteArray Run::readTerminal()
 void Run::programTerminal(const QByteArray& cells, const QString& name)
 {
     TForm1& form = bench_.form();
-    bench_.decode(cells, name);
+    decodeOrFail(bench_, cells, name);
     checkEditorEncodes(form);
     logIn();
     ProgressLine progress(form.progressBar(), !inv_.quiet);
@@ -287,7 +294,7 @@ int Run::program()
 int Run::show()
 {
     const QString& path = inv_.files.at(0);
-    bench_.decode(readConfiguration(path), fileName(path));
+    decodeOrFail(bench_, readConfiguration(path), fileName(path));
     const FieldStates states = bench_.states();
     const auto& fields = bench_.fields();
     if (inv_.json) {
@@ -333,7 +340,7 @@ int Run::diff()
 int Run::exportText()
 {
     const QString& path = inv_.files.at(0);
-    bench_.decode(readConfiguration(path), fileName(path));
+    decodeOrFail(bench_, readConfiguration(path), fileName(path));
     const FieldStates states = bench_.states();
     const auto& fields = bench_.fields();
     out(QStringLiteral(
@@ -348,7 +355,7 @@ int Run::exportText()
             out(QStringLiteral("\n# Section %1").arg(section));
         }
         out(QStringLiteral("# %1%2").arg(f.caption, marks(states[i])));
-        out(textLine(f.key, states[i].value));
+        out(textLine(f.key, savedText(f, states[i].value)));
     }
     // The cells no field writes, where they are not erased, so that importing gives them back.
     const QByteArray cells = configImage().bytes();
@@ -377,7 +384,8 @@ int Run::importText()
     QByteArray base(cellmap::CellCount, ErasedCell);
     if (!inv_.base.isEmpty()) {
         base = readConfiguration(inv_.base);
-        bench_.decode(base, fileName(inv_.base)); // fields the text leaves out keep their value
+        // Fields the text leaves out keep their value.
+        decodeOrFail(bench_, base, fileName(inv_.base));
     }
     ParsedText parsed = parseConfigText(content);
     QStringList errors = parsed.errors;
@@ -462,6 +470,7 @@ int Run::exec()
             PortFailed, QStringLiteral("port %1: %2: %3")
                             .arg(portName(), texts::SerialPortError, QString::fromUtf8(e.what())));
     } catch (const EConvertError& e) {
+        // As saving it in the window would stop.
         throw CommandFailure(
             UsageOrFile,
             QStringLiteral("a field does not convert: %1").arg(QString::fromUtf8(e.what())));

@@ -1,14 +1,26 @@
 #include "cli/Compare.h"
 
+#include "cli/Console.h"
+#include "cli/ExitCodes.h"
 #include "image/CellMap.h"
+#include "link/Prompts.h"
+
+void decodeOrFail(Workbench& bench, const QByteArray& cells, const QString& name)
+{
+    if (bench.decode(cells, name) == 0) return;
+    const auto* console = dynamic_cast<const ConsolePrompts*>(&prompts());
+    const QString why = console ? console->lastError : QString();
+    throw CommandFailure(UsageOrFile,
+                         QStringLiteral("%1: does not read as a configuration: %2").arg(name, why));
+}
 
 Comparison compareConfigurations(Workbench& bench, const QByteArray& a, const QString& aName,
                                  const QByteArray& b, const QString& bName)
 {
-    bench.decode(a, aName);
+    decodeOrFail(bench, a, aName);
     const FieldStates as = bench.states();
     const std::vector<bool> aWritten = bench.writtenCells();
-    bench.decode(b, bName);
+    decodeOrFail(bench, b, bName);
     const FieldStates bs = bench.states();
     const std::vector<bool> bWritten = bench.writtenCells();
 

@@ -22,6 +22,10 @@ struct Comparison {
     bool equal() const { return fields.empty() && uncoveredCells.empty() && hiddenCells.empty(); }
 };
 
-// Decodes both into the workbench (a, then b) and compares.
+// Decodes the cells into the workbench or raises CommandFailure with the section's message.
+void decodeOrFail(Workbench& bench, const QByteArray& cells, const QString& name);
+
+// Decodes both into the workbench (a, then b) and compares; a configuration that does not decode
+// raises CommandFailure.
 Comparison compareConfigurations(Workbench& bench, const QByteArray& a, const QString& aName,
                                  const QByteArray& b, const QString& bName);

@@ -38,12 +38,12 @@ QString Workbench::set(const CatalogueField& field, const QString& value)
     return setFieldValue(field, value);
 }
 
-void Workbench::decode(const QByteArray& cells, const QString& name)
+int Workbench::decode(const QByteArray& cells, const QString& name)
 {
     reset();
     changed_ = true;
     configImage().replace(cells);
-    readAllSections(*form_, name);
+    return readAllSections(*form_, name);
 }
 
 QByteArray Workbench::encode(const QByteArray& base)

@@ -31,8 +31,9 @@ public:
     const CatalogueField* field(const QString& key) const;
 
     // Puts every field back to its start-up value, then decodes the cells into the editor as
-    // opening a file named `name` does.
-    void decode(const QByteArray& cells, const QString& name);
+    // opening a file named `name` does: 0, or -1 when a section did not decode (its message
+    // has gone to the prompts, as the window shows it).
+    int decode(const QByteArray& cells, const QString& name);
     // Every field back to its start-up value.
     void reset();
     // Sets one field as typing it would (see setFieldValue): empty, or why it was refused.

@@ -17,6 +17,8 @@ void hex_validate(QChar& key);
 void msg_validate(QChar& key);
 // False for the characters a message text cannot hold: " ' [ ].
 bool isMessageChar(QChar c);
+// A message text as it is saved: the characters a message cannot hold become '.'.
+QString messageForm(const QString& text);
 // Exit handler of a dotted address: each group as its number, empty or unreadable groups as 0.
 void local_ipExit(QLineEdit& edit);
 // Change handler of the access code: it is always shown masked.

@@ -5,12 +5,12 @@
 #include <QProgressBar>
 #include <array>
 
+#include "base/CellText.h"
+#include "base/FieldText.h"
 #include "editor/MaskEdit.h"
 #include "editor/Validators.h"
 #include "image/CellAccess.h"
-#include "base/CellText.h"
 #include "image/Codecs.h"
-#include "base/FieldText.h"
 
 namespace
 {
@@ -54,14 +54,6 @@ template <std::size_t N> FieldStep bitBoxes(int cell, std::array<QCheckBox*, N> 
                     if (boxes[b]->isChecked()) value |= 1 << b;
                 return putCell(cell, value);
             }};
-}
-
-QString messageForm(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        if (!isMessageChar(c)) c = u'.';
-    return out;
 }
 
 } // namespace
