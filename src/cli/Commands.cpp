@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProgressBar>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -481,11 +482,22 @@ int Run::exec()
 
 int runCommand(const Invocation& invocation)
 {
+    // Commands on files only end the process at once: tearing down a thousand widgets would cost
+    // more than the command itself. A terminal command tears down, which ends its login.
+    const bool filesOnly = invocation.command != QLatin1String("read") &&
+                           invocation.command != QLatin1String("program");
+    int code = Success;
     try {
         Run run(invocation);
-        return run.exec();
+        code = run.exec();
+        if (filesOnly) {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(code);
+        }
     } catch (const CommandFailure& failure) {
         say(failure.message);
-        return failure.code;
+        code = failure.code;
     }
+    return code;
 }

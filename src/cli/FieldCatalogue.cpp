@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QStringList>
 
@@ -17,7 +18,18 @@ namespace
 // A label's, group's or box's text as a caption part: trimmed, without its closing colon. A
 // name ending in "#n" takes the n-th part of a text split at '/' ("Ilość alarmów / ilość
 // godzin:").
-QString captionPart(const TForm1& form, const QString& name)
+// The form's controls by object name, looked up once: the captions need a few hundred lookups.
+using Named = QHash<QString, QObject*>;
+
+Named namedControls(const TForm1& form)
+{
+    Named named;
+    for (QObject* child : form.findChildren<QObject*>())
+        if (!child->objectName().isEmpty()) named.insert(child->objectName(), child);
+    return named;
+}
+
+QString captionPart(const Named& named, const QString& name)
 {
     QString object = name;
     int part = -1;
@@ -26,11 +38,12 @@ QString captionPart(const TForm1& form, const QString& name)
         part = name.mid(hash + 1).toInt();
     }
     QString text;
-    if (const auto* label = form.findChild<QLabel*>(object))
+    QObject* control = named.value(object);
+    if (const auto* label = qobject_cast<QLabel*>(control))
         text = label->text();
-    else if (const auto* group = form.findChild<QGroupBox*>(object))
+    else if (const auto* group = qobject_cast<QGroupBox*>(control))
         text = group->title();
-    else if (const auto* box = form.findChild<QCheckBox*>(object))
+    else if (const auto* box = qobject_cast<QCheckBox*>(control))
         text = box->text();
     if (part >= 0) text = text.split(u'/').value(part);
     text = text.trimmed();
@@ -38,11 +51,11 @@ QString captionPart(const TForm1& form, const QString& name)
     return text.trimmed();
 }
 
-QString caption(const TForm1& form, const QStringList& parts)
+QString caption(const Named& named, const QStringList& parts)
 {
     QStringList texts;
     for (const QString& part : parts)
-        if (const QString text = captionPart(form, part); !text.isEmpty()) texts << text;
+        if (const QString text = captionPart(named, part); !text.isEmpty()) texts << text;
     return texts.join(QStringLiteral(" / "));
 }
 
@@ -168,7 +181,7 @@ constexpr RowHeaders ReportHeaders{"report",
 
 constexpr std::array<const char*, RowGrid::PathGroups> PathKeys{"sms", "gprs", "phone"};
 
-void addRow(std::vector<CatalogueField>& out, TForm1& form, int r)
+void addRow(std::vector<CatalogueField>& out, TForm1& form, const Named& named, int r)
 {
     const RowGrid& g = form.rowGrid();
     const bool line = RowGrid::isLine(r);
@@ -185,7 +198,7 @@ void addRow(std::vector<CatalogueField>& out, TForm1& form, int r)
         CatalogueField f;
         f.section = QStringLiteral("20/30");
         f.key = prefix + QLatin1String(key);
-        f.caption = caption(form, parts);
+        f.caption = caption(named, parts);
         f.control = control;
         f.activeWhen = needsActive ? active : nullptr;
         f.keyFilter = filter;
@@ -215,14 +228,15 @@ void addRow(std::vector<CatalogueField>& out, TForm1& form, int r)
         }
 }
 
-void addNamed(std::vector<CatalogueField>& out, TForm1& form, const std::vector<NamedField>& fields)
+void addNamed(std::vector<CatalogueField>& out, const Named& named,
+              const std::vector<NamedField>& fields)
 {
     for (const NamedField& n : fields) {
         CatalogueField f;
         f.section = QString::fromLatin1(n.section);
         f.key = QString::fromLatin1(n.name);
-        f.caption = caption(form, n.captionParts);
-        f.control = form.findChild<QWidget*>(f.key);
+        f.caption = caption(named, n.captionParts);
+        f.control = qobject_cast<QWidget*>(named.value(f.key));
         Q_ASSERT(f.control);
         out.push_back(std::move(f));
     }
@@ -243,11 +257,12 @@ bool CatalogueField::enabled() const
 std::vector<CatalogueField> fieldCatalogue(TForm1& form)
 {
     std::vector<CatalogueField> out;
-    addNamed(out, form, objectAndPathFields());
+    const Named named = namedControls(form);
+    addNamed(out, named, objectAndPathFields());
     for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow; ++r)
-        addRow(out, form, r);
-    addNamed(out, form, basesAndLimits());
-    addNamed(out, form, pathAndServiceFields());
+        addRow(out, form, named, r);
+    addNamed(out, named, basesAndLimits());
+    addNamed(out, named, pathAndServiceFields());
     for (CatalogueField& f : out) {
         if (f.key == QLatin1String("szi")) f.secret = true;
         if (f.key.endsWith(QLatin1String("_ip")) || f.key.startsWith(QLatin1String("ip_s")))
