@@ -21,6 +21,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/FieldValue.h"
+#include "cli/TextForm.h"
 #include "cli/Workbench.h"
 #include "image/CellAccess.h"
 #include "image/ConfigFile.h"
@@ -33,19 +34,11 @@
 namespace
 {
 
-constexpr char ErasedCell = '\xFF';
-constexpr const char* CellKeyPrefix = "cell.";
 constexpr qint64 MostTextFileBytes = 1 << 20;
 
 void out(const QString& text)
 {
     std::fputs((text + u'\n').toUtf8().constData(), stdout);
-}
-
-QString hexByte(int value)
-{
-    return QStringLiteral("0x") +
-           QStringLiteral("%1").arg(value & 0xFF, 2, 16, QChar(u'0')).toUpper();
 }
 
 QByteArray readConfiguration(const QString& path)
@@ -71,40 +64,6 @@ void writeConfiguration(const QString& path, const QByteArray& cells)
 {
     if (!writeConfigFile(path, cells))
         throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be written").arg(path));
-}
-
-QString shownValue(const CatalogueField& field, const QString& value)
-{
-    return field.secret ? QString(value.size(), u'*') : value;
-}
-
-// A message as saving writes it: the characters a message cannot hold become '.', and the
-// text form carries that, since typing them is refused.
-QString savedText(const CatalogueField& field, const QString& value)
-{
-    return field.keyFilter == msg_validate ? messageForm(value) : value;
-}
-
-QString marks(const FieldState& state)
-{
-    if (!state.stored) return QStringLiteral("  [inactive]");
-    if (!state.enabled) return QStringLiteral("  [disabled]");
-    return {};
-}
-
-using AppliedValues = std::vector<std::pair<const CatalogueField*, const TextEntry*>>;
-
-// A value that is no number where the cells need one: the message quotes the text, which names
-// the line that set it.
-QString conversionError(const QString& message, const AppliedValues& applied)
-{
-    for (const auto& [f, e] : applied)
-        if (!f->secret && !e->value.trimmed().isEmpty() &&
-            message.contains(u'\'' + fieldValue(*f) + u'\''))
-            return QStringLiteral("line %1: %2: \"%3\" is not a number")
-                .arg(e->line)
-                .arg(e->key, e->value);
-    return QStringLiteral("a value is not a number where one is needed: %1").arg(message);
 }
 
 // Everything a command needs: the form and its workbench, the console's seams, the trace.
@@ -249,7 +208,7 @@ void Run::printComparison(const Comparison& c, const QString& aName, const QStri
             out(QStringLiteral("  [%1] %2  %3: %4 -> %5%6")
                     .arg(f.section, f.key, f.caption, quotedValue(shownValue(f, d.a.value)),
                          quotedValue(shownValue(f, d.b.value)),
-                         d.a.stored == d.b.stored ? marks(d.a) : QString()));
+                         d.a.stored == d.b.stored ? stateMarks(d.a) : QString()));
         }
     }
     auto cells = [&](const std::vector<int>& list, const QString& title) {
@@ -258,7 +217,7 @@ void Run::printComparison(const Comparison& c, const QString& aName, const QStri
         for (const int cell : list)
             out(QStringLiteral("  cell %1: %2 -> %3")
                     .arg(cell)
-                    .arg(hexByte(c.a[cell]), hexByte(c.b[cell])));
+                    .arg(cellByteText(c.a[cell]), cellByteText(c.b[cell])));
     };
     cells(c.uncoveredCells, QStringLiteral("Cells that no field covers:"));
     cells(c.hiddenCells, QStringLiteral("Cells that differ while every field reads the same:"));
@@ -321,7 +280,7 @@ int Run::show()
         }
         out(QStringLiteral("  %1  %2 = %3%4")
                 .arg(f.key.leftJustified(20), f.caption,
-                     quotedValue(shownValue(f, states[i].value)), marks(states[i])));
+                     quotedValue(shownValue(f, states[i].value)), stateMarks(states[i])));
     }
     return Success;
 }
@@ -342,32 +301,7 @@ int Run::exportText()
 {
     const QString& path = inv_.files.at(0);
     decodeOrFail(bench_, readConfiguration(path), fileName(path));
-    const FieldStates states = bench_.states();
-    const auto& fields = bench_.fields();
-    out(QStringLiteral(
-            "# qb7 configuration text from %1 (UTF-8). Change the values, keep the keys;")
-            .arg(fileName(path)));
-    out(QStringLiteral("# then: qb7 import THIS.txt -o NEW.qb7 [--base OLD.qb7]"));
-    QString section;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const CatalogueField& f = fields[i];
-        if (f.section != section) {
-            section = f.section;
-            out(QStringLiteral("\n# Section %1").arg(section));
-        }
-        out(QStringLiteral("# %1%2").arg(f.caption, marks(states[i])));
-        out(textLine(f.key, savedText(f, states[i].value)));
-    }
-    // The cells no field writes, where they are not erased, so that importing gives them back.
-    const QByteArray cells = configImage().bytes();
-    const std::vector<bool> written = bench_.writtenCells();
-    bool header = false;
-    for (int c = 0; c < cellmap::CellCount; ++c) {
-        if (written[std::size_t(c)] || cells[c] == ErasedCell) continue;
-        if (!header) out(QStringLiteral("\n# Cells that no field covers (not erased)"));
-        header = true;
-        out(textLine(QLatin1String(CellKeyPrefix) + QString::number(c), hexByte(cells[c])));
-    }
+    std::fputs(configurationText(bench_, fileName(path)).toUtf8().constData(), stdout);
     return Success;
 }
 
@@ -382,73 +316,21 @@ int Run::importText()
         throw CommandFailure(UsageOrFile,
                              QStringLiteral("%1: too long for a configuration text").arg(path));
 
-    QByteArray base(cellmap::CellCount, ErasedCell);
+    QByteArray base = erasedConfiguration();
     if (!inv_.base.isEmpty()) {
         base = readConfiguration(inv_.base);
         // Fields the text leaves out keep their value.
         decodeOrFail(bench_, base, fileName(inv_.base));
     }
-    ParsedText parsed = parseConfigText(content);
-    QStringList errors = parsed.errors;
-    std::map<int, std::pair<int, int>> rawCells; // cell -> (value, line)
-    AppliedValues applied;
-    for (const TextEntry& e : parsed.entries) {
-        auto error = [&](const QString& why) {
-            errors << QStringLiteral("line %1: %2: %3").arg(e.line).arg(e.key, why);
-        };
-        if (e.key.startsWith(QLatin1String(CellKeyPrefix))) {
-            bool okCell = false, okValue = false;
-            const int cell = e.key.mid(int(qstrlen(CellKeyPrefix))).toInt(&okCell, 10);
-            const int value = e.value.toInt(&okValue, 0);
-            if (!okCell || cell < 0 || cell >= cellmap::CellCount)
-                error(QStringLiteral("no such cell (0..1023)"));
-            else if (!okValue || value < 0 || value > 255)
-                error(QStringLiteral("a cell holds 0..255 (0xHH)"));
-            else
-                rawCells[cell] = {value, e.line};
-            continue;
-        }
-        const CatalogueField* f = bench_.field(e.key);
-        if (!f) {
-            error(QStringLiteral("unknown key"));
-            continue;
-        }
-        if (const QString why = bench_.set(*f, e.value); !why.isEmpty())
-            error(QStringLiteral("\"%1\" refused: %2").arg(shownValue(*f, e.value), why));
-        else
-            applied.emplace_back(f, &e);
-    }
-    // A later value may have changed an earlier one through the editor's handlers.
-    for (const auto& [f, e] : applied)
-        if (const QString now = fieldValue(*f); now != e->value)
-            errors << QStringLiteral("line %1: %2: changed to \"%3\" by the fields after it")
-                          .arg(e->line)
-                          .arg(f->key, shownValue(*f, now));
-    QByteArray cells;
-    if (errors.isEmpty()) {
-        const std::vector<bool> written = bench_.writtenCells();
-        for (const auto& [cell, valueLine] : rawCells) {
-            if (written[std::size_t(cell)])
-                errors << QStringLiteral(
-                              "line %1: cell.%2: a field writes this cell; set the field")
-                              .arg(valueLine.second)
-                              .arg(cell);
-            base[cell] = static_cast<char>(valueLine.first);
-        }
-        try {
-            cells = bench_.encode(base);
-        } catch (const EConvertError& e) {
-            errors << conversionError(QString::fromUtf8(e.what()), applied);
-        }
-    }
-    if (!errors.isEmpty()) {
-        for (const QString& e : errors)
+    const ImportedText imported = importConfigurationText(bench_, content, base);
+    if (!imported.errors.isEmpty()) {
+        for (const QString& e : imported.errors)
             say(QStringLiteral("%1: %2").arg(path, e));
-        throw CommandFailure(
-            UsageOrFile,
-            QStringLiteral("%1: %2 error(s); nothing written").arg(path).arg(errors.size()));
+        throw CommandFailure(UsageOrFile, QStringLiteral("%1: %2 error(s); nothing written")
+                                              .arg(path)
+                                              .arg(imported.errors.size()));
     }
-    writeConfiguration(inv_.output, cells);
+    writeConfiguration(inv_.output, imported.cells);
     return Success;
 }
 

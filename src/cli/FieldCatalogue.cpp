@@ -66,7 +66,11 @@ struct NamedField {
     QStringList captionParts;
 };
 
-const std::vector<NamedField>& objectAndPathFields()
+// Where the lines' and reports' rows come in the editor's order: the entry with no name.
+constexpr const char* RowsHere = "";
+
+// The fields outside the row grid in the editor's order, section by section.
+const std::vector<NamedField>& namedFields()
 {
     using L = QStringList;
     static const std::vector<NamedField> fields{
@@ -77,14 +81,7 @@ const std::vector<NamedField>& objectAndPathFields()
         {"10", "opc1_2", L{"Title1L", "PathsGB", "opc1_2"}},
         {"10", "CFG1_RG", L{"Title1L", "CFG1_RG"}},
         {"10", "tw1_ME", L{"Title1L", "OutputsGB", "tw1_MEL"}},
-    };
-    return fields;
-}
-
-const std::vector<NamedField>& basesAndLimits()
-{
-    using L = QStringList;
-    static const std::vector<NamedField> fields{
+        {"20/30", RowsHere, {}},
         {"20/30", "lim_a", L{"Title2L", "TabSheet2LimL#0"}},
         {"20/30", "lim_ta", L{"Title2L", "TabSheet2LimL#1"}},
         {"20/30", "lim_s", L{"Title3L", "TabSheet3LimL#0"}},
@@ -98,14 +95,6 @@ const std::vector<NamedField>& basesAndLimits()
         {"20/30", "baz_tel1_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel1L"}},
         {"20/30", "baz_tel2_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel2L"}},
         {"20/30", "baz_tel3_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel3L"}},
-    };
-    return fields;
-}
-
-const std::vector<NamedField>& pathAndServiceFields()
-{
-    using L = QStringList;
-    static const std::vector<NamedField> fields{
         {"40", "apn_1", L{"Title4L", "ParametryAPNowGB", "apn_1L"}},
         {"40", "apn_2", L{"Title4L", "ParametryAPNowGB", "apn_2L"}},
         {"40", "local1_ip", L{"Title4L", "TerminalGB", "local1_ipL"}},
@@ -228,10 +217,14 @@ void addRow(std::vector<CatalogueField>& out, TForm1& form, const Named& named, 
         }
 }
 
-void addNamed(std::vector<CatalogueField>& out, const Named& named,
-              const std::vector<NamedField>& fields)
+void addFields(std::vector<CatalogueField>& out, TForm1& form, const Named& named)
 {
-    for (const NamedField& n : fields) {
+    for (const NamedField& n : namedFields()) {
+        if (n.name[0] == RowsHere[0]) {
+            for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow; ++r)
+                addRow(out, form, named, r);
+            continue;
+        }
         CatalogueField f;
         f.section = QString::fromLatin1(n.section);
         f.key = QString::fromLatin1(n.name);
@@ -257,12 +250,7 @@ bool CatalogueField::enabled() const
 std::vector<CatalogueField> fieldCatalogue(TForm1& form)
 {
     std::vector<CatalogueField> out;
-    const Named named = namedControls(form);
-    addNamed(out, named, objectAndPathFields());
-    for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow; ++r)
-        addRow(out, form, named, r);
-    addNamed(out, named, basesAndLimits());
-    addNamed(out, named, pathAndServiceFields());
+    addFields(out, form, namedControls(form));
     for (CatalogueField& f : out) {
         if (f.key == QLatin1String("szi")) f.secret = true;
         if (f.key.endsWith(QLatin1String("_ip")) || f.key.startsWith(QLatin1String("ip_s")))

@@ -1,0 +1,156 @@
+#include "cli/TextForm.h"
+
+#include <map>
+#include <vector>
+
+#include "base/FieldText.h"
+#include "cli/ConfigText.h"
+#include "cli/FieldValue.h"
+#include "image/CellMap.h"
+#include "image/ConfigImage.h"
+
+namespace
+{
+
+constexpr char ErasedCell = '\xFF';
+constexpr const char* CellKeyPrefix = "cell.";
+
+// A message as saving writes it: the characters a message cannot hold become '.', and the
+// text form carries that, since typing them is refused.
+QString savedText(const CatalogueField& field, const QString& value)
+{
+    return field.keyFilter == msg_validate ? messageForm(value) : value;
+}
+
+using AppliedValues = std::vector<std::pair<const CatalogueField*, const TextEntry*>>;
+
+// A value that is no number where the cells need one: the message quotes the text, which names
+// the line that set it.
+QString conversionError(const QString& message, const AppliedValues& applied)
+{
+    for (const auto& [f, e] : applied)
+        if (!f->secret && !e->value.trimmed().isEmpty() &&
+            message.contains(u'\'' + fieldValue(*f) + u'\''))
+            return QStringLiteral("line %1: %2: \"%3\" is not a number")
+                .arg(e->line)
+                .arg(e->key, e->value);
+    return QStringLiteral("a value is not a number where one is needed: %1").arg(message);
+}
+
+} // namespace
+
+QByteArray erasedConfiguration()
+{
+    return QByteArray(cellmap::CellCount, ErasedCell);
+}
+
+QString shownValue(const CatalogueField& field, const QString& value)
+{
+    return field.secret ? QString(value.size(), u'*') : value;
+}
+
+QString stateMarks(const FieldState& state)
+{
+    if (!state.stored) return QStringLiteral("  [inactive]");
+    if (!state.enabled) return QStringLiteral("  [disabled]");
+    return {};
+}
+
+QString cellByteText(int value)
+{
+    return QStringLiteral("0x") +
+           QStringLiteral("%1").arg(value & 0xFF, 2, 16, QChar(u'0')).toUpper();
+}
+
+QString configurationText(Workbench& bench, const QString& name)
+{
+    const QByteArray cells = configImage().bytes();
+    const FieldStates states = bench.states();
+    const auto& fields = bench.fields();
+    QString text =
+        QStringLiteral("# qb7 configuration text from %1 (UTF-8). Change the values, keep the "
+                       "keys;\n# then: qb7 import THIS.txt -o NEW.qb7 [--base OLD.qb7]\n")
+            .arg(name);
+    QString section;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const CatalogueField& f = fields[i];
+        if (f.section != section) {
+            section = f.section;
+            text += QStringLiteral("\n# Section %1\n").arg(section);
+        }
+        text += QStringLiteral("# %1%2\n").arg(f.caption, stateMarks(states[i]));
+        text += textLine(f.key, savedText(f, states[i].value)) + u'\n';
+    }
+    // The cells no field writes, where they are not erased, so that importing gives them back.
+    const std::vector<bool> written = bench.writtenCells();
+    bool header = false;
+    for (int c = 0; c < cellmap::CellCount; ++c) {
+        if (written[std::size_t(c)] || cells[c] == ErasedCell) continue;
+        if (!header) text += QStringLiteral("\n# Cells that no field covers (not erased)\n");
+        header = true;
+        text +=
+            textLine(QLatin1String(CellKeyPrefix) + QString::number(c), cellByteText(cells[c])) +
+            u'\n';
+    }
+    return text;
+}
+
+ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, QByteArray base)
+{
+    const ParsedText parsed = parseConfigText(text);
+    QStringList errors = parsed.errors;
+    std::map<int, std::pair<int, int>> rawCells; // cell -> (value, line)
+    AppliedValues applied;
+    for (const TextEntry& e : parsed.entries) {
+        auto error = [&](const QString& why) {
+            errors << QStringLiteral("line %1: %2: %3").arg(e.line).arg(e.key, why);
+        };
+        if (e.key.startsWith(QLatin1String(CellKeyPrefix))) {
+            bool okCell = false, okValue = false;
+            const int cell = e.key.mid(int(qstrlen(CellKeyPrefix))).toInt(&okCell, 10);
+            const int value = e.value.toInt(&okValue, 0);
+            if (!okCell || cell < 0 || cell >= cellmap::CellCount)
+                error(QStringLiteral("no such cell (0..1023)"));
+            else if (!okValue || value < 0 || value > 255)
+                error(QStringLiteral("a cell holds 0..255 (0xHH)"));
+            else
+                rawCells[cell] = {value, e.line};
+            continue;
+        }
+        const CatalogueField* f = bench.field(e.key);
+        if (!f) {
+            error(QStringLiteral("unknown key"));
+            continue;
+        }
+        if (const QString why = bench.set(*f, e.value); !why.isEmpty())
+            error(QStringLiteral("\"%1\" refused: %2").arg(shownValue(*f, e.value), why));
+        else
+            applied.emplace_back(f, &e);
+    }
+    // A later value may have changed an earlier one through the editor's handlers.
+    for (const auto& [f, e] : applied)
+        if (const QString now = fieldValue(*f); now != e->value)
+            errors << QStringLiteral("line %1: %2: changed to \"%3\" by the fields after it")
+                          .arg(e->line)
+                          .arg(f->key, shownValue(*f, now));
+    ImportedText out;
+    if (errors.isEmpty()) {
+        try {
+            const std::vector<bool> written = bench.writtenCells();
+            for (const auto& [cell, valueLine] : rawCells) {
+                if (written[std::size_t(cell)])
+                    errors << QStringLiteral(
+                                  "line %1: cell.%2: a field writes this cell; set the field")
+                                  .arg(valueLine.second)
+                                  .arg(cell);
+                base[cell] = static_cast<char>(valueLine.first);
+            }
+            out.cells = bench.encode(base);
+        } catch (const EConvertError& e) {
+            errors << conversionError(QString::fromUtf8(e.what()), applied);
+        }
+    }
+    out.errors = errors;
+    if (!errors.isEmpty()) out.cells.clear();
+    return out;
+}
