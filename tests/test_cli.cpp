@@ -235,7 +235,8 @@ private slots:
                                    "opc1_0 = \"0\"\n"
                                    "tw1_ME = \"300\"\n"
                                    "cell.2000 = \"0x00\"\n"
-                                   "line1.alarm_text = \"a \\\"b\\\"\"\n");
+                                   "line1.alarm_text = \"a \\\"b\\\"\"\n"
+                                   "line2.alarm_text = \"a\\x00b\"\n");
         const Result r = qb7({"import", path("bad.txt"), "-o", path("out.qb7")});
         QCOMPARE(r.exitCode, 2);
         for (const char* error :
@@ -243,7 +244,8 @@ private slots:
               "line 5: opc1_0: set again (first on line 4)",
               "line 6: tw1_ME: \"300\" refused: the editor would make it \"255\"",
               "line 7: cell.2000: no such cell",
-              "line 8: line1.alarm_text: \"a \"b\"\" refused: the character '\"' cannot be typed"})
+              "line 8: line1.alarm_text: \"a \\\"b\\\"\" refused: the character '\"' cannot be typed",
+              "line 9: line2.alarm_text: \"a\\x00b\" refused: the character \\x00 cannot be typed"})
             QVERIFY2(r.err.contains(QString::fromUtf8(error)), qPrintable(r.err));
         QVERIFY(!QFile::exists(path("out.qb7")));
     }

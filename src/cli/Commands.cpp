@@ -38,7 +38,8 @@ constexpr qint64 MostTextFileBytes = 1 << 20;
 
 void out(const QString& text)
 {
-    std::fputs((text + u'\n').toUtf8().constData(), stdout);
+    const QByteArray line = (text + u'\n').toUtf8();
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
 }
 
 QByteArray readConfiguration(const QString& path)
@@ -301,7 +302,9 @@ int Run::exportText()
 {
     const QString& path = inv_.files.at(0);
     decodeOrFail(bench_, readConfiguration(path), fileName(path));
-    std::fputs(configurationText(bench_, fileName(path)).toUtf8().constData(), stdout);
+    QString text = configurationText(bench_, fileName(path));
+    text.chop(1); // its last line end, which out() gives
+    out(text);
     return Success;
 }
 

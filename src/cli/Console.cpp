@@ -44,7 +44,8 @@ std::optional<QString> readCodeFromTerminal()
 
 void say(const QString& text)
 {
-    std::fputs(("qb7: " + text + u'\n').toLocal8Bit().constData(), stderr);
+    const QByteArray line = ("qb7: " + text + u'\n').toLocal8Bit();
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
 }
 

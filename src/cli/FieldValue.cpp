@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "cli/ConfigText.h"
 #include "cli/FieldCatalogue.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
@@ -41,6 +42,8 @@ QString filtered(const QString& value, KeyFilter filter)
 
 QString setEdit(const CatalogueField& field, QLineEdit& edit, const QString& value)
 {
+    // No key types it, and in a text's cells a zero ends the text.
+    if (value.contains(QChar())) return QStringLiteral("the character \\x00 cannot be typed here");
     if (field.keyFilter)
         if (QString why = filtered(value, field.keyFilter); !why.isEmpty()) return why;
     // The mask lays the text into its positions; what does not fit shows in the read-back. A
@@ -107,7 +110,7 @@ QString setFieldValue(const CatalogueField& field, const QString& value)
     if (QString why = setControl(field, value); !why.isEmpty()) return why;
     if (const QString kept = fieldValue(field); kept != value) {
         if (field.secret) return QStringLiteral("the editor would not keep it as written");
-        return QStringLiteral("the editor would make it \"%1\"").arg(kept);
+        return QStringLiteral("the editor would make it %1").arg(quotedValue(kept));
     }
     return {};
 }

@@ -123,16 +123,16 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
             continue;
         }
         if (const QString why = bench.set(*f, e.value); !why.isEmpty())
-            error(QStringLiteral("\"%1\" refused: %2").arg(shownValue(*f, e.value), why));
+            error(QStringLiteral("%1 refused: %2").arg(quotedValue(shownValue(*f, e.value)), why));
         else
             applied.emplace_back(f, &e);
     }
     // A later value may have changed an earlier one through the editor's handlers.
     for (const auto& [f, e] : applied)
         if (const QString now = fieldValue(*f); now != e->value)
-            errors << QStringLiteral("line %1: %2: changed to \"%3\" by the fields after it")
+            errors << QStringLiteral("line %1: %2: changed to %3 by the fields after it")
                           .arg(e->line)
-                          .arg(f->key, shownValue(*f, now));
+                          .arg(f->key, quotedValue(shownValue(*f, now)));
     ImportedText out;
     if (errors.isEmpty()) {
         try {
