@@ -47,10 +47,15 @@ public:
     // through there during a long run, never the user's input.
     void setBetweenExchanges(std::function<void()> hook) { betweenExchanges_ = std::move(hook); }
 
+    // Over a port with no wire behind it no time needs to pass: the hook is told each pause
+    // instead of sleeping it. Unset, every pause is slept.
+    void setPauseHook(std::function<void(int ms)> hook) { pauseHook_ = std::move(hook); }
+
 private:
     TComPort& port() const;
     void attach(TComPort& port);
 
     TComPort* linkPort_ = nullptr;
     std::function<void()> betweenExchanges_;
+    std::function<void(int ms)> pauseHook_;
 };
