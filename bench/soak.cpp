@@ -60,6 +60,9 @@ int main(int argc, char** argv)
             if (static_cast<unsigned char>(read[c]) != 0xFF &&
                 now[std::size_t(c)] != static_cast<unsigned char>(read[c]))
                 ++mismatches;
+        // The simulator keeps every byte it received for tests to look at: a record that grows
+        // by a few kilobytes a cycle and is not the program's memory.
+        terminal.clearReceived();
         if (cycle == EarlyCycle) early = peakMiB();
         if (cycle % 20 == 0) std::printf("cycle %d: peak %.1f MiB\n", cycle, peakMiB());
         std::fflush(stdout);
