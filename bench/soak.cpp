@@ -70,6 +70,9 @@ int main(int argc, char** argv)
     const double last = peakMiB();
     std::printf("cycles %d; failures %d; cells differing after program %d\n", cycles,
                 prompts.failures, mismatches);
+    // A frame whose bytes came further apart than the simulator's idle gap is dropped unanswered;
+    // counted, so that a failure on a loaded machine can be told from a fault of the program.
+    std::printf("frames the simulator dropped as incomplete: %d\n", terminal.garbageCount());
     std::printf("peak memory: cycle %d %.1f MiB, cycle %d %.1f MiB, growth %.2f MiB\n", EarlyCycle,
                 early, cycles, last, last - early);
     setPrompts(nullptr);
