@@ -60,6 +60,9 @@ int main(int argc, char** argv)
             if (static_cast<unsigned char>(read[c]) != 0xFF &&
                 now[std::size_t(c)] != static_cast<unsigned char>(read[c]))
                 ++mismatches;
+        // The simulator keeps every byte it received for tests to look at: a record that grows
+        // by a few kilobytes a cycle and is not the program's memory.
+        terminal.clearReceived();
         if (cycle == EarlyCycle) early = peakMiB();
         if (cycle % 20 == 0) std::printf("cycle %d: peak %.1f MiB\n", cycle, peakMiB());
         std::fflush(stdout);
@@ -67,6 +70,9 @@ int main(int argc, char** argv)
     const double last = peakMiB();
     std::printf("cycles %d; failures %d; cells differing after program %d\n", cycles,
                 prompts.failures, mismatches);
+    // A frame whose bytes came further apart than the simulator's idle gap is dropped unanswered;
+    // counted, so that a failure on a loaded machine can be told from a fault of the program.
+    std::printf("frames the simulator dropped as incomplete: %d\n", terminal.garbageCount());
     std::printf("peak memory: cycle %d %.1f MiB, cycle %d %.1f MiB, growth %.2f MiB\n", EarlyCycle,
                 early, cycles, last, last - early);
     setPrompts(nullptr);

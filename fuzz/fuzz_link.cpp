@@ -1,13 +1,12 @@
-// The terminal link fed any reply bytes: the terminal's side of a pseudo-terminal plays the input
-// while the real port, link and session run a short script of exchanges. No crash, no hang, and
-// every result is one the callers know (a byte, a time-out, a refusal, a port failure).
+// The terminal link fed any reply bytes through a port with no device behind it: the link, the
+// session's code frame, cell access and the connect frames run a short script of exchanges while
+// the input plays the terminal. No crash, no hang, every frame goes out whole, and every result
+// is one the callers know (a byte, a time-out, a refusal, a port failure).
 #include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
 
+#include "FakePort.h"
 #include "FuzzApp.h"
 #include "image/CellAccess.h"
 #include "image/ConfigImage.h"
@@ -18,36 +17,7 @@
 namespace
 {
 
-// Bytes that are there come at once; a missing one must not cost the fuzzer a whole second.
-constexpr int ReadTimeoutMs = 2;
-constexpr std::size_t MostReplyBytes = 2048; // well within a pseudo-terminal's buffer
-
-// The terminal's side of a fresh pseudo-terminal.
-struct Line {
-    int master = -1;
-    QString slave;
-
-    Line()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) std::abort();
-        termios tio{};
-        tcgetattr(master, &tio);
-        cfmakeraw(&tio);
-        tcsetattr(master, TCSANOW, &tio);
-        slave = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~Line() { hangUp(); }
-    void hangUp()
-    {
-        if (master >= 0) close(master);
-        master = -1;
-    }
-    void play(const std::uint8_t* data, std::size_t size) const
-    {
-        if (size > 0 && write(master, data, size) != static_cast<ssize_t>(size)) std::abort();
-    }
-};
+using frames::Frame;
 
 void checkReply(const FrameReply& reply, std::size_t most)
 {
@@ -58,7 +28,24 @@ void checkReply(const FrameReply& reply, std::size_t most)
 
 enum Op { ReadCell, WriteCell, AccessCode, Recovery, Version, Connect, Disconnect, Last };
 
-void run(TerminalSession& session, Line& line, std::uint8_t op)
+// The frame an op sends, for the check that it leaves whole.
+Frame frameOf(std::uint8_t op)
+{
+    static constexpr Frame sent[] = {
+        Frame::ReadCell, Frame::WriteCell,     Frame::AccessCode,       Frame::Recovery,
+        Frame::Version,  Frame::RemoteConnect, Frame::RemoteDisconnect, Frame::EndOfProgramming};
+    return sent[op & 7];
+}
+
+// The link pauses only as long as some frame of the table says.
+void checkPause(int ms)
+{
+    for (const frames::FrameRow& row : frames::Table)
+        if (ms == row.pauseMs || ms == row.afterAcceptPauseMs) return;
+    std::abort();
+}
+
+void run(TerminalSession& session, FakePort& port, std::uint8_t op)
 {
     const int address = (op >> 3) * 33; // 0..1023
     switch (op & 7) {
@@ -78,13 +65,11 @@ void run(TerminalSession& session, Line& line, std::uint8_t op)
             std::abort();
         break;
     case Recovery:
-        checkReply(session.link.exchange(frames::Frame::Recovery), 1);
+        checkReply(session.link.exchange(Frame::Recovery), 1);
         break;
-    case Version: {
-        const FrameReply reply = session.link.exchange(frames::Frame::Version);
-        checkReply(reply, frames::VersionLength + 1);
+    case Version:
+        checkReply(session.link.exchange(Frame::Version), frames::VersionLength + 1);
         break;
-    }
     case Connect: {
         const QByteArray frame = buildConnectFrame(
             QStringLiteral("5678"), QStringLiteral("601234567"), QStringLiteral("192.168.  1. 20"));
@@ -96,13 +81,17 @@ void run(TerminalSession& session, Line& line, std::uint8_t op)
         (void)sendDisconnectFrame(session.link);
         break;
     case Last:
-        // The end of programming waits 100 ms after an accepted status: rarely, on purpose.
         if (op & 8)
-            checkReply(session.link.exchange(frames::Frame::EndOfProgramming), 2);
+            checkReply(session.link.exchange(Frame::EndOfProgramming), 2);
         else
-            line.hangUp();
+            port.hangUp();
         break;
     }
+}
+
+bool sendsFrame(std::uint8_t op)
+{
+    return (op & 7) != Last || (op & 8);
 }
 
 } // namespace
@@ -113,34 +102,46 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-// Input: the number of exchanges (low 3 bits, plus one), one byte per exchange, then every byte
-// the terminal sends.
+// Input: the number of exchanges (low 3 bits, plus one) and how many bytes the port takes before
+// its writes stall (high 5 bits: 0 never, n: n - 1 bytes), one byte per exchange, then every
+// byte the terminal sends.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
     const std::size_t count = std::min<std::size_t>((data[0] & 7) + 1, size - 1);
+    const int stall = data[0] >> 3;
     const std::uint8_t* ops = data + 1;
     const std::uint8_t* reply = ops + count;
-    const std::size_t replySize = std::min(size - 1 - count, MostReplyBytes);
+    const std::size_t replySize = size - 1 - count;
 
-    Line line;
+    FakePort port;
     TerminalSession session;
-    session.ComPort1.setPort(line.slave);
-    session.ComPort1.setReadTimeout(ReadTimeoutMs);
+    bool failed = false;
+    port.setFailureListener([&failed] { failed = true; });
+    session.link.setPauseHook(checkPause);
     ScopedCellTerminal cells(session.link);
     setImageMode(false);
-    try {
-        session.openLink();
-    } catch (const EComPort&) {
-        std::abort(); // a fresh pseudo-terminal always opens
-    }
-    line.play(reply, replySize);
+    session.link.open(port);
+    if (stall > 0) port.bytesTaken = stall - 1;
+    port.queue(QByteArrayView(reply, static_cast<qsizetype>(replySize)));
+    bool hungUp = false;
     for (std::size_t i = 0; i < count; ++i) {
+        const qsizetype before = port.written.size();
+        const bool whole = port.bytesTaken < 0 && !hungUp;
         try {
-            run(session, line, ops[i]);
+            run(session, port, ops[i]);
         } catch (const EComPort&) {
-            // The line went away: the port is closed and the login with it.
-            if (session.ComPort1.connected() || session.terminalLoginOpen) std::abort();
+            // The line went away: the port is closed, and its failure was reported first.
+            if (!hungUp || port.connected() || !failed) std::abort();
+            continue;
+        }
+        if ((ops[i] & 7) == Last && !(ops[i] & 8)) hungUp = true;
+        if (whole && sendsFrame(ops[i])) {
+            const Frame frame = frameOf(ops[i]);
+            const std::uint8_t lead = frames::entry(frame).lead;
+            if (port.written.size() - before != frames::wireLength(frame)) std::abort();
+            if (lead && static_cast<std::uint8_t>(port.written[before]) != lead) std::abort();
+            if (port.written.back() != frames::CR) std::abort();
         }
     }
     return 0;

@@ -1,5 +1,5 @@
 // The serial port to the terminal: fixed line settings, one-shot time-outs, OS failures as
-// EComPort.
+// EComPort. Its line operations are virtual so that a port with no device behind it can stand in.
 #pragma once
 
 #include <QSerialPort>
@@ -16,7 +16,7 @@ public:
     static constexpr int DefaultWriteTimeoutConstantMs = 100;
 
     TComPort();
-    ~TComPort();
+    virtual ~TComPort();
     TComPort(const TComPort&) = delete;
     TComPort& operator=(const TComPort&) = delete;
 
@@ -26,14 +26,14 @@ public:
     // The device that the port name resolves to (see resolveDevice).
     QString device() const { return resolveDevice(port_); }
 
-    void open(); // throws EComPort when the port is missing, busy or refuses its settings
-    void close();
-    bool connected() const;
+    virtual void open(); // throws EComPort when the port is missing, busy or refuses its settings
+    virtual void close();
+    virtual bool connected() const;
 
     // Reads up to count bytes within the read time-out; returns how many arrived.
-    int read(char* buffer, int count);
+    virtual int read(char* buffer, int count);
     // Writes count bytes within the write time-out; returns how many were taken.
-    int write(const char* buffer, int count);
+    virtual int write(const char* buffer, int count);
 
     // The port as the operating system's layer holds it, for reading its settings back.
     const QSerialPort& serialPort() const { return serial_; }
@@ -54,9 +54,12 @@ public:
     // The folder whose COMn links name the devices; fixed once at start-up.
     static void setStartFolder(const QString& folder);
 
+protected:
+    // Closes the port, tells the failure listener and raises EComPort.
+    [[noreturn]] void fail(const QString& action);
+
 private:
     friend class TerminalLink; // keeps link_ so that a destroyed port stops being its port
-    [[noreturn]] void fail(const QString& action);
 
     TerminalLink* link_ = nullptr;
     std::function<void()> failureListener_;

@@ -56,6 +56,10 @@ int TerminalLink::receiveByte()
 void TerminalLink::pause(int ms)
 {
     if (ms <= 0) return;
+    if (pauseHook_) {
+        pauseHook_(ms);
+        return;
+    }
     // A long pause lets the window breathe in slices; the cell frames' short one is one sleep.
     constexpr int Slice = 10;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -60,6 +60,10 @@ public:
     // Sees every exchange once it is over; watching changes nothing on the wire.
     void setExchangeObserver(ExchangeObserver observer) { observer_ = std::move(observer); }
 
+    // Over a port with no wire behind it no time needs to pass: the hook is told each pause
+    // instead of sleeping it. Unset, every pause is slept.
+    void setPauseHook(std::function<void(int ms)> hook) { pauseHook_ = std::move(hook); }
+
 private:
     TComPort& port() const;
     void attach(TComPort& port);
@@ -68,4 +72,5 @@ private:
     TComPort* linkPort_ = nullptr;
     std::function<void()> betweenExchanges_;
     ExchangeObserver observer_;
+    std::function<void(int ms)> pauseHook_;
 };
