@@ -36,8 +36,10 @@ shown=$(cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 qb7-programmer --exit
     fail "qb7-programmer ended with status $?"
 [ "$shown" = shown ] || fail "qb7-programmer did not show its window (printed: $shown)"
 [ -f "$work/prog_qb7.cfg" ] || fail "qb7-programmer wrote no settings file on its way out"
-# The command line without a display: a configuration shown, exported and imported again.
-(cd "$work" && head -c 1024 /dev/zero > blank.qb7 && qb7 export blank.qb7 > blank.txt &&
-    qb7 import blank.txt -o again.qb7 && qb7 show again.qb7 | grep -q '^  nob ') ||
-    fail "qb7 could not show, export and import a configuration"
+# The command line without a display: a new configuration made from an empty text, exported,
+# imported again to the same bytes, and shown.
+(cd "$work" && : > empty.txt && qb7 import empty.txt -o new.qb7 && qb7 export new.qb7 > new.txt &&
+    qb7 import new.txt -o again.qb7 && cmp -s new.qb7 again.qb7 &&
+    qb7 show again.qb7 | grep -q '^  nob ') ||
+    fail "qb7 could not make, export, import and show a configuration"
 echo "check-package: $(basename "$deb") installs, qb7-sim, qb7 and qb7-programmer start"
