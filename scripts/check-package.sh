@@ -40,6 +40,6 @@ shown=$(cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 qb7-programmer --exit
 # imported again to the same bytes, and shown.
 (cd "$work" && : > empty.txt && qb7 import empty.txt -o new.qb7 && qb7 export new.qb7 > new.txt &&
     qb7 import new.txt -o again.qb7 && cmp -s new.qb7 again.qb7 &&
-    qb7 show again.qb7 | grep -q '^  nob ') ||
+    qb7 show again.qb7 > shown.txt && grep -q '^  nob ' shown.txt) ||
     fail "qb7 could not make, export, import and show a configuration"
 echo "check-package: $(basename "$deb") installs, qb7-sim, qb7 and qb7-programmer start"
