@@ -195,29 +195,29 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv)
         print(general());
         return Success;
     }
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* chosen = nullptr;
     for (const CommandSpec& c : commands())
-        if (first == QLatin1String(c.name)) spec = &c;
-    if (!spec) return usageError(QStringLiteral("unknown command \"%1\"").arg(first));
+        if (first == QLatin1String(c.name)) chosen = &c;
+    if (!chosen) return usageError(QStringLiteral("unknown command \"%1\"").arg(first));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({"h", "help"}, "This text.");
     parser.addOption(help);
-    for (const Opt o : spec->options)
+    for (const Opt o : chosen->options)
         parser.addOption(options()[o]);
     QStringList rest = arguments;
     rest.removeAt(1); // the command
     if (!parser.parse(rest)) return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        print(commandHelp(*spec));
+        print(commandHelp(*chosen));
         return Success;
     }
     inv.command = first;
     inv.files = parser.positionalArguments();
-    if (inv.files.size() != spec->positionals)
+    if (inv.files.size() != chosen->positionals)
         return usageError(
-            QStringLiteral("qb7 %1 takes %2").arg(first, QLatin1String(spec->arguments)));
+            QStringLiteral("qb7 %1 takes %2").arg(first, QLatin1String(chosen->arguments)));
     const auto& o = options();
     inv.port = parser.value(o[Port]);
     inv.output = parser.value(o[Output]);
@@ -228,7 +228,7 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv)
     inv.verify = parser.isSet(o[Verify]);
     inv.json = parser.isSet(o[Json]);
     inv.quiet = parser.isSet(o[Quiet]);
-    if (spec->needsOutput && inv.output.isEmpty())
+    if (chosen->needsOutput && inv.output.isEmpty())
         return usageError(QStringLiteral("qb7 %1 needs -o FILE").arg(first));
     return std::nullopt;
 }
