@@ -12,9 +12,9 @@
 #include "editor/LeaveCheck.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
-#include "link/Frames.h"
 #include "link/LinkTexts.h"
 #include "sections/SectionTexts.h"
+#include "sections/TerminalRun.h"
 #include "ui_TForm1.h"
 
 namespace
@@ -52,7 +52,6 @@ void TForm1::connectCommands()
         connectGuarded(c.button, &QToolButton::clicked, this,
                        [this, handler] { runExclusive(handler); });
     }
-    session.link.setBetweenExchanges([this] { keepWindowAlive(); });
 }
 
 void TForm1::runExclusive(void (TForm1::*command)())
@@ -80,26 +79,23 @@ void TForm1::moveCursorToClientOrigin()
     QCursor::setPos(centralWidget()->mapToGlobal(QPoint(0, 0)));
 }
 
+RunHooks TForm1::runHooks()
+{
+    return {[this] { keepWindowAlive(); }, {}};
+}
+
 void TForm1::Odczyt1Click()
 {
     if (!mayLeaveFocusedField()) return;
-    if (openTerminalLogin(session.askAccessCode) != 0) return;
-    if (readAllSections(*this) != 0) {
-        session.terminalLoginOpen = false; // the next command logs in anew
-        return;
-    }
+    if (readTerminal(*this, session, runHooks()) != RunResult::Done) return;
     prompts().message(texts::InformationTitle, texts::ReadDone);
 }
 
 void TForm1::Programowanie1Click()
 {
     if (!mayLeaveFocusedField()) return;
-    // A field that does not convert stops the command here, before the terminal hears anything.
-    checkEditorEncodes(*this);
-    if (openTerminalLogin(session.askAccessCode) != 0) return;
-    if (programAllSections(*this, false) != 0) session.terminalLoginOpen = false;
-    const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
-    if (reply.at(0) == frames::CR) session.terminalLoginOpen = false; // the terminal ended it
+    // A failed section has shown its message; the end of programming is still said.
+    if (programTerminal(*this, session, runHooks()) == RunResult::NoLogin) return;
     prompts().message(texts::InformationTitle, texts::ProgramDone);
 }
 

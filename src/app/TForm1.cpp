@@ -245,11 +245,6 @@ void TForm1::applySerialPort()
     ui->StatusBar1->showMessage(ports::deviceMessage(session.ComPort1.port()));
 }
 
-int TForm1::openTerminalLogin(bool askCode)
-{
-    return session.openTerminalLogin(askCode);
-}
-
 // The process entry creates the dialogs; a bare window cannot log in or connect.
 std::optional<QString> TForm1::askAccessCode()
 {

@@ -13,6 +13,7 @@
 #include "link/Prompts.h"
 #include "link/TerminalSession.h"
 #include "sections/Drivers.h"
+#include "sections/TerminalRun.h"
 
 namespace Ui
 {
@@ -56,8 +57,6 @@ public:
     QAction* portMenuItem(int port) const;
     // The default installer code of a new configuration (settings file, "24680" unless set).
     QString defaultInstallerCode() const { return defaultInstallerCode_; }
-    // Makes sure a terminal login is open on ComPort1: 0, or -1 (any message already shown).
-    int openTerminalLogin(bool askCode);
 
     std::optional<QString> askAccessCode() override;
     bool askRemoteConnection() override;
@@ -117,6 +116,8 @@ private:
     void runExclusive(void (TForm1::*command)());
     // Between two exchanges of a long run: painting and the window system's events, not input.
     void keepWindowAlive();
+    // What the window adds to a read or program run: keepWindowAlive between exchanges.
+    RunHooks runHooks();
     void moveCursorToClientOrigin();
 
     QString settingsPath_;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/AppTexts.h"
 #include "app/SettingsFile.h"
@@ -23,13 +24,12 @@
 #include "cli/FieldValue.h"
 #include "cli/TextForm.h"
 #include "cli/Workbench.h"
-#include "image/CellAccess.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
 #include "link/EComPort.h"
 #include "link/FrameTrace.h"
-#include "link/Frames.h"
 #include "sections/Drivers.h"
+#include "sections/TerminalRun.h"
 
 namespace
 {
@@ -95,7 +95,8 @@ private:
     QString portName() { return bench_.form().session.ComPort1.port(); }
     QString fileName(const QString& path) const { return QFileInfo(path).fileName(); }
 
-    void logIn();
+    void check(RunResult result, const QString& what);
+    RunHooks progressHooks(std::optional<ProgressLine>& progress, const QString& label);
     QByteArray readTerminal();
     void programTerminal(const QByteArray& cells, const QString& name);
     int verifyTerminal(const QByteArray& cells, const QString& name);
@@ -121,27 +122,38 @@ QString Run::failureText(const QString& what)
     return prompts_.lastError.isEmpty() ? what : what + QStringLiteral(": ") + prompts_.lastError;
 }
 
-void Run::logIn()
+// Why a run ended without its work done, as the command line reports it.
+void Run::check(RunResult result, const QString& what)
 {
-    TerminalSession& session = bench_.form().session;
-    prompts_.lastError.clear();
-    if (session.openTerminalLogin(session.askAccessCode) == 0) return;
-    if (!codes_.failure.isEmpty()) throw CommandFailure(LoginFailed, codes_.failure);
-    throw CommandFailure(LoginFailed, failureText(QStringLiteral("login on %1").arg(portName())));
+    switch (result) {
+    case RunResult::Done:
+        return;
+    case RunResult::NoLogin:
+        if (!codes_.failure.isEmpty()) throw CommandFailure(LoginFailed, codes_.failure);
+        throw CommandFailure(LoginFailed,
+                             failureText(QStringLiteral("login on %1").arg(portName())));
+    case RunResult::SectionFailed:
+        break;
+    }
+    throw CommandFailure(TerminalFailed,
+                         failureText(QStringLiteral("%1 on %2").arg(what, portName())));
+}
+
+RunHooks Run::progressHooks(std::optional<ProgressLine>& progress, const QString& label)
+{
+    return {{}, [this, &progress, label] {
+                progress.emplace(bench_.form().progressBar(), !inv_.quiet);
+                progress->setLabel(label);
+            }};
 }
 
 QByteArray Run::readTerminal()
 {
-    logIn();
     TForm1& form = bench_.form();
-    ProgressLine progress(form.progressBar(), !inv_.quiet);
-    progress.setLabel(QStringLiteral("reading"));
-    if (readAllSections(form) != 0) {
-        form.session.terminalLoginOpen = false; // the next command logs in anew
-        throw CommandFailure(
-            TerminalFailed,
-            failureText(QStringLiteral("reading the terminal on %1").arg(portName())));
-    }
+    prompts_.lastError.clear();
+    std::optional<ProgressLine> progress;
+    check(::readTerminal(form, form.session, progressHooks(progress, QStringLiteral("reading"))),
+          QStringLiteral("reading the terminal"));
     // What saving after the read writes: the editor over the cells just read.
     return bench_.encode(configImage().bytes());
 }
@@ -150,20 +162,11 @@ void Run::programTerminal(const QByteArray& cells, const QString& name)
 {
     TForm1& form = bench_.form();
     decodeOrFail(bench_, cells, name);
-    checkEditorEncodes(form);
-    logIn();
-    ProgressLine progress(form.progressBar(), !inv_.quiet);
-    progress.setLabel(QStringLiteral("programming"));
     prompts_.lastError.clear();
-    const bool failed = programAllSections(form, false) != 0;
-    if (failed) form.session.terminalLoginOpen = false;
-    // The terminal ends programming whatever happened before, as the window has it do.
-    const FrameReply reply = form.session.link.exchange(frames::Frame::EndOfProgramming);
-    if (reply.at(0) == frames::CR) form.session.terminalLoginOpen = false;
-    if (failed)
-        throw CommandFailure(
-            TerminalFailed,
-            failureText(QStringLiteral("programming the terminal on %1").arg(portName())));
+    std::optional<ProgressLine> progress;
+    check(::programTerminal(form, form.session,
+                            progressHooks(progress, QStringLiteral("programming"))),
+          QStringLiteral("programming the terminal"));
 }
 
 int Run::verifyTerminal(const QByteArray& cells, const QString& name)
@@ -171,27 +174,19 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
     // Every cell the sections wrote, with the value they wrote.
     const std::vector<bool> written = bench_.writtenCells();
     const QByteArray expected = bench_.encode(cells);
-    logIn();
     QByteArray held = expected;
-    {
-        ProgressLine progress(bench_.form().progressBar(), !inv_.quiet);
-        progress.setLabel(QStringLiteral("verifying"));
-        bench_.form().progressBar().setRange(0, cellmap::CellCount);
-        setImageMode(false);
-        for (int c = 0; c < cellmap::CellCount; ++c) {
-            if (!written[std::size_t(c)]) continue;
-            const int value = readCell(c);
-            if (value < 0) {
-                bench_.form().session.terminalLoginOpen = false;
-                throw CommandFailure(
-                    TerminalFailed,
-                    QStringLiteral("verifying: cell %1 could not be read back").arg(c));
-            }
-            held[c] = static_cast<char>(value);
-            bench_.form().progressBar().setValue(c);
-        }
-        bench_.form().progressBar().setValue(0);
-    }
+    TForm1& form = bench_.form();
+    prompts_.lastError.clear();
+    int failedCell = -1;
+    std::optional<ProgressLine> progress;
+    const RunResult result = readBackCells(form, form.session, written, held, failedCell,
+                                           progressHooks(progress, QStringLiteral("verifying")));
+    progress.reset();
+    if (result == RunResult::SectionFailed)
+        throw CommandFailure(
+            TerminalFailed,
+            QStringLiteral("verifying: cell %1 could not be read back").arg(failedCell));
+    check(result, QStringLiteral("verifying the terminal"));
     if (held == expected) return Success;
     const QString terminal = QStringLiteral("terminal");
     const Comparison c = compareConfigurations(bench_, expected, name, held, terminal);

@@ -57,6 +57,7 @@ public:
     // Runs after every exchange: the window lets its painting and the window system's events
     // through there during a long run, never the user's input.
     void setBetweenExchanges(std::function<void()> hook) { betweenExchanges_ = std::move(hook); }
+    const std::function<void()>& betweenExchanges() const { return betweenExchanges_; }
     // Sees every exchange once it is over; watching changes nothing on the wire.
     void setExchangeObserver(ExchangeObserver observer) { observer_ = std::move(observer); }
 
