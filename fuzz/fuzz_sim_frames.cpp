@@ -12,7 +12,7 @@ namespace
 // 0xFF 0xFF is a literal 0xFF; 0xFF followed by anything else is a quiet line.
 constexpr std::uint8_t Escape = 0xFF;
 
-void check(const std::optional<sim::Exchange>& exchange)
+void check(const std::optional<sim::FrameAnswer>& exchange)
 {
     if (!exchange || !exchange->frame || exchange->hangUp) return;
     // Faults set aside, a frame's reply is never longer than what the program reads for it.

@@ -46,7 +46,7 @@ std::optional<Frame> commandFor(std::uint8_t lead)
 
 } // namespace
 
-Bytes Exchange::replyBytes() const
+Bytes FrameAnswer::replyBytes() const
 {
     Bytes all;
     for (const ReplyPart& part : reply)
@@ -106,7 +106,7 @@ void SimTerminal::startFrame(std::uint8_t lead)
         parse_ = Parse::AccessCode;
 }
 
-std::optional<Exchange> SimTerminal::feed(std::uint8_t byte)
+std::optional<FrameAnswer> SimTerminal::feed(std::uint8_t byte)
 {
     if (pending_.empty()) {
         if (byte == CR) return std::nullopt; // a CR between frames: the tail of a dropped one
@@ -146,7 +146,7 @@ std::optional<Exchange> SimTerminal::feed(std::uint8_t byte)
 
 // A code beginning with "9" that was followed by silence was a code after all; any other
 // incomplete frame is dropped.
-std::optional<Exchange> SimTerminal::lineIdle()
+std::optional<FrameAnswer> SimTerminal::lineIdle()
 {
     if (pending_.empty()) return std::nullopt;
     if (codeOrConnectUndecided_) return complete(Frame::AccessCode);
@@ -155,9 +155,9 @@ std::optional<Exchange> SimTerminal::lineIdle()
 
 // A frame that did not close with CR: nothing is answered and the terminal forgets its login,
 // so that the program's recovery exchange finds it waiting for a code.
-std::optional<Exchange> SimTerminal::dropAsGarbage()
+std::optional<FrameAnswer> SimTerminal::dropAsGarbage()
 {
-    Exchange exchange;
+    FrameAnswer exchange;
     exchange.received = std::move(pending_);
     reset();
     ++garbage_;
@@ -165,9 +165,9 @@ std::optional<Exchange> SimTerminal::dropAsGarbage()
     return exchange;
 }
 
-std::optional<Exchange> SimTerminal::complete(Frame frame)
+std::optional<FrameAnswer> SimTerminal::complete(Frame frame)
 {
-    Exchange exchange;
+    FrameAnswer exchange;
     exchange.frame = frame;
     exchange.received = std::move(pending_);
     pending_.clear();
@@ -192,7 +192,7 @@ std::optional<Exchange> SimTerminal::complete(Frame frame)
     return exchange;
 }
 
-void SimTerminal::act(Exchange& exchange)
+void SimTerminal::act(FrameAnswer& exchange)
 {
     const Frame frame = *exchange.frame;
     const Bytes& in = exchange.received;
@@ -246,7 +246,7 @@ void SimTerminal::act(Exchange& exchange)
     }
 }
 
-void SimTerminal::answerCell(Exchange& exchange, Unit& unit)
+void SimTerminal::answerCell(FrameAnswer& exchange, Unit& unit)
 {
     const Bytes& in = exchange.received;
     const int address = in[AddressHighAt] << 8 | in[AddressLowAt];
@@ -322,7 +322,7 @@ const char* frameName(Frame frame)
     return "?";
 }
 
-std::string describe(const Exchange& exchange)
+std::string describe(const FrameAnswer& exchange)
 {
     auto hex = [](std::string& out, const Bytes& bytes, std::size_t masked) {
         char text[4];

@@ -1,4 +1,4 @@
-// The simulated terminal's protocol as a pure state machine: bytes in, exchanges with replies out.
+// The simulated terminal's protocol as a pure state machine: bytes in, frames and answers out.
 #pragma once
 
 #include <array>
@@ -51,7 +51,7 @@ struct ReplyPart {
 };
 
 // One frame as the terminal took it, and what it does about it.
-struct Exchange {
+struct FrameAnswer {
     std::optional<frames::Frame> frame; // none: garbage, dropped without a reply
     Bytes received;                     // the frame's bytes, closing byte included
     bool remote = false;                // answered by the remote terminal
@@ -66,10 +66,10 @@ class SimTerminal
 public:
     explicit SimTerminal(Unit local = {});
 
-    // One byte from the line; an exchange when it completed a frame (or made one garbage).
-    std::optional<Exchange> feed(std::uint8_t byte);
+    // One byte from the line; the frame and its answer when it completed one (or made one garbage).
+    std::optional<FrameAnswer> feed(std::uint8_t byte);
     // The line went quiet while a frame was incomplete: settle it (see the .cpp).
-    std::optional<Exchange> lineIdle();
+    std::optional<FrameAnswer> lineIdle();
     bool framePending() const { return !pending_.empty(); }
 
     bool loggedIn() const { return loggedIn_; }
@@ -93,12 +93,12 @@ public:
 private:
     enum class Parse { Command, RecoveryOrCode, AccessCode, CodeOrConnect };
 
-    std::optional<Exchange> complete(frames::Frame frame);
-    std::optional<Exchange> dropAsGarbage();
+    std::optional<FrameAnswer> complete(frames::Frame frame);
+    std::optional<FrameAnswer> dropAsGarbage();
     void startFrame(std::uint8_t lead);
     int expectedLength() const;
-    void act(Exchange& exchange);
-    void answerCell(Exchange& exchange, Unit& unit);
+    void act(FrameAnswer& exchange);
+    void answerCell(FrameAnswer& exchange, Unit& unit);
     bool codeMatches(const Bytes& code) const;
     bool connectMatches(const Bytes& frame) const;
     Unit& target();
@@ -122,6 +122,6 @@ private:
 // The frame's name for logs ("read cell", "access code", ...).
 const char* frameName(frames::Frame frame);
 // One log line: bytes in hex (access-code characters masked), the frame, the reply.
-std::string describe(const Exchange& exchange);
+std::string describe(const FrameAnswer& exchange);
 
 } // namespace sim

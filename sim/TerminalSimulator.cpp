@@ -136,7 +136,7 @@ void TerminalSimulator::run()
         if (ready < 0 && errno != EINTR) return;
         if (ready < 0 || fds[1].revents != 0) continue; // stopping_ ends the loop
         if (ready == 0) {
-            std::optional<Exchange> settled;
+            std::optional<FrameAnswer> settled;
             {
                 std::lock_guard lock(mutex_);
                 settled = terminal_.lineIdle();
@@ -173,7 +173,7 @@ bool TerminalSimulator::take(const std::uint8_t* bytes, int count)
             rxWire_ = std::max(rxWire_, arrived) + ByteTime;
             if (!sleepUntil(rxWire_)) return false;
         }
-        std::optional<Exchange> exchange;
+        std::optional<FrameAnswer> exchange;
         {
             std::lock_guard lock(mutex_);
             exchange = terminal_.feed(bytes[i]);
@@ -185,9 +185,9 @@ bool TerminalSimulator::take(const std::uint8_t* bytes, int count)
 }
 
 // Sends the reply; false when the simulator stops or hangs up meanwhile.
-bool TerminalSimulator::answer(const Exchange& exchange)
+bool TerminalSimulator::answer(const FrameAnswer& exchange)
 {
-    std::function<void(const Exchange&)> observer;
+    std::function<void(const FrameAnswer&)> observer;
     bool pacing = false;
     {
         std::lock_guard lock(mutex_);
@@ -312,7 +312,7 @@ int TerminalSimulator::garbageCount() const
     return terminal_.garbageCount();
 }
 
-void TerminalSimulator::setObserver(std::function<void(const Exchange&)> observer)
+void TerminalSimulator::setObserver(std::function<void(const FrameAnswer&)> observer)
 {
     std::lock_guard lock(mutex_);
     observer_ = std::move(observer);

@@ -71,7 +71,7 @@ public:
     int garbageCount() const;
 
     // Called on the simulator's thread for every frame, before its reply goes out.
-    void setObserver(std::function<void(const Exchange&)> observer);
+    void setObserver(std::function<void(const FrameAnswer&)> observer);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -80,14 +80,14 @@ private:
     void closeAll();
     void run();
     bool take(const std::uint8_t* bytes, int count);
-    bool answer(const Exchange& exchange);
+    bool answer(const FrameAnswer& exchange);
     bool sleepUntil(Clock::time_point deadline);
     void hangUp();
 
     mutable std::mutex mutex_;
     SimTerminal terminal_;
     QByteArray received_;
-    std::function<void(const Exchange&)> observer_;
+    std::function<void(const FrameAnswer&)> observer_;
     bool pacing_;
 
     const int interByteGapMs_;

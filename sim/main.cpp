@@ -248,8 +248,9 @@ int run(QCoreApplication& app, const sigset_t& endSignals)
     TerminalSimulator simulator(local, options);
     simulator.setRemote(std::move(remote));
     simulator.setFaults(injected);
-    simulator.setObserver(
-        [](const Exchange& exchange) { std::fprintf(stderr, "%s\n", describe(exchange).c_str()); });
+    simulator.setObserver([](const FrameAnswer& exchange) {
+        std::fprintf(stderr, "%s\n", describe(exchange).c_str());
+    });
 
     const QString device = simulator.slavePath();
     const QString linkName = parser.value(o.link);

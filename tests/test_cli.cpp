@@ -283,7 +283,7 @@ private slots:
         QFETCH(QList<int>, reply);
         QFETCH(QString, failure);
         QFETCH(QString, line);
-        Exchange e{frames::Frame(frame), sent, {}, failure};
+        ExchangeRecord e{frames::Frame(frame), sent, {}, failure};
         e.reply.bytes.assign(reply.begin(), reply.end());
         QCOMPARE(FrameTrace::line(12, e), line);
     }

@@ -229,7 +229,7 @@ private slots:
         faults.refusedCells = {5};
         sim_->setFaults(faults);
         sim::TerminalSimulator* terminal = sim_.get();
-        sim_->setObserver([terminal](const sim::Exchange&) { terminal->setFaults({}); });
+        sim_->setObserver([terminal](const sim::FrameAnswer&) { terminal->setFaults({}); });
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
     }
@@ -270,7 +270,7 @@ private slots:
     {
         // Once the last cell of the service data is read, the terminal answers only junk.
         sim::TerminalSimulator* terminal = sim_.get();
-        sim_->setObserver([terminal](const sim::Exchange& exchange) {
+        sim_->setObserver([terminal](const sim::FrameAnswer& exchange) {
             if (exchange.received.size() > 2 && exchange.received[0] == '1' &&
                 exchange.received[1] == 475 / 256 && exchange.received[2] == 475 % 256) {
                 sim::Faults junk;

@@ -121,7 +121,7 @@ class TestFaults : public QObject
     {
         sim::TerminalSimulator* terminal = sim_.get();
         auto count = std::make_shared<int>(0);
-        sim_->setObserver([=, this](const sim::Exchange& exchange) {
+        sim_->setObserver([=, this](const sim::FrameAnswer& exchange) {
             if (!exchange.frame || (*exchange.frame != frames::Frame::ReadCell &&
                                     *exchange.frame != frames::Frame::WriteCell))
                 return;

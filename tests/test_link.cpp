@@ -49,7 +49,7 @@ sim::SimTerminal protocolTerminal(const QString& code)
 QByteArray play(sim::SimTerminal& terminal, const QString& script)
 {
     QByteArray replies;
-    auto collect = [&replies](const std::optional<sim::Exchange>& exchange) {
+    auto collect = [&replies](const std::optional<sim::FrameAnswer>& exchange) {
         if (!exchange) return;
         for (std::uint8_t byte : exchange->replyBytes())
             replies.append(static_cast<char>(byte));

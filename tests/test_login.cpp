@@ -72,7 +72,7 @@ private slots:
         ScopedScriptedPrompts prompts;
         prompts->answers << typeCode("13579");
         // The terminal refuses the first code, then takes it once it is back in step.
-        sim().setObserver([this](const sim::Exchange& exchange) {
+        sim().setObserver([this](const sim::FrameAnswer& exchange) {
             if (exchange.frame == Frame::AccessCode)
                 for (int i = 0; i < 5; ++i)
                     sim().setCell(i, "13579"[i] - '0');

@@ -50,7 +50,8 @@ const std::array<QCommandLineOption, OptCount>& options()
     return all;
 }
 
-struct CommandSpec {
+// The parser's entry for one subcommand: its name, the help it prints and the options it takes.
+struct CommandEntry {
     const char* name;
     const char* arguments; // after the name, as the usage line shows them
     const char* summary;
@@ -59,9 +60,9 @@ struct CommandSpec {
     bool needsOutput;
 };
 
-const std::vector<CommandSpec>& commands()
+const std::vector<CommandEntry>& commands()
 {
-    static const std::vector<CommandSpec> all{
+    static const std::vector<CommandEntry> all{
         {"read",
          "-o FILE.qb7 [-p PORT]",
          "Log in and read the terminal into a .qb7 file: the bytes that \"Odczyt\" then "
@@ -147,14 +148,14 @@ QString general()
         "Usage: qb7 COMMAND [options]\n"
         "The QB7 terminal programmer on the command line: the window's own reading, programming\n"
         "and field rules, without a window.\n\nCommands:\n");
-    for (const CommandSpec& c : commands())
+    for (const CommandEntry& c : commands())
         text +=
             QStringLiteral("  qb7 %1 %2\n").arg(QLatin1String(c.name), QLatin1String(c.arguments));
     text += QStringLiteral("\n'qb7 COMMAND --help' describes one command.\n\n");
     return text + QLatin1String(ExitCodesText);
 }
 
-QString commandHelp(const CommandSpec& c)
+QString commandHelp(const CommandEntry& c)
 {
     QString text = QStringLiteral("Usage: qb7 %1 %2\n%3\nOptions:\n")
                        .arg(QLatin1String(c.name), QLatin1String(c.arguments),
@@ -187,7 +188,7 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv)
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {
         const QString topic = arguments.value(2);
-        for (const CommandSpec& c : commands())
+        for (const CommandEntry& c : commands())
             if (topic == QLatin1String(c.name)) {
                 print(commandHelp(c));
                 return Success;
@@ -195,8 +196,8 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv)
         print(general());
         return Success;
     }
-    const CommandSpec* chosen = nullptr;
-    for (const CommandSpec& c : commands())
+    const CommandEntry* chosen = nullptr;
+    for (const CommandEntry& c : commands())
         if (first == QLatin1String(c.name)) chosen = &c;
     if (!chosen) return usageError(QStringLiteral("unknown command \"%1\"").arg(first));
 

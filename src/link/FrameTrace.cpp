@@ -46,12 +46,12 @@ QString status(int b)
     }
 }
 
-int sentByte(const Exchange& e, int i)
+int sentByte(const ExchangeRecord& e, int i)
 {
     return i < e.sent.size() ? static_cast<unsigned char>(e.sent[i]) : 0;
 }
 
-int address(const Exchange& e)
+int address(const ExchangeRecord& e)
 {
     return sentByte(e, 1) << 8 | sentByte(e, 2);
 }
@@ -63,7 +63,7 @@ QString answered(const FrameReply& reply, int expected)
     return b < 0 ? QStringLiteral("no reply") : QStringLiteral("answered 0x") + hex2(b);
 }
 
-QString meaning(const Exchange& e)
+QString meaning(const ExchangeRecord& e)
 {
     const FrameReply& r = e.reply;
     switch (e.frame) {
@@ -111,17 +111,17 @@ bool FrameTrace::open(const QString& path)
 
 void FrameTrace::attach(TerminalLink& link)
 {
-    link.setExchangeObserver([this](const Exchange& e) { record(e); });
+    link.setExchangeObserver([this](const ExchangeRecord& e) { record(e); });
 }
 
-void FrameTrace::record(const Exchange& exchange)
+void FrameTrace::record(const ExchangeRecord& exchange)
 {
     if (!file_.isOpen()) return;
     file_.write((line(clock_.elapsed(), exchange) + u'\n').toUtf8());
     file_.flush();
 }
 
-QString FrameTrace::line(qint64 ms, const Exchange& e)
+QString FrameTrace::line(qint64 ms, const ExchangeRecord& e)
 {
     QString text = QStringLiteral("%1 ms  > %2  < %3  %4")
                        .arg(ms, 8)

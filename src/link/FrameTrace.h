@@ -18,10 +18,10 @@ public:
     // Watches the link from now on (the link's one observer).
     void attach(TerminalLink& link);
     // Writes the exchange's line at once, so that a trace survives whatever happens next.
-    void record(const Exchange& exchange);
+    void record(const ExchangeRecord& exchange);
 
     // "    1234 ms  > 31 00 05 0D  < 5A 0D  read cell 5 = 0x5A"
-    static QString line(qint64 ms, const Exchange& exchange);
+    static QString line(qint64 ms, const ExchangeRecord& exchange);
 
 private:
     QFile file_;

@@ -74,7 +74,7 @@ void TerminalLink::pause(int ms)
 
 FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
 {
-    Exchange done{frame, {}, {}, {}};
+    ExchangeRecord done{frame, {}, {}, {}};
     try {
         transfer(frame, args, done);
     } catch (const EComPort& e) {
@@ -86,7 +86,7 @@ FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
     return std::move(done.reply);
 }
 
-void TerminalLink::transfer(Frame frame, QByteArrayView args, Exchange& done)
+void TerminalLink::transfer(Frame frame, QByteArrayView args, ExchangeRecord& done)
 {
     const frames::FrameRow& row = frames::entry(frame);
     FrameReply& reply = done.reply;

@@ -19,13 +19,13 @@ struct FrameReply {
 };
 
 // One exchange as it went over the wire, for whoever watches the link (the frame trace).
-struct Exchange {
+struct ExchangeRecord {
     frames::Frame frame;
     QByteArray sent; // every byte handed to the port, CR included
     FrameReply reply;
     QString portFailure; // the port failed during the exchange: why
 };
-using ExchangeObserver = std::function<void(const Exchange&)>;
+using ExchangeObserver = std::function<void(const ExchangeRecord&)>;
 
 class TerminalLink
 {
@@ -68,7 +68,7 @@ public:
 private:
     TComPort& port() const;
     void attach(TComPort& port);
-    void transfer(frames::Frame frame, QByteArrayView args, Exchange& done);
+    void transfer(frames::Frame frame, QByteArrayView args, ExchangeRecord& done);
 
     TComPort* linkPort_ = nullptr;
     std::function<void()> betweenExchanges_;
