@@ -26,6 +26,9 @@ class TConnectForm;
 class TPasswordDlg;
 struct Settings;
 
+// The path switches and the groups they govern, on a form the designed face was set up on.
+PathControls pathControlsOf(const Ui::TForm1& ui);
+
 class TForm1 : public QMainWindow, public DriverForm, public SessionDialogs
 {
     Q_OBJECT
@@ -66,11 +69,7 @@ public:
     DependentEnabling& enabling() { return *enabling_; }
 
     QProgressBar& progressBar() override;
-    ObjectDataFields objectDataFields() override;
-    LinesAndReportsFields linesAndReportsFields() override;
-    GprsPathFields gprsPathFields() override;
-    SmsPathFields smsPathFields() override;
-    ServiceFields serviceFields() override;
+    QWidget* control(const QString& name) override;
     void runPathHandlers() override;
     void setVersionLabel(const QString& text) override;
     bool remoteConnected() const override { return session.remoteConnected; }
