@@ -21,7 +21,6 @@
 #include "editor/Navigation.h"
 #include "editor/RowGridBuilder.h"
 #include "editor/RowViews.h"
-#include "editor/Validators.h"
 #include "image/ConfigImage.h"
 #include "link/LinkTexts.h"
 #include "link/Prompts.h"
@@ -77,7 +76,9 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     // Pages are chosen with the tree only.
     ui->PageControl1->tabBar()->hide();
     buildCommandBar();
-    attachFieldHandlers();
+    // The fields' own handlers, as their section tables give them. A change handler runs once as
+    // it is attached: the access code is never shown in clear, not even the form's initial one.
+    attachSectionHandlers(*this);
 
     help::setContext(*this, help::MainWindow);
     perRowView = false;
@@ -191,21 +192,11 @@ QAction* TForm1::portMenuItem(int port) const
     return portItems_[static_cast<std::size_t>(port - ports::First)];
 }
 
-void TForm1::attachFieldHandlers()
-{
-    // The code is never shown in clear, not even the form's initial one: a change handler runs
-    // once as it is attached.
-    attachSectionHandlers(*this);
-}
-
-// The row grid, the start-up choices of the lists, and the handlers of the switches and views.
+// The row grid and the handlers of the switches and views (the lists' first choices are the
+// form's own).
 void TForm1::buildEditorPages()
 {
     buildRowGrid(*this, grid_, *enabling_);
-    ui->ilp_gprs->setCurrentIndex(ui->ilp_gprs->findText(QStringLiteral("5")));
-    ui->ilp_sgm->setCurrentIndex(0);
-    ui->typ_txt->setCurrentIndex(0);
-    ui->pbxc->setCurrentText(ui->pbxc->itemText(0));
 
     connectGuarded(ui->opc1_0, &QCheckBox::toggled, this, [this] { opc1_0Click(); });
     connectGuarded(ui->opc1_1, &QCheckBox::toggled, this, [this] { opc1_1Click(); });

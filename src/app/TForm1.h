@@ -107,7 +107,6 @@ protected:
 private:
     void buildCommandBar();
     void buildPortMenu();
-    void attachFieldHandlers();
     void buildEditorPages();
     void applySettings(const Settings& settings);
     void showRemoteFace();
