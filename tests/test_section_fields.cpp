@@ -13,8 +13,10 @@
 
 #include "base/CellText.h"
 #include "base/FieldText.h"
+#include "editor/Validators.h"
 #include "image/ConfigImage.h"
 #include "link/TerminalLink.h"
+#include "sections/FieldTable.h"
 #include "sections/GprsPath.h"
 #include "sections/LinesAndReports.h"
 #include "sections/ObjectData.h"
@@ -50,7 +52,7 @@ struct Case {
     Case& convertError(bool v) { return convertError_ = v, *this; }
 };
 
-using Routine = int (*)(EditorSectionForm&);
+using Routine = int (*)(SectionForm&);
 
 constexpr const char* NoSelection = "-";
 
@@ -78,6 +80,7 @@ QString erasedText(int length)
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(SectionTable)
 
 class TestSectionFields : public QObject
 {
@@ -542,7 +545,7 @@ private slots:
         QCOMPARE(state("AlarmText2"), textAt(terminal.cells(), 544));
         QCOMPARE(state("AlarmText3"), QString("kept"));
         QCOMPARE(state("baz_sms1_CB"), QString("0"));
-        QCOMPARE(form_->bar.value(), 44);
+        QCOMPARE(form_->progressBar().value(), 44);
     }
 
     void refusedAttemptsCellDoesNotStopTheSmsPath()
@@ -555,7 +558,51 @@ private slots:
         QCOMPARE(readSmsPath(*form_), 0);
         QCOMPARE(state("ilp_sgm"), QString("4"));
         QCOMPARE(state("typ_txt"), QString("bez numeru obiektu"));
-        QCOMPARE(form_->bar.value(), 100);
+        QCOMPARE(form_->progressBar().value(), 100);
+    }
+
+    // A table that does not fit the form is refused, naming the control.
+    void misfitTableIsCaught_data()
+    {
+        using namespace tableSteps;
+        QTest::addColumn<SectionTable>("table");
+        QTest::addColumn<QString>("message");
+        const QStringList caption{"Title4L"};
+        const auto one = [&](TableField field, TableStep step) {
+            return SectionTable{"40", {std::move(field)}, {std::move(step)}};
+        };
+        QTest::newRow("misspelt name") << one({"local9_ip", caption}, ipAddress("local9_ip", 400))
+                                       << R"(control "local9_ip" is not on the form)";
+        QTest::newRow("list where an edit is")
+            << one({"apn_1", caption}, itemIndex("apn_1", 374))
+            << R"(control "apn_1" is a QLineEdit, not a QComboBox)";
+        QTest::newRow("list without a text")
+            << one({"ilp_gprs", caption}, listText("ilp_gprs", {352, 12}))
+            << R"(control "ilp_gprs" is a list without a text to edit)";
+        QTest::newRow("exit handler on a plain edit")
+            << one(TableField{"apn_1", caption}.onExit(local_ipExit),
+                   compactText("apn_1", 208, 23, 0xFF))
+            << R"(control "apn_1" is a QLineEdit, not a MaskEdit)";
+        QTest::newRow("misspelt caption part")
+            << one({"okr_ping", {"Title4L", "okr_pingX"}}, decimalByte("okr_ping", 368))
+            << R"(control "okr_pingX" is not on the form)";
+        QTest::newRow("field no step stores") << SectionTable{"40", {{"okr_ping", caption}}, {}}
+                                              << R"(control "okr_ping" is stored by no step)";
+        QTest::newRow("stored control without its field")
+            << SectionTable{"40", {}, {decimalByte("okr_ping", 368)}}
+            << R"(control "okr_ping" has no field entry)";
+    }
+
+    void misfitTableIsCaught()
+    {
+        QFETCH(SectionTable, table);
+        QFETCH(QString, message);
+        try {
+            checkSectionTable(table, *form_);
+            QFAIL("no FieldTableError");
+        } catch (const FieldTableError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), "field table: " + message);
+        }
     }
 
 private:

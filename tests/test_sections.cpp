@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 
 #include "AppTestMain.h"
+#include "ScriptedPrompts.h"
 #include "app/TForm1.h"
 #include "base/FieldText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
-#include "ScriptedPrompts.h"
 #include "sections/ObjectData.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
@@ -24,6 +24,17 @@ namespace cells = cellmap::object;
 
 namespace
 {
+
+// The window's object-data fields, found by their names.
+struct ObjectDataFields {
+    MaskEdit& nob;
+    MaskEdit& szi;
+    QCheckBox& opc1_0;
+    QCheckBox& opc1_1;
+    QCheckBox& opc1_2;
+    RadioGroup& CFG1_RG;
+    MaskEdit& tw1_ME;
+};
 
 QList<bool> paths(const ObjectDataFields& f)
 {
@@ -39,7 +50,19 @@ class TestSections : public QObject
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<ScopedScriptedPrompts> prompts_;
-    ObjectDataFields fields() { return form_->objectDataFields(); }
+    template <typename W> W& field(const char* name)
+    {
+        W* control = form_->findChild<W*>(name);
+        if (!control) qFatal("no field %s", name);
+        return *control;
+    }
+    ObjectDataFields fields()
+    {
+        return {field<MaskEdit>("nob"),     field<MaskEdit>("szi"),
+                field<QCheckBox>("opc1_0"), field<QCheckBox>("opc1_1"),
+                field<QCheckBox>("opc1_2"), field<RadioGroup>("CFG1_RG"),
+                field<MaskEdit>("tw1_ME")};
+    }
 
 private slots:
     void init()

@@ -21,10 +21,10 @@
 #include "editor/Navigation.h"
 #include "editor/RowGridBuilder.h"
 #include "editor/RowViews.h"
-#include "editor/Validators.h"
 #include "image/ConfigImage.h"
 #include "link/LinkTexts.h"
 #include "link/Prompts.h"
+#include "sections/SectionTables.h"
 #include "ui_TForm1.h"
 
 namespace
@@ -49,23 +49,36 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false)
 
 } // namespace
 
+PathControls pathControlsOf(const Ui::TForm1& ui)
+{
+    return {ui.opc1_0,
+            ui.opc1_1,
+            ui.opc1_2,
+            ui.ModemType_RG,
+            ui.ParametryStBazowejGB,
+            ui.ParametryOgolneSMSGB,
+            ui.TabSheet4,
+            ui.ParametryOgolneGB,
+            ui.RozkazyUprTelGB,
+            ui.ParametryTelKomGB};
+}
+
 TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settingsPath_(settingsPath)
 {
     // Before the controls exist, so that they take it on creation instead of in a second pass.
     setFont(pixelFont(WindowFont, WindowFontPixels));
     ui->setupUi(this);
-    enabling_ = std::make_unique<DependentEnabling>(
-        grid_, PathControls{ui->opc1_0, ui->opc1_1, ui->opc1_2, ui->ModemType_RG,
-                            ui->ParametryStBazowejGB, ui->ParametryOgolneSMSGB, ui->TabSheet4,
-                            ui->ParametryOgolneGB, ui->RozkazyUprTelGB, ui->ParametryTelKomGB});
+    enabling_ = std::make_unique<DependentEnabling>(grid_, pathControlsOf(*ui));
     for (QLabel* title : ui->PageControl1->findChildren<QLabel*>())
         if (title->property(PageTitleProperty).toBool())
             title->setFont(pixelFont(TitleFont, TitleFontPixels, true));
     // Pages are chosen with the tree only.
     ui->PageControl1->tabBar()->hide();
     buildCommandBar();
-    attachFieldHandlers();
+    // The fields' own handlers, as their section tables give them. A change handler runs once as
+    // it is attached: the access code is never shown in clear, not even the form's initial one.
+    attachSectionHandlers(*this);
 
     help::setContext(*this, help::MainWindow);
     perRowView = false;
@@ -75,6 +88,9 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     applySettings(loadSettings(settingsPath_));
     configImage().fill(0);
     buildEditorPages();
+    // Every field the section tables name is on this form as the class they need: a misspelt
+    // or retyped control stops the program here, in every build.
+    checkSectionTables(*this);
     session.terminalLoginOpen = false;
     session.dialogs = this;
     connectCommands();
@@ -176,25 +192,11 @@ QAction* TForm1::portMenuItem(int port) const
     return portItems_[static_cast<std::size_t>(port - ports::First)];
 }
 
-void TForm1::attachFieldHandlers()
-{
-    attachChangeHandler(*ui->szi, sziChange);
-    attachChangeHandler(*ui->tw1_ME, max_255_validate);
-    sziChange(*ui->szi); // the code is never shown in clear, not even the form's initial one
-    attachChangeHandler(*ui->okr_ping, okr_pingChange);
-    for (MaskEdit* address : {ui->local1_ip, ui->local2_ip, ui->dest1_ip, ui->dest2_ip,
-                              ui->dest3_ip, ui->ip_s1_ME, ui->ip_s2_ME, ui->ip_s3_ME})
-        attachExitHandler(*address, local_ipExit);
-}
-
-// The row grid, the start-up choices of the lists, and the handlers of the switches and views.
+// The row grid and the handlers of the switches and views (the lists' first choices are the
+// form's own).
 void TForm1::buildEditorPages()
 {
     buildRowGrid(*this, grid_, *enabling_);
-    ui->ilp_gprs->setCurrentIndex(ui->ilp_gprs->findText(QStringLiteral("5")));
-    ui->ilp_sgm->setCurrentIndex(0);
-    ui->typ_txt->setCurrentIndex(0);
-    ui->pbxc->setCurrentText(ui->pbxc->itemText(0));
 
     connectGuarded(ui->opc1_0, &QCheckBox::toggled, this, [this] { opc1_0Click(); });
     connectGuarded(ui->opc1_1, &QCheckBox::toggled, this, [this] { opc1_1Click(); });
@@ -366,36 +368,9 @@ QProgressBar& TForm1::progressBar()
     return *ui->ProgressBar1;
 }
 
-ObjectDataFields TForm1::objectDataFields()
+QWidget* TForm1::control(const QString& name)
 {
-    return {*ui->nob, *ui->szi, *ui->opc1_0, *ui->opc1_1, *ui->opc1_2, *ui->CFG1_RG, *ui->tw1_ME};
-}
-
-LinesAndReportsFields TForm1::linesAndReportsFields()
-{
-    return {*ui->baz_sms1_CB,  *ui->baz_sms2_CB,  *ui->baz_sms3_CB, *ui->baz_gprs1_CB,
-            *ui->baz_gprs2_CB, *ui->baz_gprs3_CB, *ui->baz_tel1_CB, *ui->baz_tel2_CB,
-            *ui->baz_tel3_CB,  *ui->lim_a,        *ui->lim_ta,      *ui->lim_s,
-            *ui->lim_ts};
-}
-
-GprsPathFields TForm1::gprsPathFields()
-{
-    return {*ui->apn_1,     *ui->apn_2,    *ui->local1_ip, *ui->local2_ip, *ui->dest1_ip,
-            *ui->dest2_ip,  *ui->dest3_ip, *ui->local_apn, *ui->dest1_apn, *ui->dest2_apn,
-            *ui->dest3_apn, *ui->ilp_gprs, *ui->okr_ping};
-}
-
-SmsPathFields TForm1::smsPathFields()
-{
-    return {*ui->pbx_pin, *ui->pbx1, *ui->pbx2, *ui->pbx3,    *ui->tl_1,
-            *ui->tl_2,    *ui->tl_3, *ui->pbxc, *ui->ilp_sgm, *ui->typ_txt};
-}
-
-ServiceFields TForm1::serviceFields()
-{
-    return {*ui->w_tl_s1_CB, *ui->w_tl_s2_CB, *ui->w_tl_s3_CB, *ui->tl_s1_ME, *ui->tl_s2_ME,
-            *ui->tl_s3_ME,   *ui->ip_s1_ME,   *ui->ip_s2_ME,   *ui->ip_s3_ME};
+    return findChild<QWidget*>(name);
 }
 
 void TForm1::runPathHandlers()

@@ -27,6 +27,9 @@ class TConnectForm;
 class TPasswordDlg;
 struct Settings;
 
+// The path switches and the groups they govern, on a form the designed face was set up on.
+PathControls pathControlsOf(const Ui::TForm1& ui);
+
 class TForm1 : public QMainWindow, public DriverForm, public SessionDialogs
 {
     Q_OBJECT
@@ -65,11 +68,7 @@ public:
     DependentEnabling& enabling() { return *enabling_; }
 
     QProgressBar& progressBar() override;
-    ObjectDataFields objectDataFields() override;
-    LinesAndReportsFields linesAndReportsFields() override;
-    GprsPathFields gprsPathFields() override;
-    SmsPathFields smsPathFields() override;
-    ServiceFields serviceFields() override;
+    QWidget* control(const QString& name) override;
     void runPathHandlers() override;
     void setVersionLabel(const QString& text) override;
     bool remoteConnected() const override { return session.remoteConnected; }
@@ -107,7 +106,6 @@ protected:
 private:
     void buildCommandBar();
     void buildPortMenu();
-    void attachFieldHandlers();
     void buildEditorPages();
     void applySettings(const Settings& settings);
     void showRemoteFace();

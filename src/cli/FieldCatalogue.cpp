@@ -10,6 +10,8 @@
 #include "app/TForm1.h"
 #include "editor/MaskEdit.h"
 #include "editor/RowGrid.h"
+#include "sections/FieldTable.h"
+#include "sections/SectionTables.h"
 #include "ui_TForm1.h"
 
 namespace
@@ -57,78 +59,6 @@ QString caption(const Named& named, const QStringList& parts)
     for (const QString& part : parts)
         if (const QString text = captionPart(named, part); !text.isEmpty()) texts << text;
     return texts.join(QStringLiteral(" / "));
-}
-
-// A field outside the row grid: its control is found by its name.
-struct NamedField {
-    const char* section;
-    const char* name;
-    QStringList captionParts;
-};
-
-// Where the lines' and reports' rows come in the editor's order: the entry with no name.
-constexpr const char* RowsHere = "";
-
-// The fields outside the row grid in the editor's order, section by section.
-const std::vector<NamedField>& namedFields()
-{
-    using L = QStringList;
-    static const std::vector<NamedField> fields{
-        {"10", "nob", L{"Title1L", "nobL"}},
-        {"10", "szi", L{"Title1L", "sziL"}},
-        {"10", "opc1_0", L{"Title1L", "PathsGB", "opc1_0"}},
-        {"10", "opc1_1", L{"Title1L", "PathsGB", "opc1_1"}},
-        {"10", "opc1_2", L{"Title1L", "PathsGB", "opc1_2"}},
-        {"10", "CFG1_RG", L{"Title1L", "CFG1_RG"}},
-        {"10", "tw1_ME", L{"Title1L", "OutputsGB", "tw1_MEL"}},
-        {"20/30", RowsHere, {}},
-        {"20/30", "lim_a", L{"Title2L", "TabSheet2LimL#0"}},
-        {"20/30", "lim_ta", L{"Title2L", "TabSheet2LimL#1"}},
-        {"20/30", "lim_s", L{"Title3L", "TabSheet3LimL#0"}},
-        {"20/30", "lim_ts", L{"Title3L", "TabSheet3LimL#1"}},
-        {"20/30", "baz_gprs1_CB", L{"Title4L", "ParametryBazGB", "baz_gprs1L"}},
-        {"20/30", "baz_gprs2_CB", L{"Title4L", "ParametryBazGB", "baz_gprs2L"}},
-        {"20/30", "baz_gprs3_CB", L{"Title4L", "ParametryBazGB", "baz_gprs3L"}},
-        {"20/30", "baz_sms1_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms1L"}},
-        {"20/30", "baz_sms2_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms2L"}},
-        {"20/30", "baz_sms3_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms3L"}},
-        {"20/30", "baz_tel1_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel1L"}},
-        {"20/30", "baz_tel2_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel2L"}},
-        {"20/30", "baz_tel3_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel3L"}},
-        {"40", "apn_1", L{"Title4L", "ParametryAPNowGB", "apn_1L"}},
-        {"40", "apn_2", L{"Title4L", "ParametryAPNowGB", "apn_2L"}},
-        {"40", "local1_ip", L{"Title4L", "TerminalGB", "local1_ipL"}},
-        {"40", "local2_ip", L{"Title4L", "TerminalGB", "local2_ipL"}},
-        {"40", "local_apn", L{"Title4L", "TerminalGB", "local_apnL"}},
-        {"40", "dest1_ip", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazIPL"}},
-        {"40", "dest1_apn", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazAPNL"}},
-        {"40", "dest2_ip", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazIPL"}},
-        {"40", "dest2_apn", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazAPNL"}},
-        {"40", "dest3_ip", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazIPL"}},
-        {"40", "dest3_apn", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazAPNL"}},
-        {"40", "ilp_gprs", L{"Title4L", "ParametryOgolneGB", "ilp_gprsL"}},
-        {"40", "okr_ping", L{"Title4L", "ParametryOgolneGB", "okr_pingL"}},
-        {"50", "pbx_pin", L{"Title1L", "pbx_pinL"}},
-        {"50", "pbxc", L{"Title5L", "ParametryObiektuGB", "pbxcL"}},
-        {"50", "pbx1", L{"Title5L", "ParametryStBazowejGB", "baz_sms1L"}},
-        {"50", "pbx2", L{"Title5L", "ParametryStBazowejGB", "baz_sms2L"}},
-        {"50", "pbx3", L{"Title5L", "ParametryStBazowejGB", "baz_sms3L"}},
-        {"50", "ilp_sgm", L{"Title5L", "ParametryOgolneSMSGB", "ilp_sgmL"}},
-        {"50", "tl_1", L{"Title5L", "RozkazyUprTelGB", "baz_tel1L"}},
-        {"50", "tl_2", L{"Title5L", "RozkazyUprTelGB", "baz_tel2L"}},
-        {"50", "tl_3", L{"Title5L", "RozkazyUprTelGB", "baz_tel3L"}},
-        {"50", "typ_txt", L{"Title5L", "ParametryTelKomGB", "typ_txtL"}},
-        {"60", "w_tl_s1_CB", L{"Title8L", "DaneSerwisantowGB", "Programator1L"}},
-        {"60", "tl_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "tl_sHeadL"}},
-        {"60", "ip_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "ip_sHeadL"}},
-        {"60", "w_tl_s2_CB", L{"Title8L", "DaneSerwisantowGB", "Programator2L"}},
-        {"60", "tl_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "tl_sHeadL"}},
-        {"60", "ip_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "ip_sHeadL"}},
-        {"60", "w_tl_s3_CB", L{"Title8L", "DaneSerwisantowGB", "Programator3L"}},
-        {"60", "tl_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "tl_sHeadL"}},
-        {"60", "ip_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "ip_sHeadL"}},
-    };
-    return fields;
 }
 
 // The headers of the lines' page and of the reports' page, in the same order.
@@ -219,20 +149,23 @@ void addRow(std::vector<CatalogueField>& out, TForm1& form, const Named& named, 
 
 void addFields(std::vector<CatalogueField>& out, TForm1& form, const Named& named)
 {
-    for (const NamedField& n : namedFields()) {
-        if (n.name[0] == RowsHere[0]) {
-            for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow; ++r)
-                addRow(out, form, named, r);
-            continue;
+    for (const SectionTable* table : sectionTables())
+        for (const TableField& n : table->fields) {
+            if (n.isRows()) {
+                for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow; ++r)
+                    addRow(out, form, named, r);
+                continue;
+            }
+            CatalogueField f;
+            f.section = QString::fromLatin1(table->section);
+            f.key = QString::fromLatin1(n.name);
+            f.caption = caption(named, n.caption);
+            f.control = &tableControl(form, n.name, QWidget::staticMetaObject);
+            f.keyFilter = n.keyFilter;
+            f.exitHandler = n.exitHandler;
+            f.secret = n.secret;
+            out.push_back(std::move(f));
         }
-        CatalogueField f;
-        f.section = QString::fromLatin1(n.section);
-        f.key = QString::fromLatin1(n.name);
-        f.caption = caption(named, n.captionParts);
-        f.control = qobject_cast<QWidget*>(named.value(f.key));
-        Q_ASSERT(f.control);
-        out.push_back(std::move(f));
-    }
 }
 
 } // namespace
@@ -251,10 +184,5 @@ std::vector<CatalogueField> fieldCatalogue(TForm1& form)
 {
     std::vector<CatalogueField> out;
     addFields(out, form, namedControls(form));
-    for (CatalogueField& f : out) {
-        if (f.key == QLatin1String("szi")) f.secret = true;
-        if (f.key.endsWith(QLatin1String("_ip")) || f.key.startsWith(QLatin1String("ip_s")))
-            f.exitHandler = local_ipExit;
-    }
     return out;
 }

@@ -60,6 +60,11 @@ constexpr int rowCell(int first, int r)
 {
     return nth(first, 1, r);
 }
+// Limit n (1..4): alarms, hours for them, reports, hours for them.
+constexpr int rateLimit(int n)
+{
+    return nth(RateLimits.start, 1, n);
+}
 constexpr CellRange alarmText(int line)
 {
     return {nth(AlarmTexts, TextLength, line), TextLength};

@@ -24,8 +24,8 @@ constexpr std::uint8_t ErasedCell = 0xFF;
 
 // The sections after section 10, in their fixed order, with their two messages.
 struct LaterSection {
-    int (*read)(EditorSectionForm&);
-    int (*write)(EditorSectionForm&);
+    int (*read)(SectionForm&);
+    int (*write)(SectionForm&);
     const QString& readFailed;
     const QString& programFailed;
 };

@@ -9,7 +9,7 @@
 class TerminalLink;
 
 // What the drivers need beyond the sections' fields.
-class DriverForm : public EditorSectionForm
+class DriverForm : public SectionForm
 {
 public:
     // The three path switches' handlers, SMS, GPRS, phone, whatever their states.

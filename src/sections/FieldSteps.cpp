@@ -8,6 +8,7 @@
 #include "base/CellText.h"
 #include "base/FieldText.h"
 #include "editor/MaskEdit.h"
+#include "editor/RadioGroup.h"
 #include "editor/Validators.h"
 #include "image/CellAccess.h"
 #include "image/Codecs.h"
@@ -38,20 +39,21 @@ int putCell(int cell, int value)
     return writeCell(cell, value) != 0 ? -1 : 0;
 }
 
-// Several boxes as the bits 0, 1, 2... of one cell.
-template <std::size_t N> FieldStep bitBoxes(int cell, std::array<QCheckBox*, N> boxes)
+// Several boxes as bits of one cell, each box its bit.
+template <std::size_t N>
+FieldStep bitBoxes(int cell, std::array<int, N> bits, std::array<QCheckBox*, N> boxes)
 {
-    return {[cell, boxes] {
+    return {[cell, bits, boxes] {
                 return withCell(cell, [&](int value) {
                     // Each box changes through its normal state change, so its handler runs.
                     for (std::size_t b = 0; b < N; ++b)
-                        boxes[b]->setChecked((value >> b & 1) != 0);
+                        boxes[b]->setChecked((value & bits[b]) != 0);
                 });
             },
-            [cell, boxes] {
+            [cell, bits, boxes] {
                 int value = 0;
                 for (std::size_t b = 0; b < N; ++b)
-                    if (boxes[b]->isChecked()) value |= 1 << b;
+                    if (boxes[b]->isChecked()) value |= bits[b];
                 return putCell(cell, value);
             }};
 }
@@ -145,12 +147,28 @@ FieldStep nonZeroFlag(QCheckBox& box, int cell)
 
 FieldStep switchByte(QCheckBox& box, int cell)
 {
-    return bitBoxes<1>(cell, {&box});
+    return bitBoxes<1>(cell, {0x01}, {&box});
 }
 
 FieldStep flagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third)
 {
-    return bitBoxes<3>(cell, {&first, &second, &third});
+    return flagBits(cell, {0x01, 0x02, 0x04}, first, second, third);
+}
+
+FieldStep flagBits(int cell, std::array<int, 3> bits, QCheckBox& first, QCheckBox& second,
+                   QCheckBox& third)
+{
+    return bitBoxes<3>(cell, bits, {&first, &second, &third});
+}
+
+FieldStep radioIndex(RadioGroup& group, int cell)
+{
+    return {[&group, cell] {
+                return withCell(cell, [&](int v) {
+                    group.setItemIndex(qMin(v, static_cast<int>(group.items().size()) - 1));
+                });
+            },
+            [&group, cell] { return putCell(cell, qMax(group.itemIndex(), 0)); }};
 }
 
 FieldStep fixedText(QLineEdit& field, CellRange cells)
@@ -162,6 +180,32 @@ FieldStep fixedText(QLineEdit& field, CellRange cells)
                 return 0;
             },
             [&field, cells] { return writeFixedText(cells.start, editText(field), cells.count); }};
+}
+
+FieldStep asciiNumber(QLineEdit& field, CellRange cells)
+{
+    return {[&field, cells] {
+                const int number = readAsciiNumber(cells.start, cells.count);
+                if (number == -1) return -1;
+                setFieldText(field, QString::number(number));
+                return 0;
+            },
+            [&field, cells] {
+                return writeAsciiNumber(editText(field), cells.start, cells.count) != 0 ? -1 : 0;
+            }};
+}
+
+FieldStep digitNumber(QLineEdit& field, CellRange cells)
+{
+    return {[&field, cells] {
+                const int number = readDigitNumber(cells.start, cells.count);
+                if (number == -1) return -1;
+                setFieldText(field, QString::number(number));
+                return 0;
+            },
+            [&field, cells] {
+                return writeDigitNumber(editText(field), cells.start, cells.count) != 0 ? -1 : 0;
+            }};
 }
 
 FieldStep asciiDigits(QLineEdit& field, CellRange cells)

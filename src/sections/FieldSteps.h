@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -12,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
+class RadioGroup;
 
 // Both sides return 0, or -1 at a failing cell access; a field text that is no number raises
 // EConvertError from the write side.
@@ -48,9 +50,20 @@ FieldStep nonZeroFlag(QCheckBox& box, int cell);
 FieldStep switchByte(QCheckBox& box, int cell);
 // One cell: bits 0, 1, 2 tick the three boxes; written with the other bits 0.
 FieldStep flagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third);
+// One cell: the three bits of bits tick the three boxes; written with the other bits 0.
+FieldStep flagBits(int cell, std::array<int, 3> bits, QCheckBox& first, QCheckBox& second,
+                   QCheckBox& third);
+// One cell holding the chosen item; a value past the last item chooses the last, no choice is
+// written as 0.
+FieldStep radioIndex(RadioGroup& group, int cell);
 
 // A space-padded text in a fixed run of cells (phones).
 FieldStep fixedText(QLineEdit& field, CellRange cells);
+// A number as ASCII digits, shown without its leading zeros, written right-aligned with '0' in
+// front (the object number).
+FieldStep asciiNumber(QLineEdit& field, CellRange cells);
+// A number as one digit value 0..9 per cell (the installer code).
+FieldStep digitNumber(QLineEdit& field, CellRange cells);
 // Four ASCII digits, read as they stand and written right-aligned with '0' in front (the PIN).
 FieldStep asciiDigits(QLineEdit& field, CellRange cells);
 // Up to maxLength characters without their spaces, then the terminator byte (APN names).

@@ -1,12 +1,8 @@
 #include "sections/GprsPath.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
-#include "editor/MaskEdit.h"
+#include "editor/Validators.h"
 #include "image/CellMap.h"
-#include "sections/FieldSteps.h"
-#include "sections/SectionForm.h"
+#include "sections/FieldTable.h"
 
 namespace cells = cellmap::gprs;
 
@@ -15,36 +11,58 @@ namespace
 
 constexpr int ApnTerminator = 0xFF;
 
-FieldSteps sectionSteps(EditorSectionForm& form)
-{
-    using namespace steps;
-    const GprsPathFields f = form.gprsPathFields();
-    return {
-        ipAddress(f.local1_ip, cells::terminalIp(1)),
-        ipAddress(f.local2_ip, cells::terminalIp(2)),
-        ipAddress(f.dest1_ip, cells::baseIp(1)),
-        ipAddress(f.dest2_ip, cells::baseIp(2)),
-        ipAddress(f.dest3_ip, cells::baseIp(3)),
-        itemIndex(f.local_apn, cells::TerminalApnChoice),
-        itemIndex(f.dest1_apn, cells::baseApnChoice(1)),
-        itemIndex(f.dest2_apn, cells::baseApnChoice(2)),
-        itemIndex(f.dest3_apn, cells::baseApnChoice(3)),
-        compactText(f.apn_1, cells::Apn1.start, cells::ApnMaxLength, ApnTerminator),
-        compactText(f.apn_2, cells::Apn2.start, cells::ApnMaxLength, ApnTerminator),
-        decimalByte(f.okr_ping, cells::PingPeriod),
-        itemNumber(f.ilp_gprs, cells::SendAttempts),
-        progress(form.progressBar(), GprsPathProgress),
-    };
-}
-
 } // namespace
 
-int readGprsPath(EditorSectionForm& form)
+const SectionTable& gprsPathTable()
 {
-    return runReads(sectionSteps(form));
+    using namespace tableSteps;
+    using L = QStringList;
+    using F = TableField;
+    static const SectionTable table{
+        "40",
+        {
+            {"apn_1", L{"Title4L", "ParametryAPNowGB", "apn_1L"}},
+            {"apn_2", L{"Title4L", "ParametryAPNowGB", "apn_2L"}},
+            F{"local1_ip", L{"Title4L", "TerminalGB", "local1_ipL"}}.onExit(local_ipExit),
+            F{"local2_ip", L{"Title4L", "TerminalGB", "local2_ipL"}}.onExit(local_ipExit),
+            {"local_apn", L{"Title4L", "TerminalGB", "local_apnL"}},
+            F{"dest1_ip", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazIPL"}}.onExit(
+                local_ipExit),
+            {"dest1_apn", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazAPNL"}},
+            F{"dest2_ip", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazIPL"}}.onExit(
+                local_ipExit),
+            {"dest2_apn", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazAPNL"}},
+            F{"dest3_ip", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazIPL"}}.onExit(
+                local_ipExit),
+            {"dest3_apn", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazAPNL"}},
+            {"ilp_gprs", L{"Title4L", "ParametryOgolneGB", "ilp_gprsL"}},
+            F{"okr_ping", L{"Title4L", "ParametryOgolneGB", "okr_pingL"}}.onChange(okr_pingChange),
+        },
+        {
+            ipAddress("local1_ip", cells::terminalIp(1)),
+            ipAddress("local2_ip", cells::terminalIp(2)),
+            ipAddress("dest1_ip", cells::baseIp(1)),
+            ipAddress("dest2_ip", cells::baseIp(2)),
+            ipAddress("dest3_ip", cells::baseIp(3)),
+            itemIndex("local_apn", cells::TerminalApnChoice),
+            itemIndex("dest1_apn", cells::baseApnChoice(1)),
+            itemIndex("dest2_apn", cells::baseApnChoice(2)),
+            itemIndex("dest3_apn", cells::baseApnChoice(3)),
+            compactText("apn_1", cells::Apn1.start, cells::ApnMaxLength, ApnTerminator),
+            compactText("apn_2", cells::Apn2.start, cells::ApnMaxLength, ApnTerminator),
+            decimalByte("okr_ping", cells::PingPeriod),
+            itemNumber("ilp_gprs", cells::SendAttempts),
+            progress(GprsPathProgress),
+        }};
+    return table;
 }
 
-int writeGprsPath(EditorSectionForm& form)
+int readGprsPath(SectionForm& form)
 {
-    return runWrites(sectionSteps(form));
+    return runReads(stepsOf(gprsPathTable(), form));
+}
+
+int writeGprsPath(SectionForm& form)
+{
+    return runWrites(stepsOf(gprsPathTable(), form));
 }

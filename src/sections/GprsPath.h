@@ -2,12 +2,15 @@
 // send attempts.
 #pragma once
 
-class EditorSectionForm;
+class SectionForm;
+struct SectionTable;
 
 inline constexpr int GprsPathProgress = 75;
 
+const SectionTable& gprsPathTable();
+
 // 0, or -1 at the first failing cell read (fields set before it keep their new contents).
-int readGprsPath(EditorSectionForm& form);
+int readGprsPath(SectionForm& form);
 // 0, or -1 at the first failing cell write. An emptied ping period or an attempts list without a
 // selection raises EConvertError.
-int writeGprsPath(EditorSectionForm& form);
+int writeGprsPath(SectionForm& form);

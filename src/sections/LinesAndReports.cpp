@@ -3,13 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <array>
 #include <utility>
 
 #include "editor/MaskEdit.h"
 #include "editor/RowGrid.h"
 #include "image/CellMap.h"
-#include "sections/FieldSteps.h"
+#include "sections/FieldTable.h"
 #include "sections/SectionForm.h"
 
 namespace cells = cellmap::rows;
@@ -37,14 +38,13 @@ FieldStep pathGroup(const RowGrid& g, int group, int r)
                              *flags[2][r]);
 }
 
-FieldSteps sectionSteps(EditorSectionForm& form)
+// The rows' parameters, codes and texts, in their fixed order.
+FieldSteps rowSteps(SectionForm& form)
 {
     using namespace steps;
     const RowGrid& g = form.rowGrid();
-    const LinesAndReportsFields f = form.linesAndReportsFields();
     QProgressBar& bar = form.progressBar();
     FieldSteps s;
-
     for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow; ++r) {
         const QCheckBox& active = *g.ActiveFlag[r];
         s.push_back(progress(bar, ParametersProgress + r));
@@ -70,31 +70,68 @@ FieldSteps sectionSteps(EditorSectionForm& form)
         s.push_back(progress(bar, TextsProgress + text++));
         s.push_back(messageText(*g.restoreText(line), cells::restoreText(line)));
     }
-    s.push_back(flagTriple(cells::SmsBasesInUse, f.baz_sms1_CB, f.baz_sms2_CB, f.baz_sms3_CB));
-    s.push_back(flagTriple(cells::GprsBasesInUse, f.baz_gprs1_CB, f.baz_gprs2_CB, f.baz_gprs3_CB));
-    s.push_back(flagTriple(cells::PhonesInUse, f.baz_tel1_CB, f.baz_tel2_CB, f.baz_tel3_CB));
-    // Path flags are read for every row but written only for active ones.
+    return s;
+}
+
+// Path flags are read for every row but written only for active ones.
+FieldSteps pathFlagSteps(SectionForm& form)
+{
+    const RowGrid& g = form.rowGrid();
+    FieldSteps s;
     for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow; ++r) {
-        s.push_back(progress(bar, PathsProgress + r));
+        s.push_back(steps::progress(form.progressBar(), PathsProgress + r));
         for (int group = 0; group < RowGrid::PathGroups; ++group)
-            s.push_back(writtenWhenChecked(*g.ActiveFlag[r], pathGroup(g, group, r)));
+            s.push_back(steps::writtenWhenChecked(*g.ActiveFlag[r], pathGroup(g, group, r)));
     }
-    int limit = cells::RateLimits.start;
-    for (QLineEdit* field : {&f.lim_a, &f.lim_ta, &f.lim_s, &f.lim_ts})
-        s.push_back(bcdByte(*field, limit++));
     return s;
 }
 
 } // namespace
 
-int readLinesAndReports(EditorSectionForm& form)
+const SectionTable& linesAndReportsTable()
 {
-    return runReads(sectionSteps(form));
+    using namespace tableSteps;
+    using L = QStringList;
+    static const SectionTable table{
+        "20/30",
+        {
+            rowFields(),
+            {"lim_a", L{"Title2L", "TabSheet2LimL#0"}},
+            {"lim_ta", L{"Title2L", "TabSheet2LimL#1"}},
+            {"lim_s", L{"Title3L", "TabSheet3LimL#0"}},
+            {"lim_ts", L{"Title3L", "TabSheet3LimL#1"}},
+            {"baz_gprs1_CB", L{"Title4L", "ParametryBazGB", "baz_gprs1L"}},
+            {"baz_gprs2_CB", L{"Title4L", "ParametryBazGB", "baz_gprs2L"}},
+            {"baz_gprs3_CB", L{"Title4L", "ParametryBazGB", "baz_gprs3L"}},
+            {"baz_sms1_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms1L"}},
+            {"baz_sms2_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms2L"}},
+            {"baz_sms3_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms3L"}},
+            {"baz_tel1_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel1L"}},
+            {"baz_tel2_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel2L"}},
+            {"baz_tel3_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel3L"}},
+        },
+        {
+            rows(rowSteps),
+            flagTriple(cells::SmsBasesInUse, "baz_sms1_CB", "baz_sms2_CB", "baz_sms3_CB"),
+            flagTriple(cells::GprsBasesInUse, "baz_gprs1_CB", "baz_gprs2_CB", "baz_gprs3_CB"),
+            flagTriple(cells::PhonesInUse, "baz_tel1_CB", "baz_tel2_CB", "baz_tel3_CB"),
+            rows(pathFlagSteps),
+            bcdByte("lim_a", cells::rateLimit(1)),
+            bcdByte("lim_ta", cells::rateLimit(2)),
+            bcdByte("lim_s", cells::rateLimit(3)),
+            bcdByte("lim_ts", cells::rateLimit(4)),
+        }};
+    return table;
 }
 
-int writeLinesAndReports(EditorSectionForm& form)
+int readLinesAndReports(SectionForm& form)
 {
-    return runWrites(sectionSteps(form));
+    return runReads(stepsOf(linesAndReportsTable(), form));
+}
+
+int writeLinesAndReports(SectionForm& form)
+{
+    return runWrites(stepsOf(linesAndReportsTable(), form));
 }
 
 int readFlagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third)

@@ -2,7 +2,8 @@
 // parameters, codes, line texts, the bases and phones in use, path flags and rate limits.
 #pragma once
 
-class EditorSectionForm;
+class SectionForm;
+struct SectionTable;
 class QCheckBox;
 
 // Progress positions, the same on both sides: parameters, codes, texts, path flags.
@@ -11,10 +12,12 @@ inline constexpr int CodesProgress = 26;      // + row
 inline constexpr int TextsProgress = 42;      // + text 0..15
 inline constexpr int PathsProgress = 58;      // + row
 
+const SectionTable& linesAndReportsTable();
+
 // 0, or -1 at the first failing cell read (controls set before it keep their new contents).
-int readLinesAndReports(EditorSectionForm& form);
+int readLinesAndReports(SectionForm& form);
 // 0, or -1 at the first failing cell write. A field text that is no number raises EConvertError.
-int writeLinesAndReports(EditorSectionForm& form);
+int writeLinesAndReports(SectionForm& form);
 
 // A cell holding three flags in bits 0, 1, 2. Reading sets the boxes through their normal state
 // change; a failing read returns -1 and changes nothing. Writing stores the other bits as 0.

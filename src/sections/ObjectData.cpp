@@ -1,86 +1,45 @@
 #include "sections/ObjectData.h"
 
-#include <QCheckBox>
-#include <QProgressBar>
-#include <array>
-
-#include "base/FieldText.h"
-#include "editor/MaskEdit.h"
-#include "editor/RadioGroup.h"
-#include "image/CellAccess.h"
+#include "editor/Validators.h"
 #include "image/CellMap.h"
-#include "image/Codecs.h"
-#include "sections/SectionForm.h"
+#include "sections/FieldTable.h"
 
 namespace cells = cellmap::object;
 
-namespace
+const SectionTable& objectDataTable()
 {
-
-struct PathBit {
-    QCheckBox& box;
-    int bit;
-};
-
-// In the order the boxes are set: SMS, GPRS, mobile phone.
-std::array<PathBit, 3> pathBits(const ObjectDataFields& f)
-{
-    return {{{f.opc1_0, cells::PathSmsBit},
-             {f.opc1_1, cells::PathGprsBit},
-             {f.opc1_2, cells::PathPhoneBit}}};
+    using namespace tableSteps;
+    using L = QStringList;
+    static const SectionTable table{
+        "10",
+        {
+            {"nob", L{"Title1L", "nobL"}},
+            TableField{"szi", L{"Title1L", "sziL"}}.onChange(sziChange).hidden(),
+            {"opc1_0", L{"Title1L", "PathsGB", "opc1_0"}},
+            {"opc1_1", L{"Title1L", "PathsGB", "opc1_1"}},
+            {"opc1_2", L{"Title1L", "PathsGB", "opc1_2"}},
+            {"CFG1_RG", L{"Title1L", "CFG1_RG"}},
+            TableField{"tw1_ME", L{"Title1L", "OutputsGB", "tw1_MEL"}}.onChange(max_255_validate),
+        },
+        {
+            asciiNumber("nob", cells::ObjectNumber),
+            // Each box changes through its normal state change, so its click handler runs.
+            flagBits(cells::Paths, {cells::PathSmsBit, cells::PathGprsBit, cells::PathPhoneBit},
+                     "opc1_0", "opc1_1", "opc1_2"),
+            radioIndex("CFG1_RG", cells::WorkingMode),
+            decimalByte("tw1_ME", cells::OutputTime),
+            digitNumber("szi", cells::InstallerCode),
+            progress(ObjectDataProgress),
+        }};
+    return table;
 }
-
-} // namespace
 
 int readObjectData(SectionForm& form)
 {
-    const ObjectDataFields f = form.objectDataFields();
-
-    const int objectNumber = readAsciiNumber(cells::ObjectNumber.start, cells::ObjectNumber.count);
-    if (objectNumber == -1) return -1;
-    f.nob.setText(QString::number(objectNumber));
-
-    const int paths = readCell(cells::Paths);
-    if (paths < 0) return -1;
-    // Each box changes through its normal state change, so its click handler runs.
-    for (const PathBit& path : pathBits(f))
-        path.box.setChecked((paths & path.bit) != 0);
-
-    const int mode = readCell(cells::WorkingMode);
-    if (mode < 0) return -1;
-    f.CFG1_RG.setItemIndex(qMin(mode, static_cast<int>(f.CFG1_RG.items().size()) - 1));
-
-    const int outputTime = readCell(cells::OutputTime);
-    if (outputTime < 0) return -1;
-    f.tw1_ME.setText(QString::number(outputTime));
-
-    const int code = readDigitNumber(cells::InstallerCode.start, cells::InstallerCode.count);
-    if (code == -1) return -1;
-    f.szi.setText(QString::number(code));
-
-    form.progressBar().setValue(ObjectDataProgress);
-    return 0;
+    return runReads(stepsOf(objectDataTable(), form));
 }
 
 int writeObjectData(SectionForm& form)
 {
-    const ObjectDataFields f = form.objectDataFields();
-
-    if (writeAsciiNumber(f.nob.text(), cells::ObjectNumber.start, cells::ObjectNumber.count) != 0)
-        return -1;
-
-    int paths = 0;
-    for (const PathBit& path : pathBits(f))
-        if (path.box.isChecked()) paths |= path.bit;
-    if (writeCell(cells::Paths, paths) != 0) return -1;
-
-    if (writeCell(cells::WorkingMode, qMax(f.CFG1_RG.itemIndex(), 0)) != 0) return -1;
-
-    if (writeCell(cells::OutputTime, strToInt(f.tw1_ME.text())) != 0) return -1;
-
-    if (writeDigitNumber(f.szi.text(), cells::InstallerCode.start, cells::InstallerCode.count) != 0)
-        return -1;
-
-    form.progressBar().setValue(ObjectDataProgress);
-    return 0;
+    return runWrites(stepsOf(objectDataTable(), form));
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 class SectionForm;
+struct SectionTable;
 
 inline constexpr int ObjectDataProgress = 10;
+
+const SectionTable& objectDataTable();
 
 // 0, or -1 at the first failing cell access (fields set before it keep their new values).
 int readObjectData(SectionForm& form);

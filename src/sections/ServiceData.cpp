@@ -1,38 +1,52 @@
 #include "sections/ServiceData.h"
 
-#include <QCheckBox>
-
-#include "editor/MaskEdit.h"
+#include "editor/Validators.h"
 #include "image/CellMap.h"
-#include "sections/FieldSteps.h"
-#include "sections/SectionForm.h"
+#include "sections/FieldTable.h"
 
 namespace cells = cellmap::service;
 
-namespace
+const SectionTable& serviceDataTable()
 {
-
-FieldSteps sectionSteps(EditorSectionForm& form)
-{
-    using namespace steps;
-    const ServiceFields f = form.serviceFields();
-    return {
-        switchByte(f.w_tl_s1_CB, cells::enabled(1)), switchByte(f.w_tl_s2_CB, cells::enabled(2)),
-        switchByte(f.w_tl_s3_CB, cells::enabled(3)), fixedText(f.tl_s1_ME, cells::phone(1)),
-        fixedText(f.tl_s2_ME, cells::phone(2)),      fixedText(f.tl_s3_ME, cells::phone(3)),
-        ipAddress(f.ip_s1_ME, cells::ip(1)),         ipAddress(f.ip_s2_ME, cells::ip(2)),
-        ipAddress(f.ip_s3_ME, cells::ip(3)),
-    };
+    using namespace tableSteps;
+    using L = QStringList;
+    using F = TableField;
+    static const SectionTable table{
+        "60",
+        {
+            {"w_tl_s1_CB", L{"Title8L", "DaneSerwisantowGB", "Programator1L"}},
+            {"tl_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "tl_sHeadL"}},
+            F{"ip_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "ip_sHeadL"}}.onExit(
+                local_ipExit),
+            {"w_tl_s2_CB", L{"Title8L", "DaneSerwisantowGB", "Programator2L"}},
+            {"tl_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "tl_sHeadL"}},
+            F{"ip_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "ip_sHeadL"}}.onExit(
+                local_ipExit),
+            {"w_tl_s3_CB", L{"Title8L", "DaneSerwisantowGB", "Programator3L"}},
+            {"tl_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "tl_sHeadL"}},
+            F{"ip_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "ip_sHeadL"}}.onExit(
+                local_ipExit),
+        },
+        {
+            switchByte("w_tl_s1_CB", cells::enabled(1)),
+            switchByte("w_tl_s2_CB", cells::enabled(2)),
+            switchByte("w_tl_s3_CB", cells::enabled(3)),
+            fixedText("tl_s1_ME", cells::phone(1)),
+            fixedText("tl_s2_ME", cells::phone(2)),
+            fixedText("tl_s3_ME", cells::phone(3)),
+            ipAddress("ip_s1_ME", cells::ip(1)),
+            ipAddress("ip_s2_ME", cells::ip(2)),
+            ipAddress("ip_s3_ME", cells::ip(3)),
+        }};
+    return table;
 }
 
-} // namespace
-
-int readServiceData(EditorSectionForm& form)
+int readServiceData(SectionForm& form)
 {
-    return runReads(sectionSteps(form));
+    return runReads(stepsOf(serviceDataTable(), form));
 }
 
-int writeServiceData(EditorSectionForm& form)
+int writeServiceData(SectionForm& form)
 {
-    return runWrites(sectionSteps(form));
+    return runWrites(stepsOf(serviceDataTable(), form));
 }

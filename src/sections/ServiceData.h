@@ -1,9 +1,12 @@
 // Section 60, the service data: three service programmers' switches, phones and addresses.
 #pragma once
 
-class EditorSectionForm;
+class SectionForm;
+struct SectionTable;
+
+const SectionTable& serviceDataTable();
 
 // 0, or -1 at the first failing cell read (fields set before it keep their new contents).
-int readServiceData(EditorSectionForm& form);
+int readServiceData(SectionForm& form);
 // 0, or -1 at the first failing cell write.
-int writeServiceData(EditorSectionForm& form);
+int writeServiceData(SectionForm& form);

@@ -1,48 +1,52 @@
 #include "sections/SmsPath.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
-#include "editor/MaskEdit.h"
 #include "image/CellMap.h"
-#include "sections/FieldSteps.h"
-#include "sections/SectionForm.h"
+#include "sections/FieldTable.h"
 
 namespace cells = cellmap::sms;
 
-namespace
+const SectionTable& smsPathTable()
 {
-
-FieldSteps sectionSteps(EditorSectionForm& form)
-{
-    using namespace steps;
-    const SmsPathFields f = form.smsPathFields();
-    QProgressBar& bar = form.progressBar();
-    return {
-        asciiDigits(f.pbx_pin, cells::Pin),
-        progress(bar, PinProgress),
-        fixedText(f.pbx1, cells::basePhone(1)),
-        fixedText(f.pbx2, cells::basePhone(2)),
-        fixedText(f.pbx3, cells::basePhone(3)),
-        fixedText(f.tl_1, cells::userPhone(1)),
-        fixedText(f.tl_2, cells::userPhone(2)),
-        fixedText(f.tl_3, cells::userPhone(3)),
-        fixedText(*f.pbxc.lineEdit(), cells::Centre),
-        readOnly(progress(bar, PhonesProgress)),
-        readMayFail(itemNumber(f.ilp_sgm, cells::SendAttempts)),
-        itemIndex(f.typ_txt, cells::TextType),
-        progress(bar, SmsPathProgress),
-    };
+    using namespace tableSteps;
+    using L = QStringList;
+    static const SectionTable table{
+        "50",
+        {
+            {"pbx_pin", L{"Title1L", "pbx_pinL"}},
+            {"pbxc", L{"Title5L", "ParametryObiektuGB", "pbxcL"}},
+            {"pbx1", L{"Title5L", "ParametryStBazowejGB", "baz_sms1L"}},
+            {"pbx2", L{"Title5L", "ParametryStBazowejGB", "baz_sms2L"}},
+            {"pbx3", L{"Title5L", "ParametryStBazowejGB", "baz_sms3L"}},
+            {"ilp_sgm", L{"Title5L", "ParametryOgolneSMSGB", "ilp_sgmL"}},
+            {"tl_1", L{"Title5L", "RozkazyUprTelGB", "baz_tel1L"}},
+            {"tl_2", L{"Title5L", "RozkazyUprTelGB", "baz_tel2L"}},
+            {"tl_3", L{"Title5L", "RozkazyUprTelGB", "baz_tel3L"}},
+            {"typ_txt", L{"Title5L", "ParametryTelKomGB", "typ_txtL"}},
+        },
+        {
+            asciiDigits("pbx_pin", cells::Pin),
+            progress(PinProgress),
+            fixedText("pbx1", cells::basePhone(1)),
+            fixedText("pbx2", cells::basePhone(2)),
+            fixedText("pbx3", cells::basePhone(3)),
+            fixedText("tl_1", cells::userPhone(1)),
+            fixedText("tl_2", cells::userPhone(2)),
+            fixedText("tl_3", cells::userPhone(3)),
+            listText("pbxc", cells::Centre),
+            readOnly(progress(PhonesProgress)),
+            readMayFail(itemNumber("ilp_sgm", cells::SendAttempts)),
+            itemIndex("typ_txt", cells::TextType),
+            progress(SmsPathProgress),
+        }};
+    return table;
 }
 
-} // namespace
-
-int readSmsPath(EditorSectionForm& form)
+int readSmsPath(SectionForm& form)
 {
-    return runReads(sectionSteps(form));
+    return runReads(stepsOf(smsPathTable(), form));
 }
 
-int writeSmsPath(EditorSectionForm& form)
+int writeSmsPath(SectionForm& form)
 {
-    return runWrites(sectionSteps(form));
+    return runWrites(stepsOf(smsPathTable(), form));
 }

@@ -2,15 +2,18 @@
 // message form.
 #pragma once
 
-class EditorSectionForm;
+class SectionForm;
+struct SectionTable;
 
 inline constexpr int PinProgress = 85;
 inline constexpr int PhonesProgress = 91; // reading only
 inline constexpr int SmsPathProgress = 100;
 
+const SectionTable& smsPathTable();
+
 // 0, or -1 at the first failing cell read; a failing read of the attempts cell only leaves the
 // list as it was.
-int readSmsPath(EditorSectionForm& form);
+int readSmsPath(SectionForm& form);
 // 0, or -1 at the first failing cell write. An attempts list without a selection raises
 // EConvertError.
-int writeSmsPath(EditorSectionForm& form);
+int writeSmsPath(SectionForm& form);
