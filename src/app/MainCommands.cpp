@@ -6,15 +6,13 @@
 #include <QProgressBar>
 #include <QToolButton>
 
-#include "app/AppTexts.h"
 #include "app/TForm1.h"
 #include "base/Guard.h"
+#include "base/Messages.h"
 #include "editor/LeaveCheck.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
 #include "link/Frames.h"
-#include "link/LinkTexts.h"
-#include "sections/SectionTexts.h"
 #include "ui_TForm1.h"
 
 namespace
@@ -88,7 +86,7 @@ void TForm1::Odczyt1Click()
         session.terminalLoginOpen = false; // the next command logs in anew
         return;
     }
-    prompts().message(texts::InformationTitle, texts::ReadDone);
+    prompts().message(messages::ReadDone);
 }
 
 void TForm1::Programowanie1Click()
@@ -100,7 +98,7 @@ void TForm1::Programowanie1Click()
     if (programAllSections(*this, false) != 0) session.terminalLoginOpen = false;
     const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
     if (reply.at(0) == frames::CR) session.terminalLoginOpen = false; // the terminal ended it
-    prompts().message(texts::InformationTitle, texts::ProgramDone);
+    prompts().message(messages::ProgramDone);
 }
 
 void TForm1::Otwrz1Click()
@@ -116,12 +114,12 @@ void TForm1::Otwrz1Click()
     QByteArray cells;
     switch (readConfigFile(path, cells)) {
     case ConfigFileRead::CannotOpen:
-        prompts().message(texts::ErrorTitle, texts::FileReadError);
+        prompts().message(messages::FileReadError);
         break;
     case ConfigFileRead::Short:
         // The image and the editor keep what they held: a half-replaced image would leak into
         // later saves.
-        prompts().message(texts::ErrorTitle, texts::FileReadError);
+        prompts().message(messages::FileReadError);
         return;
     case ConfigFileRead::Ok:
         configImage().replace(cells);
@@ -140,7 +138,7 @@ void TForm1::Zapisz1Click()
         saveDialog_.fileName = path;
         saveDialog_.folder = QFileInfo(path).absolutePath();
         if (!writeConfigFile(path, configImage().bytes()))
-            prompts().message(texts::ErrorTitle, texts::FileWriteError);
+            prompts().message(messages::FileWriteError);
     }
     moveCursorToClientOrigin();
 }

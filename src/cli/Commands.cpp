@@ -12,10 +12,10 @@
 #include <functional>
 #include <map>
 
-#include "app/AppTexts.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
 #include "base/FieldText.h"
+#include "base/Messages.h"
 #include "cli/Compare.h"
 #include "cli/ConfigText.h"
 #include "cli/Console.h"

@@ -1,9 +1,9 @@
 #include "cli/Compare.h"
 
+#include "base/Prompts.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "image/CellMap.h"
-#include "link/Prompts.h"
 
 void decodeOrFail(Workbench& bench, const QByteArray& cells, const QString& name)
 {

@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "link/LinkTexts.h"
+#include "base/Messages.h"
 
 namespace
 {
@@ -49,13 +49,13 @@ void say(const QString& text)
     std::fflush(stderr);
 }
 
-void ConsolePrompts::message(const QString& title, const QString& text)
+void ConsolePrompts::message(const Message& message)
 {
-    if (title == texts::ErrorTitle) {
-        lastError = text.trimmed();
+    if (message.kind == MessageKind::Error) {
+        lastError = message.text.trimmed();
         return; // the command reports it in its own line, with what failed
     }
-    if (!quiet) say(text.trimmed());
+    if (!quiet) say(message.text.trimmed());
 }
 
 void ConsolePrompts::exceptionBox(const QString& text)

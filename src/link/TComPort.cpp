@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "base/Messages.h"
 #include "link/EComPort.h"
-#include "link/LinkTexts.h"
 #include "link/TerminalLink.h"
 
 #include <sys/stat.h>
