@@ -29,13 +29,15 @@ QSet<QString> matches(const QString& text, const QString& pattern)
 }
 
 // Whether the manual must show a text of this kind. The box titles are checked with their messages;
-// the help text and console lines belong to --help and the manual pages; the filter and suffix of
-// the file dialogs never show as they are written (the dialog splits and appends them).
+// the help texts and console lines belong to --help and the manual pages; the filter and suffix of
+// the file dialogs never show as they are written (the dialog splits and appends them); a
+// diagnostic's words come from the system, after the message the manual explains.
 bool documented(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Title:
     case MessageKind::FileFilter:
+    case MessageKind::Diagnostic:
     case MessageKind::Usage:
     case MessageKind::Console:
         return false;

@@ -49,22 +49,17 @@ QByteArray readConfiguration(const QString& path)
     case ConfigFileRead::Ok:
         return cells;
     case ConfigFileRead::Short:
-        throw CommandFailure(
-            UsageOrFile,
-            QStringLiteral("%1: shorter than the 1024 cells of a configuration").arg(path));
+        throw CommandFailure(UsageOrFile, texts::CliFileShort.arg(path));
     case ConfigFileRead::CannotOpen:
         break;
     }
-    throw CommandFailure(UsageOrFile,
-                         QStringLiteral("%1: cannot be read (missing, not a regular file, or no "
-                                        "permission)")
-                             .arg(path));
+    throw CommandFailure(UsageOrFile, texts::CliFileUnreadable.arg(path));
 }
 
 void writeConfiguration(const QString& path, const QByteArray& cells)
 {
     if (!writeConfigFile(path, cells))
-        throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be written").arg(path));
+        throw CommandFailure(UsageOrFile, texts::CliFileUnwritable.arg(path));
 }
 
 // Everything a command needs: the form and its workbench, the console's seams, the trace.
@@ -82,8 +77,8 @@ public:
         if (!inv.port.isEmpty()) form.session.choosePort(inv.port);
         if (!inv.trace.isEmpty()) {
             if (!trace_.open(inv.trace))
-                throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be written: %2")
-                                                      .arg(inv.trace, trace_.errorString()));
+                throw CommandFailure(
+                    UsageOrFile, texts::CliTraceUnwritable.arg(inv.trace, trace_.errorString()));
             trace_.attach(form.session.link);
         }
     }
@@ -127,7 +122,7 @@ void Run::logIn()
     prompts_.lastError.clear();
     if (session.openTerminalLogin(session.askAccessCode) == 0) return;
     if (!codes_.failure.isEmpty()) throw CommandFailure(LoginFailed, codes_.failure);
-    throw CommandFailure(LoginFailed, failureText(QStringLiteral("login on %1").arg(portName())));
+    throw CommandFailure(LoginFailed, failureText(texts::CliLoginOn.arg(portName())));
 }
 
 QByteArray Run::readTerminal()
@@ -135,12 +130,10 @@ QByteArray Run::readTerminal()
     logIn();
     TForm1& form = bench_.form();
     ProgressLine progress(form.progressBar(), !inv_.quiet);
-    progress.setLabel(QStringLiteral("reading"));
+    progress.setLabel(texts::CliReading);
     if (readAllSections(form) != 0) {
         form.session.terminalLoginOpen = false; // the next command logs in anew
-        throw CommandFailure(
-            TerminalFailed,
-            failureText(QStringLiteral("reading the terminal on %1").arg(portName())));
+        throw CommandFailure(TerminalFailed, failureText(texts::CliReadingOn.arg(portName())));
     }
     // What saving after the read writes: the editor over the cells just read.
     return bench_.encode(configImage().bytes());
@@ -153,7 +146,7 @@ void Run::programTerminal(const QByteArray& cells, const QString& name)
     checkEditorEncodes(form);
     logIn();
     ProgressLine progress(form.progressBar(), !inv_.quiet);
-    progress.setLabel(QStringLiteral("programming"));
+    progress.setLabel(texts::CliProgramming);
     prompts_.lastError.clear();
     const bool failed = programAllSections(form, false) != 0;
     if (failed) form.session.terminalLoginOpen = false;
@@ -161,9 +154,7 @@ void Run::programTerminal(const QByteArray& cells, const QString& name)
     const FrameReply reply = form.session.link.exchange(frames::Frame::EndOfProgramming);
     if (reply.at(0) == frames::CR) form.session.terminalLoginOpen = false;
     if (failed)
-        throw CommandFailure(
-            TerminalFailed,
-            failureText(QStringLiteral("programming the terminal on %1").arg(portName())));
+        throw CommandFailure(TerminalFailed, failureText(texts::CliProgrammingOn.arg(portName())));
 }
 
 int Run::verifyTerminal(const QByteArray& cells, const QString& name)
@@ -175,7 +166,7 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
     QByteArray held = expected;
     {
         ProgressLine progress(bench_.form().progressBar(), !inv_.quiet);
-        progress.setLabel(QStringLiteral("verifying"));
+        progress.setLabel(texts::CliVerifying);
         bench_.form().progressBar().setRange(0, cellmap::CellCount);
         setImageMode(false);
         for (int c = 0; c < cellmap::CellCount; ++c) {
@@ -183,9 +174,7 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
             const int value = readCell(c);
             if (value < 0) {
                 bench_.form().session.terminalLoginOpen = false;
-                throw CommandFailure(
-                    TerminalFailed,
-                    QStringLiteral("verifying: cell %1 could not be read back").arg(c));
+                throw CommandFailure(TerminalFailed, texts::CliCellNotReadBack.arg(c));
             }
             held[c] = static_cast<char>(value);
             bench_.form().progressBar().setValue(c);
@@ -193,9 +182,9 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
         bench_.form().progressBar().setValue(0);
     }
     if (held == expected) return Success;
-    const QString terminal = QStringLiteral("terminal");
+    const QString terminal = texts::CliTerminal;
     const Comparison c = compareConfigurations(bench_, expected, name, held, terminal);
-    say(QStringLiteral("verifying: the terminal on %1 differs from %2").arg(portName(), name));
+    say(texts::CliTerminalDiffers.arg(portName(), name));
     printComparison(c, name, terminal);
     return Differences;
 }
@@ -203,7 +192,7 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
 void Run::printComparison(const Comparison& c, const QString& aName, const QString& bName)
 {
     if (!c.fields.empty()) {
-        out(QStringLiteral("Fields that differ (%1 -> %2):").arg(aName, bName));
+        out(texts::CliFieldsDiffer.arg(aName, bName));
         for (const FieldDifference& d : c.fields) {
             const CatalogueField& f = *d.field;
             out(QStringLiteral("  [%1] %2  %3: %4 -> %5%6")
@@ -216,20 +205,18 @@ void Run::printComparison(const Comparison& c, const QString& aName, const QStri
         if (list.empty()) return;
         out(title);
         for (const int cell : list)
-            out(QStringLiteral("  cell %1: %2 -> %3")
-                    .arg(cell)
-                    .arg(cellByteText(c.a[cell]), cellByteText(c.b[cell])));
+            out(texts::CliCellDiffers.arg(cell).arg(cellByteText(c.a[cell]),
+                                                    cellByteText(c.b[cell])));
     };
-    cells(c.uncoveredCells, QStringLiteral("Cells that no field covers:"));
-    cells(c.hiddenCells, QStringLiteral("Cells that differ while every field reads the same:"));
+    cells(c.uncoveredCells, texts::CliUncoveredCells);
+    cells(c.hiddenCells, texts::CliHiddenCells);
 }
 
 int Run::read()
 {
     const QByteArray cells = readTerminal();
     writeConfiguration(inv_.output, cells);
-    if (!inv_.quiet)
-        say(QStringLiteral("read the terminal on %1 into %2").arg(portName(), inv_.output));
+    if (!inv_.quiet) say(texts::CliReadInto.arg(portName(), inv_.output));
     return Success;
 }
 
@@ -239,16 +226,13 @@ int Run::program()
     const QByteArray cells = readConfiguration(path);
     if (!inv_.backup.isEmpty()) {
         writeConfiguration(inv_.backup, readTerminal());
-        if (!inv_.quiet)
-            say(QStringLiteral("kept the terminal's configuration in %1").arg(inv_.backup));
+        if (!inv_.quiet) say(texts::CliBackupKept.arg(inv_.backup));
     }
     programTerminal(cells, fileName(path));
-    if (!inv_.quiet)
-        say(QStringLiteral("programmed the terminal on %1 from %2").arg(portName(), path));
+    if (!inv_.quiet) say(texts::CliProgrammed.arg(portName(), path));
     if (!inv_.verify) return Success;
     const int result = verifyTerminal(cells, fileName(path));
-    if (result == Success && !inv_.quiet)
-        say(QStringLiteral("verified: every cell written holds its value"));
+    if (result == Success && !inv_.quiet) say(texts::CliVerified);
     return result;
 }
 
@@ -277,7 +261,7 @@ int Run::show()
         const CatalogueField& f = fields[i];
         if (f.section != section) {
             section = f.section;
-            out(QStringLiteral("Section %1").arg(section));
+            out(texts::CliSection.arg(section));
         }
         out(QStringLiteral("  %1  %2 = %3%4")
                 .arg(f.key.leftJustified(20), f.caption,
@@ -313,11 +297,10 @@ int Run::importText()
     const QString& path = inv_.files.at(0);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be read").arg(path));
+        throw CommandFailure(UsageOrFile, texts::CliTextUnreadable.arg(path));
     const QByteArray content = file.read(MostTextFileBytes + 1);
     if (content.size() > MostTextFileBytes)
-        throw CommandFailure(UsageOrFile,
-                             QStringLiteral("%1: too long for a configuration text").arg(path));
+        throw CommandFailure(UsageOrFile, texts::CliTextTooLong.arg(path));
 
     QByteArray base = erasedConfiguration();
     if (!inv_.base.isEmpty()) {
@@ -329,9 +312,8 @@ int Run::importText()
     if (!imported.errors.isEmpty()) {
         for (const QString& e : imported.errors)
             say(QStringLiteral("%1: %2").arg(path, e));
-        throw CommandFailure(UsageOrFile, QStringLiteral("%1: %2 error(s); nothing written")
-                                              .arg(path)
-                                              .arg(imported.errors.size()));
+        throw CommandFailure(UsageOrFile,
+                             texts::CliImportFailed.arg(path).arg(imported.errors.size()));
     }
     writeConfiguration(inv_.output, imported.cells);
     return Success;
@@ -347,19 +329,18 @@ int Run::exec()
     };
     const auto found = commands.find(inv_.command);
     if (found == commands.end())
-        throw CommandFailure(UsageOrFile, QStringLiteral("unknown command %1").arg(inv_.command));
+        throw CommandFailure(UsageOrFile, texts::CliUnknownCommand.arg(inv_.command));
     try {
         return (this->*found->second)();
     } catch (const EComPort& e) {
         bench_.form().session.terminalLoginOpen = false;
-        throw CommandFailure(
-            PortFailed, QStringLiteral("port %1: %2: %3")
-                            .arg(portName(), texts::SerialPortError, QString::fromUtf8(e.what())));
+        throw CommandFailure(PortFailed,
+                             texts::CliPortFailed.arg(portName(), texts::SerialPortError,
+                                                      QString::fromUtf8(e.what())));
     } catch (const EConvertError& e) {
         // As saving it in the window would stop.
-        throw CommandFailure(
-            UsageOrFile,
-            QStringLiteral("a field does not convert: %1").arg(QString::fromUtf8(e.what())));
+        throw CommandFailure(UsageOrFile,
+                             texts::CliFieldNotConverted.arg(QString::fromUtf8(e.what())));
     }
 }
 
