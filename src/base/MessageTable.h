@@ -63,8 +63,9 @@ QB7_TEXT(DisconnectHint,      Hint,        "Rozłącz zdalny terminal")
 QB7_TEXT(PortDevice,          Status,      "Port %1: urządzenie %2")
 QB7_TEXT(PortOpenFailed,      Status,      "Nie można otworzyć portu %1: %2")
 QB7_TEXT(NoSuchDevice,        Status,      "brak urządzenia %1")
-QB7_TEXT(PortNotPermitted,    Status,      "%1 jest zajęty lub brak uprawnień (właściciel %2, grupa %3, tryb %4); "
-                                           "dodaj użytkownika do grupy %3")
+QB7_TEXT(PortNotPermitted,    Status,
+    "%1 jest zajęty lub brak uprawnień (właściciel %2, grupa %3, tryb %4); "
+    "dodaj użytkownika do grupy %3")
 
 // Why a port failed while in use, in the serial port's own terms: shown in the status bar after
 // "Błąd połączenia RS" and in the command line's report.
@@ -96,7 +97,8 @@ QB7_TEXT(TraceNeedsFile,      Console,     "Opcja --trace wymaga nazwy pliku\n")
 
 // The command line qb7 (in English, as its manual page): what a command reports and prints.
 QB7_TEXT(CliFileShort,          Console,     "%1: shorter than the 1024 cells of a configuration")
-QB7_TEXT(CliFileUnreadable,     Console,     "%1: cannot be read (missing, not a regular file, or no permission)")
+QB7_TEXT(CliFileUnreadable,     Console,
+    "%1: cannot be read (missing, not a regular file, or no permission)")
 QB7_TEXT(CliFileUnwritable,     Console,     "%1: cannot be written")
 QB7_TEXT(CliTraceUnwritable,    Console,     "%1: cannot be written: %2")
 QB7_TEXT(CliLoginOn,            Console,     "login on %1")
@@ -158,7 +160,8 @@ QB7_TEXT(CliCellRange,          Console,     "a cell holds 0..255 (0xHH)")
 QB7_TEXT(CliUnknownKey,         Console,     "unknown key")
 QB7_TEXT(CliValueRefused,       Console,     "%1 refused: %2")
 QB7_TEXT(CliChangedLater,       Console,     "line %1: %2: changed to %3 by the fields after it")
-QB7_TEXT(CliCellOfField,        Console,     "line %1: cell.%2: a field writes this cell; set the field")
+QB7_TEXT(CliCellOfField,        Console,
+    "line %1: cell.%2: a field writes this cell; set the field")
 
 // Why a value cannot be set as typing would.
 QB7_TEXT(CliCannotType,         Console,     "the character '%1' cannot be typed here")
@@ -207,11 +210,13 @@ QB7_TEXT(CliPortOption,         Usage,
     "The terminal's port: COM1..COM8 as the window names them (the COMn links in the current "
     "folder), or a device path such as /dev/ttyUSB0. Default: the port in prog_qb7.cfg, else "
     "COM1.")
-QB7_TEXT(CliOutputOption,       Usage,       "The .qb7 file to write (atomically: a failure leaves it as it was).")
+QB7_TEXT(CliOutputOption,       Usage,
+    "The .qb7 file to write (atomically: a failure leaves it as it was).")
 QB7_TEXT(CliBaseOption,         Usage,
     "Start from this .qb7 file: fields the text leaves out keep its values, and the cells "
     "that no field covers keep its bytes (otherwise they are erased, 0xFF).")
-QB7_TEXT(CliBackupOption,       Usage,       "First read the terminal into this .qb7 file; if that fails, nothing is programmed.")
+QB7_TEXT(CliBackupOption,       Usage,
+    "First read the terminal into this .qb7 file; if that fails, nothing is programmed.")
 QB7_TEXT(CliVerifyOption,       Usage,
     "Afterwards read back every cell that was written and compare; differences are listed "
     "by field and the exit code is 1.")

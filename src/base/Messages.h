@@ -11,7 +11,7 @@ enum class MessageKind {
     Error,       // "Błąd": a command failed
     Information, // "Informacja": a command ended, or is waiting
     Warning,     // "Ostrzeżenie": the editor refused a combination
-    Question,    // a yes-or-no box
+    Question,    // "Pytanie": a box that asks before going on
     Exception,   // the text of a failure shown in the standard exception box
     // Texts that are not messages.
     Title,      // the title of a kind of message box
