@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/TPasswordDlg.h"
-#include "link/Prompts.h"
+#include "base/Prompts.h"
 #include "sim/SampleConfig.h"
 
 class BenchPrompts : public Prompts
@@ -14,10 +14,11 @@ class BenchPrompts : public Prompts
 public:
     int failures = 0;
 
-    void message(const QString& title, const QString& text) override
+    void message(const Message& message) override
     {
-        if (title == QStringLiteral("Informacja")) return; // a completion, not a failure
-        std::printf("  message: %s: %s\n", qPrintable(title), qPrintable(text));
+        if (message.kind == MessageKind::Information) return; // a completion, not a failure
+        std::printf("  message: %s: %s\n", qPrintable(titleOf(message.kind)),
+                    qPrintable(message.text));
         ++failures;
     }
     void exceptionBox(const QString& text) override

@@ -15,7 +15,7 @@
 #include "BenchPrompts.h"
 #include "app/TForm1.h"
 #include "app/TPasswordDlg.h"
-#include "link/Prompts.h"
+#include "base/Prompts.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 #include "ui_TForm1.h"

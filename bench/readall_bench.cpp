@@ -13,7 +13,7 @@
 #include "BenchPrompts.h"
 #include "WireTime.h"
 #include "app/TForm1.h"
-#include "link/Prompts.h"
+#include "base/Prompts.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 #include "ui_TForm1.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Messages.h"
 #include "link/EComPort.h"
 #include "link/TComPort.h"
 
@@ -37,14 +38,14 @@ public:
         const int got = static_cast<int>(std::min<qsizetype>(count, unread()));
         if (got > 0) std::memcpy(buffer, replies_.constData() + readAt_, static_cast<size_t>(got));
         readAt_ += got;
-        if (got < count && gone_) fail(QStringLiteral("read"));
+        if (got < count && gone_) fail(texts::PortReadFailed);
         return got;
     }
 
     int write(const char* buffer, int count) override
     {
         if (!open_) throw EComPort("write on a closed port");
-        if (gone_) fail(QStringLiteral("write"));
+        if (gone_) fail(texts::PortWriteFailed);
         const int taken = bytesTaken < 0 ? count : std::min(count, bytesTaken);
         if (bytesTaken >= 0) bytesTaken -= taken;
         written.append(buffer, taken);

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "link/Prompts.h"
+#include "base/Prompts.h"
 
 // For tests: records every (title, text) and answers dialogs from a script.
 class ScriptedPrompts : public Prompts
@@ -16,7 +16,7 @@ class ScriptedPrompts : public Prompts
 public:
     using DialogAnswer = std::function<int(QDialog&)>;
 
-    void message(const QString& title, const QString& text) override;
+    void message(const Message& message) override;
     void exceptionBox(const QString& text) override;
     int exec(QDialog& dialog) override;
     QString openFileName(const FileDialog& dialog) override { return answerFile(dialog); }
@@ -51,9 +51,9 @@ private:
     ScriptedPrompts prompts_;
 };
 
-inline void ScriptedPrompts::message(const QString& title, const QString& text)
+inline void ScriptedPrompts::message(const Message& message)
 {
-    messages.append({title, text});
+    messages.append({titleOf(message.kind), message.text});
 }
 
 inline void ScriptedPrompts::exceptionBox(const QString& text)

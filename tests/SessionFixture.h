@@ -9,10 +9,10 @@
 
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
+#include "base/Prompts.h"
 #include "image/CellAccess.h"
 #include "image/ConfigImage.h"
 #include "link/Frames.h"
-#include "link/Prompts.h"
 #include "link/TerminalSession.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"

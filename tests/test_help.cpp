@@ -1,5 +1,6 @@
 // Help: the manual has a section for every context the program asks for, no broken internal
-// link, and Pomoc and F1 open it there, from any window.
+// link, every message with the text the program shows, and Pomoc and F1 open it there, from any
+// window.
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
@@ -11,11 +12,9 @@
 #include <QtTest>
 
 #include "AppTestMain.h"
-#include "app/AppTexts.h"
 #include "app/Help.h"
 #include "app/TForm1.h"
-#include "editor/EditorTexts.h"
-#include "link/LinkTexts.h"
+#include "base/Messages.h"
 
 namespace
 {
@@ -27,6 +26,42 @@ QSet<QString> matches(const QString& text, const QString& pattern)
     for (auto it = re.globalMatch(text); it.hasNext();)
         found.insert(it.next().captured(1));
     return found;
+}
+
+// Whether the manual must show a text of this kind. The box titles are checked with their messages;
+// the help texts and console lines belong to --help and the manual pages; the filter and suffix of
+// the file dialogs never show as they are written (the dialog splits and appends them); a
+// diagnostic's words come from the system, after the message the manual explains.
+bool documented(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Title:
+    case MessageKind::FileFilter:
+    case MessageKind::Diagnostic:
+    case MessageKind::Usage:
+    case MessageKind::Console:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The text as the manual marks a quoted text, each %1..%9 standing for one or more characters.
+QRegularExpression quotedPattern(const QString& text)
+{
+    QString pattern = QRegularExpression::escape(text);
+    pattern.replace(QRegularExpression(QStringLiteral("\\\\?%[1-9]")), QStringLiteral(".+?"));
+    return QRegularExpression(QStringLiteral("<span class=\"k\">") + pattern +
+                              QStringLiteral("</span>"));
+}
+
+// The manual's section that lists the messages, up to the next section.
+QString messagesSection(const QString& html)
+{
+    const QString start = QStringLiteral("<h2 id=\"komunikaty\">");
+    const qsizetype from = html.indexOf(start);
+    if (from < 0) return {};
+    return html.mid(from, html.indexOf(QStringLiteral("<h2"), from + start.size()) - from);
 }
 
 } // namespace
@@ -89,24 +124,31 @@ private slots:
             QVERIFY2(ids.contains(target), qPrintable(QStringLiteral("#") + target));
     }
 
-    // The manual quotes the program's captions and messages byte for byte, spaces included.
-    void manualQuotesTheProgramsTexts()
+    // The manual's list of messages holds every message of the catalogue and the title of its
+    // box; the manual quotes every other text the window shows. Both byte for byte, spaces
+    // included; a "%1" stands for whatever the program puts there.
+    void manualDocumentsEveryText_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("message");
+        for (const Message* entry : messageCatalogue()) {
+            if (!documented(entry->kind)) continue;
+            QTest::newRow(entry->name) << entry->text << isMessage(entry->kind);
+            if (isMessage(entry->kind) && !titleOf(entry->kind).isEmpty())
+                QTest::addRow("%s: title", entry->name) << titleOf(entry->kind) << true;
+        }
+    }
+
+    void manualDocumentsEveryText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, message);
         QFile file(manual);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
-        const QStringList quoted{
-            texts::InitialCaption, texts::ModelLabel,      texts::OpenHint,
-            texts::SaveHint,       texts::ReadHint,        texts::ProgramHint,
-            texts::ErrorTitle,     texts::NoCommunication, texts::SerialPortError,
-            texts::RangeError,     texts::IncompleteInput, texts::UnknownFailure,
-            texts::ConnectButton,  texts::ConnectHint,     texts::DisconnectButton,
-            texts::DisconnectHint,
-        };
-        for (const QString& text : quoted)
-            QVERIFY2(html.contains(QStringLiteral("<span class=\"k\">") + text +
-                                   QStringLiteral("</span>")),
-                     qPrintable(text));
+        const QString where = message ? messagesSection(html) : html;
+        QVERIFY2(!where.isEmpty(), "the manual has a section of messages");
+        QVERIFY2(where.contains(quotedPattern(text)), qPrintable(text));
     }
 
     void helpOpensTheManualAtTheContextsSection_data()

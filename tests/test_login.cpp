@@ -6,10 +6,10 @@
 #include "DialogAnswers.h"
 #include "ScriptedPrompts.h"
 #include "SessionFixture.h"
+#include "base/Messages.h"
 #include "editor/MaskEdit.h"
 #include "link/ConnectFrame.h"
 #include "link/EComPort.h"
-#include "link/LinkTexts.h"
 
 using frames::Frame;
 

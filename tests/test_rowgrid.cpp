@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 
 #include "AppTestMain.h"
+#include "ScriptedPrompts.h"
 #include "app/TForm1.h"
+#include "base/Messages.h"
 #include "editor/DependentEnabling.h"
-#include "editor/EditorTexts.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "editor/RowGridBuilder.h"
-#include "ScriptedPrompts.h"
 #include "ui_TForm1.h"
 
 namespace

@@ -7,26 +7,24 @@
 #include <array>
 #include <typeinfo>
 
-#include "app/AppTexts.h"
+#include "base/Messages.h"
+#include "base/Prompts.h"
 #include "editor/EditErrors.h"
-#include "editor/EditorTexts.h"
 #include "link/EComPort.h"
-#include "link/LinkTexts.h"
-#include "link/Prompts.h"
 
 namespace
 {
 
 struct MappedFailure {
     const std::type_info& type;
-    const QString& message;
+    const Message& message;
 };
 
 // Exact classes only: a class derived from one of these keeps the standard box.
 const std::array<MappedFailure, 3> Mapped{{
-    {typeid(EDBEditError), texts::IncompleteInput},
-    {typeid(ERangeError), texts::RangeError},
-    {typeid(EComPort), texts::SerialPortError},
+    {typeid(EDBEditError), messages::IncompleteInput},
+    {typeid(ERangeError), messages::RangeError},
+    {typeid(EComPort), messages::SerialPortError},
 }};
 
 void showInStatusBar(const QString& text)
@@ -45,7 +43,7 @@ void handleFailure(std::exception_ptr failure)
     } catch (const std::exception& e) {
         for (const MappedFailure& mapped : Mapped) {
             if (typeid(e) == mapped.type) {
-                prompts().message(texts::ErrorTitle, mapped.message);
+                prompts().message(mapped.message);
                 // The box says only that the port failed; the status bar says why.
                 if (typeid(e) == typeid(EComPort)) showInStatusBar(QString::fromUtf8(e.what()));
                 return;

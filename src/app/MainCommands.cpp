@@ -6,14 +6,12 @@
 #include <QProgressBar>
 #include <QToolButton>
 
-#include "app/AppTexts.h"
 #include "app/TForm1.h"
 #include "base/Guard.h"
+#include "base/Messages.h"
 #include "editor/LeaveCheck.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
-#include "link/LinkTexts.h"
-#include "sections/SectionTexts.h"
 #include "sections/TerminalRun.h"
 #include "ui_TForm1.h"
 
@@ -88,7 +86,7 @@ void TForm1::Odczyt1Click()
 {
     if (!mayLeaveFocusedField()) return;
     if (readTerminal(*this, session, runHooks()) != RunResult::Done) return;
-    prompts().message(texts::InformationTitle, texts::ReadDone);
+    prompts().message(messages::ReadDone);
 }
 
 void TForm1::Programowanie1Click()
@@ -96,7 +94,7 @@ void TForm1::Programowanie1Click()
     if (!mayLeaveFocusedField()) return;
     // A failed section has shown its message; the end of programming is still said.
     if (programTerminal(*this, session, runHooks()) == RunResult::NoLogin) return;
-    prompts().message(texts::InformationTitle, texts::ProgramDone);
+    prompts().message(messages::ProgramDone);
 }
 
 void TForm1::Otwrz1Click()
@@ -112,12 +110,12 @@ void TForm1::Otwrz1Click()
     QByteArray cells;
     switch (readConfigFile(path, cells)) {
     case ConfigFileRead::CannotOpen:
-        prompts().message(texts::ErrorTitle, texts::FileReadError);
+        prompts().message(messages::FileReadError);
         break;
     case ConfigFileRead::Short:
         // The image and the editor keep what they held: a half-replaced image would leak into
         // later saves.
-        prompts().message(texts::ErrorTitle, texts::FileReadError);
+        prompts().message(messages::FileReadError);
         return;
     case ConfigFileRead::Ok:
         configImage().replace(cells);
@@ -136,7 +134,7 @@ void TForm1::Zapisz1Click()
         saveDialog_.fileName = path;
         saveDialog_.folder = QFileInfo(path).absolutePath();
         if (!writeConfigFile(path, configImage().bytes()))
-            prompts().message(texts::ErrorTitle, texts::FileWriteError);
+            prompts().message(messages::FileWriteError);
     }
     moveCursorToClientOrigin();
 }

@@ -1,6 +1,6 @@
 #include "app/PortChoice.h"
 
-#include "app/AppTexts.h"
+#include "base/Messages.h"
 #include "link/TComPort.h"
 
 namespace ports

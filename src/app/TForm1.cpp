@@ -7,7 +7,6 @@
 #include <QShowEvent>
 #include <QTabBar>
 
-#include "app/AppTexts.h"
 #include "app/Help.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
@@ -17,13 +16,13 @@
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
 #include "base/Guard.h"
+#include "base/Messages.h"
+#include "base/Prompts.h"
 #include "editor/LeaveCheck.h"
 #include "editor/Navigation.h"
 #include "editor/RowGridBuilder.h"
 #include "editor/RowViews.h"
 #include "image/ConfigImage.h"
-#include "link/LinkTexts.h"
-#include "link/Prompts.h"
 #include "sections/SectionTables.h"
 #include "ui_TForm1.h"
 

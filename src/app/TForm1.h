@@ -7,10 +7,10 @@
 #include <array>
 #include <memory>
 
+#include "base/Prompts.h"
 #include "editor/DependentEnabling.h"
 #include "editor/RowGrid.h"
 #include "image/CellAccess.h"
-#include "link/Prompts.h"
 #include "link/TerminalSession.h"
 #include "sections/Drivers.h"
 #include "sections/TerminalRun.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/AppTexts.h"
 #include "app/Application.h"
 #include "app/FailureHandler.h"
 #include "app/QuitOnSignal.h"
@@ -13,6 +12,7 @@
 #include "app/TConnectForm.h"
 #include "app/TForm1.h"
 #include "app/TPasswordDlg.h"
+#include "base/Messages.h"
 #include "link/FrameTrace.h"
 
 namespace

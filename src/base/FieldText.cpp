@@ -1,9 +1,9 @@
 #include "base/FieldText.h"
 
+#include "base/Messages.h"
+
 namespace
 {
-
-const QString NotAnInteger = QStringLiteral("'%1' nie jest poprawną liczbą całkowitą");
 
 // Control characters count as blanks around a number, as spaces do.
 bool isBlank(QChar c)
@@ -55,7 +55,7 @@ std::optional<int> parseDecimal(const QString& text)
 int strToInt(const QString& text)
 {
     const std::optional<int> value = parseInteger(text, true);
-    if (!value) throw EConvertError(NotAnInteger.arg(text).toStdString());
+    if (!value) throw EConvertError(texts::NotAnInteger.arg(text).toStdString());
     return *value;
 }
 

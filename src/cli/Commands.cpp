@@ -13,10 +13,10 @@
 #include <map>
 #include <optional>
 
-#include "app/AppTexts.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
 #include "base/FieldText.h"
+#include "base/Messages.h"
 #include "cli/Compare.h"
 #include "cli/ConfigText.h"
 #include "cli/Console.h"
@@ -49,22 +49,17 @@ QByteArray readConfiguration(const QString& path)
     case ConfigFileRead::Ok:
         return cells;
     case ConfigFileRead::Short:
-        throw CommandFailure(
-            UsageOrFile,
-            QStringLiteral("%1: shorter than the 1024 cells of a configuration").arg(path));
+        throw CommandFailure(UsageOrFile, texts::CliFileShort.arg(path));
     case ConfigFileRead::CannotOpen:
         break;
     }
-    throw CommandFailure(UsageOrFile,
-                         QStringLiteral("%1: cannot be read (missing, not a regular file, or no "
-                                        "permission)")
-                             .arg(path));
+    throw CommandFailure(UsageOrFile, texts::CliFileUnreadable.arg(path));
 }
 
 void writeConfiguration(const QString& path, const QByteArray& cells)
 {
     if (!writeConfigFile(path, cells))
-        throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be written").arg(path));
+        throw CommandFailure(UsageOrFile, texts::CliFileUnwritable.arg(path));
 }
 
 // Everything a command needs: the form and its workbench, the console's seams, the trace.
@@ -82,8 +77,8 @@ public:
         if (!inv.port.isEmpty()) form.session.choosePort(inv.port);
         if (!inv.trace.isEmpty()) {
             if (!trace_.open(inv.trace))
-                throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be written: %2")
-                                                      .arg(inv.trace, trace_.errorString()));
+                throw CommandFailure(
+                    UsageOrFile, texts::CliTraceUnwritable.arg(inv.trace, trace_.errorString()));
             trace_.attach(form.session.link);
         }
     }
@@ -122,7 +117,8 @@ QString Run::failureText(const QString& what)
     return prompts_.lastError.isEmpty() ? what : what + QStringLiteral(": ") + prompts_.lastError;
 }
 
-// Why a run ended without its work done, as the command line reports it.
+// Why a run ended without its work done, as the command line reports it; `what` names the run
+// with a place for the port.
 void Run::check(RunResult result, const QString& what)
 {
     switch (result) {
@@ -130,13 +126,11 @@ void Run::check(RunResult result, const QString& what)
         return;
     case RunResult::NoLogin:
         if (!codes_.failure.isEmpty()) throw CommandFailure(LoginFailed, codes_.failure);
-        throw CommandFailure(LoginFailed,
-                             failureText(QStringLiteral("login on %1").arg(portName())));
+        throw CommandFailure(LoginFailed, failureText(texts::CliLoginOn.arg(portName())));
     case RunResult::SectionFailed:
         break;
     }
-    throw CommandFailure(TerminalFailed,
-                         failureText(QStringLiteral("%1 on %2").arg(what, portName())));
+    throw CommandFailure(TerminalFailed, failureText(what.arg(portName())));
 }
 
 RunHooks Run::progressHooks(std::optional<ProgressLine>& progress, const QString& label)
@@ -152,8 +146,8 @@ QByteArray Run::readTerminal()
     TForm1& form = bench_.form();
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
-    check(::readTerminal(form, form.session, progressHooks(progress, QStringLiteral("reading"))),
-          QStringLiteral("reading the terminal"));
+    check(::readTerminal(form, form.session, progressHooks(progress, texts::CliReading)),
+          texts::CliReadingOn);
     // What saving after the read writes: the editor over the cells just read.
     return bench_.encode(configImage().bytes());
 }
@@ -165,8 +159,8 @@ void Run::programTerminal(const QByteArray& cells, const QString& name)
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
     check(::programTerminal(form, form.session,
-                            progressHooks(progress, QStringLiteral("programming"))),
-          QStringLiteral("programming the terminal"));
+                            progressHooks(progress, texts::CliProgramming)),
+          texts::CliProgrammingOn);
 }
 
 int Run::verifyTerminal(const QByteArray& cells, const QString& name)
@@ -180,17 +174,15 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
     int failedCell = -1;
     std::optional<ProgressLine> progress;
     const RunResult result = readBackCells(form, form.session, written, held, failedCell,
-                                           progressHooks(progress, QStringLiteral("verifying")));
+                                           progressHooks(progress, texts::CliVerifying));
     progress.reset();
     if (result == RunResult::SectionFailed)
-        throw CommandFailure(
-            TerminalFailed,
-            QStringLiteral("verifying: cell %1 could not be read back").arg(failedCell));
-    check(result, QStringLiteral("verifying the terminal"));
+        throw CommandFailure(TerminalFailed, texts::CliCellNotReadBack.arg(failedCell));
+    check(result, texts::CliReadingOn);
     if (held == expected) return Success;
-    const QString terminal = QStringLiteral("terminal");
+    const QString terminal = texts::CliTerminal;
     const Comparison c = compareConfigurations(bench_, expected, name, held, terminal);
-    say(QStringLiteral("verifying: the terminal on %1 differs from %2").arg(portName(), name));
+    say(texts::CliTerminalDiffers.arg(portName(), name));
     printComparison(c, name, terminal);
     return Differences;
 }
@@ -198,7 +190,7 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
 void Run::printComparison(const Comparison& c, const QString& aName, const QString& bName)
 {
     if (!c.fields.empty()) {
-        out(QStringLiteral("Fields that differ (%1 -> %2):").arg(aName, bName));
+        out(texts::CliFieldsDiffer.arg(aName, bName));
         for (const FieldDifference& d : c.fields) {
             const CatalogueField& f = *d.field;
             out(QStringLiteral("  [%1] %2  %3: %4 -> %5%6")
@@ -211,20 +203,18 @@ void Run::printComparison(const Comparison& c, const QString& aName, const QStri
         if (list.empty()) return;
         out(title);
         for (const int cell : list)
-            out(QStringLiteral("  cell %1: %2 -> %3")
-                    .arg(cell)
-                    .arg(cellByteText(c.a[cell]), cellByteText(c.b[cell])));
+            out(texts::CliCellDiffers.arg(cell).arg(cellByteText(c.a[cell]),
+                                                    cellByteText(c.b[cell])));
     };
-    cells(c.uncoveredCells, QStringLiteral("Cells that no field covers:"));
-    cells(c.hiddenCells, QStringLiteral("Cells that differ while every field reads the same:"));
+    cells(c.uncoveredCells, texts::CliUncoveredCells);
+    cells(c.hiddenCells, texts::CliHiddenCells);
 }
 
 int Run::read()
 {
     const QByteArray cells = readTerminal();
     writeConfiguration(inv_.output, cells);
-    if (!inv_.quiet)
-        say(QStringLiteral("read the terminal on %1 into %2").arg(portName(), inv_.output));
+    if (!inv_.quiet) say(texts::CliReadInto.arg(portName(), inv_.output));
     return Success;
 }
 
@@ -234,16 +224,13 @@ int Run::program()
     const QByteArray cells = readConfiguration(path);
     if (!inv_.backup.isEmpty()) {
         writeConfiguration(inv_.backup, readTerminal());
-        if (!inv_.quiet)
-            say(QStringLiteral("kept the terminal's configuration in %1").arg(inv_.backup));
+        if (!inv_.quiet) say(texts::CliBackupKept.arg(inv_.backup));
     }
     programTerminal(cells, fileName(path));
-    if (!inv_.quiet)
-        say(QStringLiteral("programmed the terminal on %1 from %2").arg(portName(), path));
+    if (!inv_.quiet) say(texts::CliProgrammed.arg(portName(), path));
     if (!inv_.verify) return Success;
     const int result = verifyTerminal(cells, fileName(path));
-    if (result == Success && !inv_.quiet)
-        say(QStringLiteral("verified: every cell written holds its value"));
+    if (result == Success && !inv_.quiet) say(texts::CliVerified);
     return result;
 }
 
@@ -272,7 +259,7 @@ int Run::show()
         const CatalogueField& f = fields[i];
         if (f.section != section) {
             section = f.section;
-            out(QStringLiteral("Section %1").arg(section));
+            out(texts::CliSection.arg(section));
         }
         out(QStringLiteral("  %1  %2 = %3%4")
                 .arg(f.key.leftJustified(20), f.caption,
@@ -308,11 +295,10 @@ int Run::importText()
     const QString& path = inv_.files.at(0);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw CommandFailure(UsageOrFile, QStringLiteral("%1: cannot be read").arg(path));
+        throw CommandFailure(UsageOrFile, texts::CliTextUnreadable.arg(path));
     const QByteArray content = file.read(MostTextFileBytes + 1);
     if (content.size() > MostTextFileBytes)
-        throw CommandFailure(UsageOrFile,
-                             QStringLiteral("%1: too long for a configuration text").arg(path));
+        throw CommandFailure(UsageOrFile, texts::CliTextTooLong.arg(path));
 
     QByteArray base = erasedConfiguration();
     if (!inv_.base.isEmpty()) {
@@ -324,9 +310,8 @@ int Run::importText()
     if (!imported.errors.isEmpty()) {
         for (const QString& e : imported.errors)
             say(QStringLiteral("%1: %2").arg(path, e));
-        throw CommandFailure(UsageOrFile, QStringLiteral("%1: %2 error(s); nothing written")
-                                              .arg(path)
-                                              .arg(imported.errors.size()));
+        throw CommandFailure(UsageOrFile,
+                             texts::CliImportFailed.arg(path).arg(imported.errors.size()));
     }
     writeConfiguration(inv_.output, imported.cells);
     return Success;
@@ -342,19 +327,18 @@ int Run::exec()
     };
     const auto found = commands.find(inv_.command);
     if (found == commands.end())
-        throw CommandFailure(UsageOrFile, QStringLiteral("unknown command %1").arg(inv_.command));
+        throw CommandFailure(UsageOrFile, texts::CliUnknownCommand.arg(inv_.command));
     try {
         return (this->*found->second)();
     } catch (const EComPort& e) {
         bench_.form().session.terminalLoginOpen = false;
-        throw CommandFailure(
-            PortFailed, QStringLiteral("port %1: %2: %3")
-                            .arg(portName(), texts::SerialPortError, QString::fromUtf8(e.what())));
+        throw CommandFailure(PortFailed,
+                             texts::CliPortFailed.arg(portName(), texts::SerialPortError,
+                                                      QString::fromUtf8(e.what())));
     } catch (const EConvertError& e) {
         // As saving it in the window would stop.
-        throw CommandFailure(
-            UsageOrFile,
-            QStringLiteral("a field does not convert: %1").arg(QString::fromUtf8(e.what())));
+        throw CommandFailure(UsageOrFile,
+                             texts::CliFieldNotConverted.arg(QString::fromUtf8(e.what())));
     }
 }
 

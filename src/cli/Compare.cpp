@@ -1,17 +1,17 @@
 #include "cli/Compare.h"
+#include "base/Messages.h"
 
+#include "base/Prompts.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "image/CellMap.h"
-#include "link/Prompts.h"
 
 void decodeOrFail(Workbench& bench, const QByteArray& cells, const QString& name)
 {
     if (bench.decode(cells, name) == 0) return;
     const auto* console = dynamic_cast<const ConsolePrompts*>(&prompts());
     const QString why = console ? console->lastError : QString();
-    throw CommandFailure(UsageOrFile,
-                         QStringLiteral("%1: does not read as a configuration: %2").arg(name, why));
+    throw CommandFailure(UsageOrFile, texts::CliNotAConfiguration.arg(name, why));
 }
 
 Comparison compareConfigurations(Workbench& bench, const QByteArray& a, const QString& aName,

@@ -1,4 +1,5 @@
 #include "cli/ConfigText.h"
+#include "base/Messages.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -27,14 +28,14 @@ QString unquote(QStringView text, QString& value)
     value.clear();
     qsizetype i = 1;
     for (;; ++i) {
-        if (i >= text.size()) return QStringLiteral("the value's closing quote is missing");
+        if (i >= text.size()) return texts::CliQuoteMissing;
         const QChar c = text[i];
         if (c == u'"') break;
         if (c != u'\\') {
             value += c;
             continue;
         }
-        if (++i >= text.size()) return QStringLiteral("the value's closing quote is missing");
+        if (++i >= text.size()) return texts::CliQuoteMissing;
         const QChar e = text[i];
         if (e == u'"' || e == u'\\') {
             value += e;
@@ -43,12 +44,11 @@ QString unquote(QStringView text, QString& value)
             value += QChar(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
             i += 2;
         } else {
-            return QStringLiteral("unknown escape \\%1 (use \\\", \\\\ or \\xHH)").arg(e);
+            return texts::CliUnknownEscape.arg(e);
         }
     }
     const QStringView rest = text.mid(i + 1).trimmed();
-    if (!rest.isEmpty() && !rest.startsWith(u'#'))
-        return QStringLiteral("text after the value's closing quote");
+    if (!rest.isEmpty() && !rest.startsWith(u'#')) return texts::CliTextAfterQuote;
     return {};
 }
 
@@ -61,7 +61,7 @@ ParsedText parseConfigText(const QByteArray& utf8)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(utf8);
     if (decoder.hasError()) {
-        out.errors << QStringLiteral("the file is not UTF-8 text");
+        out.errors << texts::CliNotUtf8;
         return out;
     }
     QHash<QString, int> seen;
@@ -69,7 +69,7 @@ ParsedText parseConfigText(const QByteArray& utf8)
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const int number = static_cast<int>(n) + 1;
         auto error = [&](const QString& why) {
-            out.errors << QStringLiteral("line %1: %2").arg(number).arg(why);
+            out.errors << texts::CliLineError.arg(number).arg(why);
         };
         QStringView line = QStringView(lines[n]);
         if (line.endsWith(u'\r')) line.chop(1);
@@ -77,12 +77,12 @@ ParsedText parseConfigText(const QByteArray& utf8)
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) {
-            error(QStringLiteral("expected key = value"));
+            error(texts::CliNoKeyValue);
             continue;
         }
         TextEntry entry{number, line.left(eq).trimmed().toString(), {}};
         if (entry.key.isEmpty()) {
-            error(QStringLiteral("the key is missing before '='"));
+            error(texts::CliKeyMissing);
             continue;
         }
         const QStringView raw = line.mid(eq + 1).trimmed();
@@ -97,7 +97,7 @@ ParsedText parseConfigText(const QByteArray& utf8)
             entry.value = (hash < 0 ? raw : raw.left(hash)).trimmed().toString();
         }
         if (const auto earlier = seen.constFind(entry.key); earlier != seen.cend()) {
-            error(QStringLiteral("%1: set again (first on line %2)").arg(entry.key).arg(*earlier));
+            error(texts::CliKeySetAgain.arg(entry.key).arg(*earlier));
             continue;
         }
         seen.insert(entry.key, number);

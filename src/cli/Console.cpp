@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "link/LinkTexts.h"
+#include "base/Messages.h"
 
 namespace
 {
@@ -29,8 +29,9 @@ std::optional<QString> readCodeFromTerminal()
         quiet.c_lflag |= ECHONL;
         tcsetattr(tty, TCSAFLUSH, &quiet);
     }
-    static const char Prompt[] = "Access code: ";
-    [[maybe_unused]] const auto written = write(tty, Prompt, sizeof Prompt - 1);
+    const QByteArray prompt = texts::CliAccessCodePrompt.toLocal8Bit();
+    [[maybe_unused]] const auto written =
+        write(tty, prompt.constData(), std::size_t(prompt.size()));
     QByteArray typed;
     char c = 0;
     while (read(tty, &c, 1) == 1 && c != '\n')
@@ -49,13 +50,13 @@ void say(const QString& text)
     std::fflush(stderr);
 }
 
-void ConsolePrompts::message(const QString& title, const QString& text)
+void ConsolePrompts::message(const Message& message)
 {
-    if (title == texts::ErrorTitle) {
-        lastError = text.trimmed();
+    if (message.kind == MessageKind::Error) {
+        lastError = message.text.trimmed();
         return; // the command reports it in its own line, with what failed
     }
-    if (!quiet) say(text.trimmed());
+    if (!quiet) say(message.text.trimmed());
 }
 
 void ConsolePrompts::exceptionBox(const QString& text)
@@ -86,23 +87,20 @@ std::optional<QString> AccessCodeSource::askAccessCode()
     } else if (!codeFile.isEmpty()) {
         QFile file(codeFile);
         if (!file.open(QIODevice::ReadOnly)) {
-            failure = QStringLiteral("cannot read the code file %1: %2")
-                          .arg(codeFile, file.errorString());
+            failure = texts::CliCodeFileUnreadable.arg(codeFile, file.errorString());
             return std::nullopt;
         }
         code_ = QString::fromLocal8Bit(file.read(MostCodeFileBytes).split('\n').value(0)).trimmed();
     } else {
         code_ = readCodeFromTerminal();
         if (!code_) {
-            failure = QStringLiteral("no access code: set %1, use --code-file FILE, or run on a "
-                                     "terminal to type it")
-                          .arg(QLatin1String(EnvironmentVariable));
+            failure = texts::CliNoAccessCode.arg(QLatin1String(EnvironmentVariable));
             return std::nullopt;
         }
     }
     if (code_->isEmpty()) {
         code_.reset();
-        failure = QStringLiteral("the access code is empty");
+        failure = texts::CliEmptyAccessCode;
     }
     return code_;
 }

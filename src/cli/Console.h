@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "link/Prompts.h"
+#include "base/Prompts.h"
 #include "link/TerminalSession.h"
 
 class QProgressBar;
@@ -22,7 +22,7 @@ public:
     // The last error message the shared code gave, for the command's own one-line report.
     QString lastError;
 
-    void message(const QString& title, const QString& text) override;
+    void message(const Message& message) override;
     void exceptionBox(const QString& text) override;
     int exec(QDialog& dialog) override;
     QString openFileName(const FileDialog& dialog) override;

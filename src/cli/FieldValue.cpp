@@ -1,4 +1,5 @@
 #include "cli/FieldValue.h"
+#include "base/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +36,7 @@ QString filtered(const QString& value, KeyFilter filter)
     for (QChar c : value) {
         QChar key = c;
         filter(key);
-        if (key != c) return QStringLiteral("the character '%1' cannot be typed here").arg(c);
+        if (key != c) return texts::CliCannotType.arg(c);
     }
     return {};
 }
@@ -43,7 +44,7 @@ QString filtered(const QString& value, KeyFilter filter)
 QString setEdit(const CatalogueField& field, QLineEdit& edit, const QString& value)
 {
     // No key types it, and in a text's cells a zero ends the text.
-    if (value.contains(QChar())) return QStringLiteral("the character \\x00 cannot be typed here");
+    if (value.contains(QChar())) return texts::CliCannotTypeZero;
     if (field.keyFilter)
         if (QString why = filtered(value, field.keyFilter); !why.isEmpty()) return why;
     // The mask lays the text into its positions; what does not fit shows in the read-back. A
@@ -63,8 +64,7 @@ QString setList(QComboBox& list, const QString& value)
         return {};
     }
     const int index = value.isEmpty() ? -1 : list.findText(value, Qt::MatchExactly);
-    if (index < 0 && !value.isEmpty())
-        return QStringLiteral("not one of %1").arg(itemList(comboItems(list)));
+    if (index < 0 && !value.isEmpty()) return texts::CliNotOneOf.arg(itemList(comboItems(list)));
     list.setCurrentIndex(index);
     return {};
 }
@@ -73,21 +73,19 @@ QString setControl(const CatalogueField& field, const QString& value)
 {
     QWidget* control = field.control;
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
-        if (value != QLatin1String("0") && value != QLatin1String("1"))
-            return QStringLiteral("must be 0 or 1");
+        if (value != QLatin1String("0") && value != QLatin1String("1")) return texts::CliZeroOrOne;
         box->setChecked(value == QLatin1String("1"));
         return {};
     }
     if (auto* group = qobject_cast<RadioGroup*>(control)) {
         const int index = value.isEmpty() ? -1 : group->items().indexOf(value);
-        if (index < 0 && !value.isEmpty())
-            return QStringLiteral("not one of %1").arg(itemList(group->items()));
+        if (index < 0 && !value.isEmpty()) return texts::CliNotOneOf.arg(itemList(group->items()));
         group->setItemIndex(index);
         return {};
     }
     if (auto* list = qobject_cast<QComboBox*>(control)) return setList(*list, value);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return setEdit(field, *edit, value);
-    return QStringLiteral("cannot be set");
+    return texts::CliCannotSet;
 }
 
 } // namespace
@@ -109,8 +107,8 @@ QString setFieldValue(const CatalogueField& field, const QString& value)
 {
     if (QString why = setControl(field, value); !why.isEmpty()) return why;
     if (const QString kept = fieldValue(field); kept != value) {
-        if (field.secret) return QStringLiteral("the editor would not keep it as written");
-        return QStringLiteral("the editor would make it %1").arg(quotedValue(kept));
+        if (field.secret) return texts::CliNotKept;
+        return texts::CliWouldMake.arg(quotedValue(kept));
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "cli/TextForm.h"
+#include "base/Messages.h"
 
 #include <map>
 #include <vector>
@@ -31,10 +32,8 @@ QString conversionError(const QString& message, const AppliedValues& applied)
     for (const auto& [f, e] : applied)
         if (!f->secret && !e->value.trimmed().isEmpty() &&
             message.contains(u'\'' + fieldValue(*f) + u'\''))
-            return QStringLiteral("line %1: %2: \"%3\" is not a number")
-                .arg(e->line)
-                .arg(e->key, e->value);
-    return QStringLiteral("a value is not a number where one is needed: %1").arg(message);
+            return texts::CliNotANumber.arg(e->line).arg(e->key, e->value);
+    return texts::CliNoNumber.arg(message);
 }
 
 } // namespace
@@ -51,8 +50,8 @@ QString shownValue(const CatalogueField& field, const QString& value)
 
 QString stateMarks(const FieldState& state)
 {
-    if (!state.stored) return QStringLiteral("  [inactive]");
-    if (!state.enabled) return QStringLiteral("  [disabled]");
+    if (!state.stored) return texts::CliInactiveMark;
+    if (!state.enabled) return texts::CliDisabledMark;
     return {};
 }
 
@@ -67,16 +66,13 @@ QString configurationText(Workbench& bench, const QString& name)
     const QByteArray cells = configImage().bytes();
     const FieldStates states = bench.states();
     const auto& fields = bench.fields();
-    QString text =
-        QStringLiteral("# qb7 configuration text from %1 (UTF-8). Change the values, keep the "
-                       "keys;\n# then: qb7 import THIS.txt -o NEW.qb7 [--base OLD.qb7]\n")
-            .arg(name);
+    QString text = texts::CliTextHeader.arg(name);
     QString section;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const CatalogueField& f = fields[i];
         if (f.section != section) {
             section = f.section;
-            text += QStringLiteral("\n# Section %1\n").arg(section);
+            text += texts::CliTextSection.arg(section);
         }
         text += QStringLiteral("# %1%2\n").arg(f.caption, stateMarks(states[i]));
         text += textLine(f.key, savedText(f, states[i].value)) + u'\n';
@@ -86,7 +82,7 @@ QString configurationText(Workbench& bench, const QString& name)
     bool header = false;
     for (int c = 0; c < cellmap::CellCount; ++c) {
         if (written[std::size_t(c)] || cells[c] == ErasedCell) continue;
-        if (!header) text += QStringLiteral("\n# Cells that no field covers (not erased)\n");
+        if (!header) text += texts::CliTextUncoveredCells;
         header = true;
         text +=
             textLine(QLatin1String(CellKeyPrefix) + QString::number(c), cellByteText(cells[c])) +
@@ -103,46 +99,42 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
     AppliedValues applied;
     for (const TextEntry& e : parsed.entries) {
         auto error = [&](const QString& why) {
-            errors << QStringLiteral("line %1: %2: %3").arg(e.line).arg(e.key, why);
+            errors << texts::CliKeyError.arg(e.line).arg(e.key, why);
         };
         if (e.key.startsWith(QLatin1String(CellKeyPrefix))) {
             bool okCell = false, okValue = false;
             const int cell = e.key.mid(int(qstrlen(CellKeyPrefix))).toInt(&okCell, 10);
             const int value = e.value.toInt(&okValue, 0);
             if (!okCell || cell < 0 || cell >= cellmap::CellCount)
-                error(QStringLiteral("no such cell (0..1023)"));
+                error(texts::CliNoSuchCell);
             else if (!okValue || value < 0 || value > 255)
-                error(QStringLiteral("a cell holds 0..255 (0xHH)"));
+                error(texts::CliCellRange);
             else
                 rawCells[cell] = {value, e.line};
             continue;
         }
         const CatalogueField* f = bench.field(e.key);
         if (!f) {
-            error(QStringLiteral("unknown key"));
+            error(texts::CliUnknownKey);
             continue;
         }
         if (const QString why = bench.set(*f, e.value); !why.isEmpty())
-            error(QStringLiteral("%1 refused: %2").arg(quotedValue(shownValue(*f, e.value)), why));
+            error(texts::CliValueRefused.arg(quotedValue(shownValue(*f, e.value)), why));
         else
             applied.emplace_back(f, &e);
     }
     // A later value may have changed an earlier one through the editor's handlers.
     for (const auto& [f, e] : applied)
         if (const QString now = fieldValue(*f); now != e->value)
-            errors << QStringLiteral("line %1: %2: changed to %3 by the fields after it")
-                          .arg(e->line)
-                          .arg(f->key, quotedValue(shownValue(*f, now)));
+            errors << texts::CliChangedLater.arg(e->line).arg(f->key,
+                                                              quotedValue(shownValue(*f, now)));
     ImportedText out;
     if (errors.isEmpty()) {
         try {
             const std::vector<bool> written = bench.writtenCells();
             for (const auto& [cell, valueLine] : rawCells) {
                 if (written[std::size_t(cell)])
-                    errors << QStringLiteral(
-                                  "line %1: cell.%2: a field writes this cell; set the field")
-                                  .arg(valueLine.second)
-                                  .arg(cell);
+                    errors << texts::CliCellOfField.arg(valueLine.second).arg(cell);
                 base[cell] = static_cast<char>(valueLine.first);
             }
             out.cells = bench.encode(base);

@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-#include "editor/EditorTexts.h"
+#include "base/Messages.h"
+#include "base/Prompts.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "editor/RowGridBuilder.h"
 #include "editor/RowKinds.h"
-#include "link/Prompts.h"
 
 namespace
 {
@@ -85,7 +85,7 @@ void DependentEnabling::opc1_2Click()
     } else if (!enfora() || !paths_.opc1_1->isChecked()) {
         enablePhoneGroups(true);
     } else {
-        prompts().message(texts::WarningTitle, texts::GprsFirst);
+        prompts().message(messages::GprsFirst);
         paths_.opc1_2->setChecked(false); // runs this handler again, which disables the groups
     }
     refreshAllRowPaths();

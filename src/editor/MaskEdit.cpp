@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 
 #include "base/Guard.h"
+#include "base/Messages.h"
 #include "editor/EditErrors.h"
-#include "editor/EditorTexts.h"
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent)
 {

@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QLabel>
 
+#include "base/Messages.h"
 #include "editor/DependentEnabling.h"
-#include "editor/EditorTexts.h"
 #include "editor/MaskEdit.h"
 #include "editor/RowKinds.h"
 #include "editor/Validators.h"

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "base/Messages.h"
 #include "link/EComPort.h"
-#include "link/LinkTexts.h"
 #include "link/TerminalLink.h"
 
 #include <sys/stat.h>
@@ -69,12 +69,12 @@ void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
     writeTimeoutConstantMs_ = constantMs;
 }
 
-void TComPort::fail(const QString& action)
+void TComPort::fail(const QString& failure)
 {
     const QString detail = serial_.errorString();
     close();
     if (failureListener_) failureListener_();
-    throw EComPort(QStringLiteral("%1 %2: %3").arg(action, port_, detail).toStdString());
+    throw EComPort(failure.arg(port_, detail).toStdString());
 }
 
 void TComPort::open()
@@ -112,15 +112,14 @@ bool TComPort::connected() const
 
 int TComPort::read(char* buffer, int count)
 {
-    if (!serial_.isOpen())
-        throw EComPort(QStringLiteral("read on closed port %1").arg(port_).toStdString());
+    if (!serial_.isOpen()) throw EComPort(texts::PortClosedRead.arg(port_).toStdString());
     QDeadlineTimer deadline(readTimeoutMs_);
     int got = 0;
     while (got < count) {
         // Bytes already buffered do not wake waitForReadyRead(): take them first.
         if (serial_.bytesAvailable() > 0) {
             const qint64 n = serial_.read(buffer + got, count - got);
-            if (n < 0) fail(QStringLiteral("read"));
+            if (n < 0) fail(texts::PortReadFailed);
             got += static_cast<int>(n);
             continue;
         }
@@ -132,7 +131,7 @@ int TComPort::read(char* buffer, int count)
                 break;
             }
             // The far side hung up or the device went away: close rather than spin on it.
-            fail(QStringLiteral("read"));
+            fail(texts::PortReadFailed);
         }
     }
     return got;
@@ -140,16 +139,15 @@ int TComPort::read(char* buffer, int count)
 
 int TComPort::write(const char* buffer, int count)
 {
-    if (!serial_.isOpen())
-        throw EComPort(QStringLiteral("write on closed port %1").arg(port_).toStdString());
-    if (serial_.write(buffer, count) != count) fail(QStringLiteral("write"));
+    if (!serial_.isOpen()) throw EComPort(texts::PortClosedWrite.arg(port_).toStdString());
+    if (serial_.write(buffer, count) != count) fail(texts::PortWriteFailed);
     const int timeout = writeTimeoutPerByteMs_ * count + writeTimeoutConstantMs_;
     if (!serial_.waitForBytesWritten(timeout)) {
         if (serial_.error() == QSerialPort::TimeoutError) {
             serial_.clearError();
             return 0;
         }
-        fail(QStringLiteral("write"));
+        fail(texts::PortWriteFailed);
     }
     return count;
 }

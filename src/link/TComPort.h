@@ -55,8 +55,9 @@ public:
     static void setStartFolder(const QString& folder);
 
 protected:
-    // Closes the port, tells the failure listener and raises EComPort.
-    [[noreturn]] void fail(const QString& action);
+    // Closes the port, tells the failure listener and raises EComPort: failure names the port (%1)
+    // and the system's reason (%2).
+    [[noreturn]] void fail(const QString& failure);
 
 private:
     friend class TerminalLink; // keeps link_ so that a destroyed port stops being its port

@@ -1,9 +1,9 @@
 #include "link/TerminalSession.h"
 
+#include "base/Messages.h"
+#include "base/Prompts.h"
 #include "link/ConnectFrame.h"
 #include "link/Frames.h"
-#include "link/LinkTexts.h"
-#include "link/Prompts.h"
 
 using frames::Frame;
 
@@ -52,7 +52,7 @@ int TerminalSession::openTerminalLogin(bool askCode)
         }
         if (!accepted) {
             terminalLoginOpen = false;
-            prompts().message(texts::ErrorTitle, texts::NoCommunication);
+            prompts().message(messages::NoCommunication);
             return -1;
         }
     }

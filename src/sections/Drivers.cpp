@@ -3,16 +3,15 @@
 #include <QProgressBar>
 #include <array>
 
+#include "base/Messages.h"
+#include "base/Prompts.h"
 #include "image/CellAccess.h"
 #include "image/ConfigImage.h"
 #include "link/Frames.h"
-#include "link/LinkTexts.h"
-#include "link/Prompts.h"
 #include "link/TerminalLink.h"
 #include "sections/GprsPath.h"
 #include "sections/LinesAndReports.h"
 #include "sections/ObjectData.h"
-#include "sections/SectionTexts.h"
 #include "sections/ServiceData.h"
 #include "sections/SmsPath.h"
 
@@ -26,24 +25,25 @@ constexpr std::uint8_t ErasedCell = 0xFF;
 struct LaterSection {
     int (*read)(SectionForm&);
     int (*write)(SectionForm&);
-    const QString& readFailed;
-    const QString& programFailed;
+    const Message& readFailed;
+    const Message& programFailed;
 };
 
 const std::array<LaterSection, 4>& laterSections()
 {
     static const std::array<LaterSection, 4> sections{{
-        {readLinesAndReports, writeLinesAndReports, texts::ReadFailed20, texts::ProgramFailed20},
-        {readGprsPath, writeGprsPath, texts::ReadFailed40, texts::ProgramFailed40},
-        {readSmsPath, writeSmsPath, texts::ReadFailed50, texts::ProgramFailed50},
-        {readServiceData, writeServiceData, texts::ReadFailed60, texts::ProgramFailed60},
+        {readLinesAndReports, writeLinesAndReports, messages::ReadFailed20,
+         messages::ProgramFailed20},
+        {readGprsPath, writeGprsPath, messages::ReadFailed40, messages::ProgramFailed40},
+        {readSmsPath, writeSmsPath, messages::ReadFailed50, messages::ProgramFailed50},
+        {readServiceData, writeServiceData, messages::ReadFailed60, messages::ProgramFailed60},
     }};
     return sections;
 }
 
-int fail(const QString& message)
+int fail(const Message& message)
 {
-    prompts().message(texts::ErrorTitle, message);
+    prompts().message(message);
     return -1;
 }
 
@@ -60,10 +60,10 @@ int readAllSections(DriverForm& form, const QString& fileName)
 
     if (readObjectData(form) != 0 && readObjectData(form) != 0) {
         if (form.remoteConnected()) {
-            prompts().message(texts::InformationTitle, texts::ConnectingToTerminal);
+            prompts().message(messages::ConnectingToTerminal);
             return -1;
         }
-        return fail(texts::ReadFailed10);
+        return fail(messages::ReadFailed10);
     }
     form.runPathHandlers();
     for (const LaterSection& section : laterSections())
@@ -76,7 +76,7 @@ int readAllSections(DriverForm& form, const QString& fileName)
 int programAllSections(DriverForm& form, bool imageMode)
 {
     setImageMode(imageMode);
-    if (writeObjectData(form) != 0) return fail(texts::ProgramFailed10);
+    if (writeObjectData(form) != 0) return fail(messages::ProgramFailed10);
     for (const LaterSection& section : laterSections())
         if (section.write(form) != 0) return fail(section.programFailed);
     form.progressBar().setValue(0);

@@ -1,4 +1,4 @@
-#include "link/Prompts.h"
+#include "base/Prompts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,9 +11,9 @@ namespace
 class WidgetPrompts : public Prompts
 {
 public:
-    void message(const QString& title, const QString& text) override
+    void message(const Message& message) override
     {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok,
+        QMessageBox box(QMessageBox::NoIcon, titleOf(message.kind), message.text, QMessageBox::Ok,
                         QApplication::activeWindow());
         box.exec();
     }

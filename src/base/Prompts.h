@@ -1,8 +1,11 @@
 // The one seam through which every message box and every modal dialog result passes, so that
-// tests can answer from a script and never block. The link is the lowest layer that shows dialogs.
+// tests can answer from a script and never block. It sits in the bottom layer, so every layer
+// that shows a box reaches it without depending on the terminal link.
 #pragma once
 
 #include <QString>
+
+#include "base/Messages.h"
 
 class QDialog;
 
@@ -19,8 +22,8 @@ class Prompts
 {
 public:
     virtual ~Prompts() = default;
-    // A message box with one OK button and no icon.
-    virtual void message(const QString& title, const QString& text) = 0;
+    // A message box of the catalogue with one OK button and no icon, titled after its kind.
+    virtual void message(const Message& message) = 0;
     // The platform's standard box for an exception that has no message of its own.
     virtual void exceptionBox(const QString& text) = 0;
     // Shows the dialog modally; returns its result code.

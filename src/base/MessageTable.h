@@ -1,0 +1,239 @@
+// The one table of the program's user-visible texts: identifier, kind, text, one row each.
+// Read only through base/Messages.h, which turns each row into an entry of the catalogue.
+// Texts are UTF-8 and byte for byte as shown: every space counts.
+// clang-format off
+
+// The titles of the message boxes, one per kind of message.
+QB7_TEXT(ErrorTitle,          Title,       "Błąd")
+QB7_TEXT(InformationTitle,    Title,       "Informacja")
+QB7_TEXT(WarningTitle,        Title,       "Ostrzeżenie")
+QB7_TEXT(QuestionTitle,       Title,       "Pytanie")
+
+// Message boxes of the terminal link.
+QB7_TEXT(NoCommunication,     Error,       "Brak komunikacji z terminalem lub błędny kod   ")
+
+// Message boxes of the failure handler.
+QB7_TEXT(IncompleteInput,     Error,       "Wpisz wszystkie cyfry lub wciśnij Esc")
+QB7_TEXT(RangeError,          Error,       "Błąd zakresu")
+QB7_TEXT(SerialPortError,     Error,       "Błąd połączenia RS")
+QB7_TEXT(UnknownFailure,      Exception,   "Nieznany błąd programu")
+QB7_TEXT(NotAnInteger,        Exception,   "'%1' nie jest poprawną liczbą całkowitą")
+
+// Message boxes of the read and program runs.
+QB7_TEXT(ConnectingToTerminal, Information, "Trwa łączenie z terminalem")
+QB7_TEXT(ReadFailed10,        Error,       "Błąd wczytania sekcji 10")
+QB7_TEXT(ReadFailed20,        Error,       "Błąd wczytania sekcji 20 lub 30")
+QB7_TEXT(ReadFailed40,        Error,       "Błąd wczytania sekcji 40")
+QB7_TEXT(ReadFailed50,        Error,       "Błąd wczytania sekcji 50")
+QB7_TEXT(ReadFailed60,        Error,       "Błąd wczytania sekcji 60")
+QB7_TEXT(ProgramFailed10,     Error,       "Błąd programowania sekcji 10")
+QB7_TEXT(ProgramFailed20,     Error,       "Błąd programowania sekcji 20 lub 30")
+QB7_TEXT(ProgramFailed40,     Error,       "Błąd programowania sekcji 40")
+QB7_TEXT(ProgramFailed50,     Error,       "Błąd programowania sekcji 50")
+QB7_TEXT(ProgramFailed60,     Error,       "Błąd programowania sekcji 60")
+QB7_TEXT(ReadDone,            Information, "Zakończono odczyt terminala")
+QB7_TEXT(ProgramDone,         Information, "Zakończono programowanie terminala")
+
+// Message boxes of the files.
+QB7_TEXT(FileReadError,       Error,       "Błąd odczytu pliku")
+QB7_TEXT(FileWriteError,      Error,       "Błąd zapisu pliku")
+
+// Message boxes of the editor.
+QB7_TEXT(GprsFirst,           Warning,     "Najpierw  należy wyłączyć  \"Tor GPRS\"")
+
+// The main window: caption, labels, buttons, hints.
+QB7_TEXT(InitialCaption,      Caption,     "Programator Kelvaro  ")
+QB7_TEXT(PortCaption,         Caption,     "Programator QB7         ( %1 )")
+QB7_TEXT(ModelLabel,          Label,       "Kelvaro QB7")
+QB7_TEXT(FileLabel,           Label,       "Dane z pliku %1")
+QB7_TEXT(VersionLabel,        Label,       "Wersja v.%1.%2%3 w.%4%5")
+QB7_TEXT(VersionReadFailed,   Label,       "Błąd odczytu wersji")
+QB7_TEXT(DelayUnit,           Label,       "* 10 ms")
+QB7_TEXT(ConnectButton,       Button,      " ZP połącz ")
+QB7_TEXT(DisconnectButton,    Button,      "ZP rozłącz")
+QB7_TEXT(OpenHint,            Hint,        "Otwórz program")
+QB7_TEXT(SaveHint,            Hint,        "Zapisz program")
+QB7_TEXT(ReadHint,            Hint,        "Odczytaj terminal")
+QB7_TEXT(ProgramHint,         Hint,        "Programowanie terminala")
+QB7_TEXT(ConnectHint,         Hint,        "Połącz zdalny terminal")
+QB7_TEXT(DisconnectHint,      Hint,        "Rozłącz zdalny terminal")
+
+// The status bar: the device a port resolved to, and why a port would not open (shown after
+// "Błąd połączenia RS").
+QB7_TEXT(PortDevice,          Status,      "Port %1: urządzenie %2")
+QB7_TEXT(PortOpenFailed,      Status,      "Nie można otworzyć portu %1: %2")
+QB7_TEXT(NoSuchDevice,        Status,      "brak urządzenia %1")
+QB7_TEXT(PortNotPermitted,    Status,
+    "%1 jest zajęty lub brak uprawnień (właściciel %2, grupa %3, tryb %4); "
+    "dodaj użytkownika do grupy %3")
+
+// Why a port failed while in use, in the serial port's own terms: shown in the status bar after
+// "Błąd połączenia RS" and in the command line's report.
+QB7_TEXT(PortReadFailed,      Diagnostic,  "read %1: %2")
+QB7_TEXT(PortWriteFailed,     Diagnostic,  "write %1: %2")
+QB7_TEXT(PortClosedRead,      Diagnostic,  "read on closed port %1")
+QB7_TEXT(PortClosedWrite,     Diagnostic,  "write on closed port %1")
+
+// The file dialogs. The filter is "Plik terminala (*.qb7) |*.qb7|Wszystkie pliki|*.*" in the
+// file dialog's own notation.
+QB7_TEXT(OpenDialogTitle,     FileDialog,  "Otwieranie")
+QB7_TEXT(SaveDialogTitle,     FileDialog,  "Zapisywanie")
+QB7_TEXT(ConfigFileFilter,    FileFilter,  "Plik terminala (*.qb7);;Wszystkie pliki (*)")
+QB7_TEXT(ConfigFileSuffix,    FileFilter,  "qb7")
+
+// The programmer's own command line.
+QB7_TEXT(Usage,               Usage,
+    "Użycie: qb7-programmer [--trace PLIK]\n"
+    "Programator terminala QB7. Ustawienia są w pliku prog_qb7.cfg w folderze, z którego\n"
+    "program uruchomiono.\n"
+    "\n"
+    "  --help               ten opis\n"
+    "  --trace PLIK         zapisuje do PLIKU każdą wymianę z terminalem: czas w ms, bajty\n"
+    "                       w obie strony i ich znaczenie (kod dostępu zamaskowany)\n"
+    "  --exit-when-shown    do pomiarów: wypisuje \"shown\", gdy okno główne jest pokazane,\n"
+    "                       i kończy pracę\n")
+QB7_TEXT(TraceOpenFailed,     Console,     "Nie można zapisać pliku %1: %2\n")
+QB7_TEXT(TraceNeedsFile,      Console,     "Opcja --trace wymaga nazwy pliku\n")
+
+// The command line qb7 (in English, as its manual page): what a command reports and prints.
+QB7_TEXT(CliFileShort,          Console,     "%1: shorter than the 1024 cells of a configuration")
+QB7_TEXT(CliFileUnreadable,     Console,
+    "%1: cannot be read (missing, not a regular file, or no permission)")
+QB7_TEXT(CliFileUnwritable,     Console,     "%1: cannot be written")
+QB7_TEXT(CliTraceUnwritable,    Console,     "%1: cannot be written: %2")
+QB7_TEXT(CliLoginOn,            Console,     "login on %1")
+QB7_TEXT(CliReading,            Console,     "reading")
+QB7_TEXT(CliReadingOn,          Console,     "reading the terminal on %1")
+QB7_TEXT(CliProgramming,        Console,     "programming")
+QB7_TEXT(CliProgrammingOn,      Console,     "programming the terminal on %1")
+QB7_TEXT(CliVerifying,          Console,     "verifying")
+QB7_TEXT(CliCellNotReadBack,    Console,     "verifying: cell %1 could not be read back")
+QB7_TEXT(CliTerminal,           Console,     "terminal")
+QB7_TEXT(CliTerminalDiffers,    Console,     "verifying: the terminal on %1 differs from %2")
+QB7_TEXT(CliFieldsDiffer,       Console,     "Fields that differ (%1 -> %2):")
+QB7_TEXT(CliCellDiffers,        Console,     "  cell %1: %2 -> %3")
+QB7_TEXT(CliUncoveredCells,     Console,     "Cells that no field covers:")
+QB7_TEXT(CliHiddenCells,        Console,     "Cells that differ while every field reads the same:")
+QB7_TEXT(CliReadInto,           Console,     "read the terminal on %1 into %2")
+QB7_TEXT(CliBackupKept,         Console,     "kept the terminal's configuration in %1")
+QB7_TEXT(CliProgrammed,         Console,     "programmed the terminal on %1 from %2")
+QB7_TEXT(CliVerified,           Console,     "verified: every cell written holds its value")
+QB7_TEXT(CliSection,            Console,     "Section %1")
+QB7_TEXT(CliTextUnreadable,     Console,     "%1: cannot be read")
+QB7_TEXT(CliTextTooLong,        Console,     "%1: too long for a configuration text")
+QB7_TEXT(CliImportFailed,       Console,     "%1: %2 error(s); nothing written")
+QB7_TEXT(CliUnknownCommand,     Console,     "unknown command %1")
+QB7_TEXT(CliPortFailed,         Console,     "port %1: %2: %3")
+QB7_TEXT(CliFieldNotConverted,  Console,     "a field does not convert: %1")
+QB7_TEXT(CliNotAConfiguration,  Console,     "%1: does not read as a configuration: %2")
+
+// Where the access code comes from.
+QB7_TEXT(CliCodeFileUnreadable, Console,     "cannot read the code file %1: %2")
+QB7_TEXT(CliNoAccessCode, Console,
+    "no access code: set %1, use --code-file FILE, or run on a terminal to type it")
+QB7_TEXT(CliEmptyAccessCode,    Console,     "the access code is empty")
+QB7_TEXT(CliAccessCodePrompt,   Console,     "Access code: ")
+
+// Reading the text form of a configuration.
+QB7_TEXT(CliQuoteMissing,       Console,     "the value's closing quote is missing")
+QB7_TEXT(CliUnknownEscape,      Console,     "unknown escape \\%1 (use \\\", \\\\ or \\xHH)")
+QB7_TEXT(CliTextAfterQuote,     Console,     "text after the value's closing quote")
+QB7_TEXT(CliNotUtf8,            Console,     "the file is not UTF-8 text")
+QB7_TEXT(CliLineError,          Console,     "line %1: %2")
+QB7_TEXT(CliNoKeyValue,         Console,     "expected key = value")
+QB7_TEXT(CliKeyMissing,         Console,     "the key is missing before '='")
+QB7_TEXT(CliKeySetAgain,        Console,     "%1: set again (first on line %2)")
+
+// The text form of a configuration and importing it.
+QB7_TEXT(CliNotANumber,         Console,     "line %1: %2: \"%3\" is not a number")
+QB7_TEXT(CliNoNumber,           Console,     "a value is not a number where one is needed: %1")
+QB7_TEXT(CliInactiveMark,       Console,     "  [inactive]")
+QB7_TEXT(CliDisabledMark,       Console,     "  [disabled]")
+QB7_TEXT(CliTextHeader, Console,
+    "# qb7 configuration text from %1 (UTF-8). Change the values, keep the keys;\n"
+    "# then: qb7 import THIS.txt -o NEW.qb7 [--base OLD.qb7]\n")
+QB7_TEXT(CliTextSection,        Console,     "\n# Section %1\n")
+QB7_TEXT(CliTextUncoveredCells, Console,     "\n# Cells that no field covers (not erased)\n")
+QB7_TEXT(CliKeyError,           Console,     "line %1: %2: %3")
+QB7_TEXT(CliNoSuchCell,         Console,     "no such cell (0..1023)")
+QB7_TEXT(CliCellRange,          Console,     "a cell holds 0..255 (0xHH)")
+QB7_TEXT(CliUnknownKey,         Console,     "unknown key")
+QB7_TEXT(CliValueRefused,       Console,     "%1 refused: %2")
+QB7_TEXT(CliChangedLater,       Console,     "line %1: %2: changed to %3 by the fields after it")
+QB7_TEXT(CliCellOfField,        Console,
+    "line %1: cell.%2: a field writes this cell; set the field")
+
+// Why a value cannot be set as typing would.
+QB7_TEXT(CliCannotType,         Console,     "the character '%1' cannot be typed here")
+QB7_TEXT(CliCannotTypeZero,     Console,     "the character \\x00 cannot be typed here")
+QB7_TEXT(CliNotOneOf,           Console,     "not one of %1")
+QB7_TEXT(CliZeroOrOne,          Console,     "must be 0 or 1")
+QB7_TEXT(CliCannotSet,          Console,     "cannot be set")
+QB7_TEXT(CliNotKept,            Console,     "the editor would not keep it as written")
+QB7_TEXT(CliWouldMake,          Console,     "the editor would make it %1")
+
+// The command line's help (qb7 --help, qb7 COMMAND --help) and its usage errors.
+QB7_TEXT(CliUsage,              Usage,
+    "Usage: qb7 COMMAND [options]\n"
+    "The QB7 terminal programmer on the command line: the window's own reading, programming\n"
+    "and field rules, without a window.\n\nCommands:\n")
+QB7_TEXT(CliMoreHelp,           Usage,       "\n'qb7 COMMAND --help' describes one command.\n\n")
+QB7_TEXT(CliCommandUsage,       Usage,       "Usage: qb7 %1 %2\n%3\nOptions:\n")
+QB7_TEXT(CliExitCodes,          Usage,
+    "Exit codes:\n"
+    "  0  success (diff: the files are equal)\n"
+    "  1  diff: the files differ; program --verify: the terminal differs\n"
+    "  2  bad arguments, or a file that cannot be read, written or understood\n"
+    "  3  the serial port would not open or failed\n"
+    "  4  login failed: no access code, or the terminal did not take it\n"
+    "  5  the terminal failed a section while reading, programming or verifying\n")
+QB7_TEXT(CliReadSummary,        Usage,
+    "Log in and read the terminal into a .qb7 file: the bytes that \"Odczyt\" then "
+    "\"Zapisz\" give in the window.")
+QB7_TEXT(CliProgramSummary,     Usage,
+    "Log in and program the terminal from a .qb7 file, as \"Otwórz\" then "
+    "\"Programowanie\" do in the window.")
+QB7_TEXT(CliShowSummary,        Usage,
+    "Every field of every section in the editor's order: section, key, caption, value. "
+    "[inactive] marks a field its row does not store, [disabled] one the editor greys out.")
+QB7_TEXT(CliDiffSummary,        Usage,
+    "The fields that differ, then the cells that differ although no field shows it. Exit "
+    "0 when the files are equal, 1 when they differ, 2 on error.")
+QB7_TEXT(CliExportSummary,      Usage,
+    "The configuration as text on standard output: one key = \"value\" a line, the caption "
+    "as a comment above it, UTF-8.")
+QB7_TEXT(CliImportSummary,      Usage,
+    "Make a .qb7 file from a text as export writes it. Every value is checked with the "
+    "editor's own masks and rules; each error names its line and key, and nothing is "
+    "written while there is one.")
+QB7_TEXT(CliPortOption,         Usage,
+    "The terminal's port: COM1..COM8 as the window names them (the COMn links in the current "
+    "folder), or a device path such as /dev/ttyUSB0. Default: the port in prog_qb7.cfg, else "
+    "COM1.")
+QB7_TEXT(CliOutputOption,       Usage,
+    "The .qb7 file to write (atomically: a failure leaves it as it was).")
+QB7_TEXT(CliBaseOption,         Usage,
+    "Start from this .qb7 file: fields the text leaves out keep its values, and the cells "
+    "that no field covers keep its bytes (otherwise they are erased, 0xFF).")
+QB7_TEXT(CliBackupOption,       Usage,
+    "First read the terminal into this .qb7 file; if that fails, nothing is programmed.")
+QB7_TEXT(CliVerifyOption,       Usage,
+    "Afterwards read back every cell that was written and compare; differences are listed "
+    "by field and the exit code is 1.")
+QB7_TEXT(CliJsonOption,         Usage,       "Print the fields as a JSON array.")
+QB7_TEXT(CliCodeFileOption,     Usage,
+    "Read the access code from the first line of FILE. Without it the code comes from the "
+    "environment variable QB7_ACCESS_CODE, else it is asked on the terminal without echo. "
+    "No option takes the code itself: it would show in process listings and shell history.")
+QB7_TEXT(CliTraceOption,        Usage,
+    "Write every exchange with the terminal to FILE: time in ms, bytes each way in hex, and "
+    "their meaning (the access code masked).")
+QB7_TEXT(CliQuietOption,        Usage,       "No progress bar and no notes; errors only.")
+QB7_TEXT(CliHelpOption,         Usage,       "This text.")
+QB7_TEXT(CliSeeHelp,            Console,     " (qb7 --help)")
+QB7_TEXT(CliNeedsCommand,       Console,     "a command is needed")
+QB7_TEXT(CliNoSuchCommand,      Console,     "unknown command \"%1\"")
+QB7_TEXT(CliTakes,              Console,     "qb7 %1 takes %2")
+QB7_TEXT(CliNeedsOutput,        Console,     "qb7 %1 needs -o FILE")
+
+// clang-format on

@@ -1,0 +1,36 @@
+#include "base/Messages.h"
+
+#include <array>
+
+namespace
+{
+
+constexpr std::array Catalogue{
+#define QB7_TEXT(name, kind, literal) &messages::name,
+#include "base/MessageTable.h"
+#undef QB7_TEXT
+};
+
+} // namespace
+
+std::span<const Message* const> messageCatalogue()
+{
+    return Catalogue;
+}
+
+const QString& titleOf(MessageKind kind)
+{
+    static const QString none;
+    switch (kind) {
+    case MessageKind::Error:
+        return texts::ErrorTitle;
+    case MessageKind::Information:
+        return texts::InformationTitle;
+    case MessageKind::Warning:
+        return texts::WarningTitle;
+    case MessageKind::Question:
+        return texts::QuestionTitle;
+    default:
+        return none;
+    }
+}
