@@ -25,6 +25,8 @@ inline const QString SaveDialogTitle = QStringLiteral("Zapisywanie");
 inline const QString ConfigFileFilter =
     QStringLiteral("Plik terminala (*.qb7);;Wszystkie pliki (*)");
 inline const QString ConfigFileSuffix = QStringLiteral("qb7");
+// The about box's version label; %1 is the program's version.
+inline const QString AboutVersion = QStringLiteral("Wersja %1");
 inline const QString UnknownFailure = QStringLiteral("Nieznany błąd programu");
 inline const QString Usage = QStringLiteral(
     "Użycie: qb7-programmer [--trace PLIK]\n"
