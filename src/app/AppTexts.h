@@ -27,6 +27,13 @@ inline const QString ConfigFileFilter =
 inline const QString ConfigFileSuffix = QStringLiteral("qb7");
 // The about box's version label; %1 is the program's version.
 inline const QString AboutVersion = QStringLiteral("Wersja %1");
+// The help window and a missing manual; %1 is the manual's file name.
+inline const QString HelpTitle = QStringLiteral("Pomoc - Programator QB7");
+inline const QString HelpBack = QStringLiteral("Wstecz");
+inline const QString HelpForward = QStringLiteral("Dalej");
+inline const QString HelpContents = QStringLiteral("Spis treści");
+inline const QString ManualMissing =
+    QStringLiteral("Nie znaleziono pliku pomocy %1. Zainstaluj program ponownie.");
 inline const QString UnknownFailure = QStringLiteral("Nieznany błąd programu");
 inline const QString Usage = QStringLiteral(
     "Użycie: qb7-programmer [--trace PLIK]\n"

@@ -1,6 +1,6 @@
 #include "app/TAboutBox.h"
 
-#include "ProgramVersion.h"
+#include "BuildInfo.h"
 #include "app/AppTexts.h"
 #include "app/Icons.h"
 #include "ui_TAboutBox.h"
