@@ -8,8 +8,10 @@ folder=$here/build-pkg
 source "$here/scripts/preset-args.sh"
 set --
 
-# dpkg-dev computes the dependencies, librsvg2-bin renders the icon's sizes.
-packages=(qt6-base-dev qt6-serialport-dev cmake ninja-build g++ ccache dpkg-dev file librsvg2-bin lintian)
+# dpkg-dev computes the dependencies, librsvg2-bin renders the icon's sizes, appstream and
+# desktop-file-utils check the software centres' metadata and the menu entry.
+packages=(qt6-base-dev qt6-serialport-dev cmake ninja-build g++ ccache dpkg-dev file librsvg2-bin
+    lintian appstream desktop-file-utils)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 # Debian's own compiler and linker hardening for what goes into the package: the preset takes
@@ -24,5 +26,8 @@ deb=$(ls "$folder"/qb7-programmer_*.deb)
 echo "Package: $deb"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
+# The metadata and the menu entry as installed; any error fails the build.
+appstreamcli validate --no-net --explain "$folder"/packaging/*.metainfo.xml
+desktop-file-validate "$here"/packaging/qb7-programmer.desktop
 # Errors fail the build; warnings are listed.
 lintian --fail-on error --display-info "$deb"
