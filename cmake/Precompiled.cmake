@@ -1,8 +1,9 @@
 # Precompiled headers: the Qt and standard headers that nearly every unit parses, compiled once.
 # The layers, the programs, the benchmarks and the fuzz targets compile with the same flags and
 # definitions, so they share one header made by the bottom layer; the tests (Qt Test's flags and
-# definitions on top) share a second one made by the first test. The simulator sees Qt Core only
-# and keeps its own headers. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
+# definitions on top) share a second one made by the first test. The simulator sees Qt Core only:
+# its few units gain less than a header of their own costs. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# builds without them.
 set(QB7_PCH_HEADERS
     <array> <algorithm> <functional> <map> <memory> <optional> <stdexcept> <string> <utility>
     <vector>
@@ -15,6 +16,15 @@ set(QB7_PCH_HEADERS
 
 # The first target to ask for a header makes it; the others reuse it.
 function(qb7_precompile_from kind target)
+    # A program's moc compilation unit is empty (its moc output is included by its source), and
+    # loading the header costs more than compiling nothing.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        get_target_property(binaryDir ${target} BINARY_DIR)
+        set_source_files_properties(${binaryDir}/${target}_autogen/mocs_compilation.cpp
+                                    TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
     get_property(owner GLOBAL PROPERTY QB7_PCH_OWNER_${kind})
     if(owner)
         target_precompile_headers(${target} REUSE_FROM ${owner})
