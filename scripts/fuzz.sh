@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, AddressSanitizer, UBSan) in build-fuzz and runs each one
-# for SECONDS on its seed corpus in fuzz/corpus/<target>. New inputs go to build-fuzz/corpus, so
-# the checked-in corpus only changes by hand. Usage: scripts/fuzz.sh SECONDS [target...]
+# Builds the libFuzzer targets (clang, AddressSanitizer, UBSan) in build-fuzz (preset "fuzz") and
+# runs each one for SECONDS on its seed corpus in fuzz/corpus/<target>. New inputs go to
+# build-fuzz/corpus, so the checked-in corpus only changes by hand. Usage: scripts/fuzz.sh SECONDS [target...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [target...]}
@@ -13,11 +13,10 @@ build=$here/build-fuzz
 packages=(clang libclang-rt-14-dev qt6-base-dev qt6-serialport-dev cmake ninja-build ccache)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
-# -O1 keeps the run fast and the stacks readable; Debug keeps the assertions.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DQB7_FUZZ=ON \
-    -DQB7_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+# The preset "fuzz": clang, Debug for the assertions, -O1 for a fast run and readable stacks.
+cd "$here"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 # Leaks are looked for (after each input until libFuzzer gives up on a target that keeps caches,

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12) and builds the programmer, the simulator, tests and benchmarks.
-# Usage: scripts/setup.sh [build-dir] [extra cmake arguments...]
+# Usage: scripts/setup.sh [--preset NAME | build-dir] [extra cmake arguments...]
+# A preset of CMakePresets.json builds in its own folder; a folder (default build/) is configured
+# with the preset "release" (RelWithDebInfo, ccache).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
-shift || true
+source "$here/scripts/preset-args.sh"
 
 packages=(qt6-base-dev qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++ ccache xvfb xauth)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
-# ccache makes a rebuild of unchanged sources, in any build folder, nearly free.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
-cmake --build "$build" -j"$(nproc)"
+# ccache (set by the presets) makes a rebuild of unchanged sources, in any build folder, nearly free.
+cd "$here"
+cmake "${configure[@]}" "$@"
+cmake --build "${build[@]}" -j"$(nproc)"

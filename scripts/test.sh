@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test headless. Usage: scripts/test.sh [build-dir] [cmake args...]
+# Installs, builds and runs every test headless.
+# Usage: scripts/test.sh [--preset NAME | build-dir] [cmake args...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
-shift || true
-"$here/scripts/setup.sh" "$build" "$@"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j2
+"$here/scripts/setup.sh" "$@"
+source "$here/scripts/preset-args.sh"
+cd "$here"
+QT_QPA_PLATFORM=offscreen ctest "${tests[@]}"

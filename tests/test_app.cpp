@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(form.ui->TermTypeL->text(), QString("Kelvaro QB7"));
         QCOMPARE(help::contextOf(form.ui->nob), 1200);
         QCOMPARE(help::contextOf(form.ui->TabSheet5), 1500);
-        QCOMPARE(help::contextOf(form.ui->TabSheet8), 1000);
+        QCOMPARE(help::contextOf(form.ui->TabSheet8), help::Service); // its own chapter
         QCOMPARE(help::contextOf(form.ui->TreeView1), 1000);
         QCOMPARE(form.width(), 800);
     }

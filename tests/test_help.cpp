@@ -1,8 +1,6 @@
 // Help: the manual has a section for every context the program asks for, no broken internal
-// link, every message with the text the program shows, and Pomoc and F1 open it there, from any
-// window.
-#include <QAction>
-#include <QDesktopServices>
+// link, and every message with the text the program shows (test_helpwindow: Pomoc and F1 open
+// it there, from any window).
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -66,36 +64,19 @@ QString messagesSection(const QString& html)
 
 } // namespace
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class TestHelp : public QObject
 {
     Q_OBJECT
 
 private:
-    UrlRecorder recorder;
     QString manual;
 
 private slots:
     void initTestCase()
     {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         manual = help::manualPath();
         QVERIFY2(!manual.isEmpty(), "the build puts the manual beside the program");
     }
-
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    void init() { recorder.opened.clear(); }
 
     void manualHasEveryContextAndNoBrokenLink()
     {
@@ -149,52 +130,6 @@ private slots:
         const QString where = message ? messagesSection(html) : html;
         QVERIFY2(!where.isEmpty(), "the manual has a section of messages");
         QVERIFY2(where.contains(quotedPattern(text)), qPrintable(text));
-    }
-
-    void helpOpensTheManualAtTheContextsSection_data()
-    {
-        QTest::addColumn<QString>("windowName");
-        QTest::addColumn<int>("pageContext"); // -1: the page has none of its own
-        QTest::addColumn<QString>("anchor");
-        QTest::newRow("page") << "TForm1" << help::Gprs << "tor-gprs";
-        QTest::newRow("page without its own") << "TForm1" << -1 << "okno-programu";
-        QTest::newRow("access-code dialog") << "TPasswordDlg" << -1 << "kod-dostepu";
-        QTest::newRow("remote dialog") << "TConnectForm" << -1 << "polaczenie-zdalne";
-    }
-
-    void helpOpensTheManualAtTheContextsSection()
-    {
-        QFETCH(QString, windowName);
-        QFETCH(int, pageContext);
-        QFETCH(QString, anchor);
-        QDialog window;
-        window.setObjectName(windowName);
-        if (windowName == QLatin1String("TForm1")) help::setContext(window, help::MainWindow);
-        QWidget page(&window);
-        if (pageContext >= 0) help::setContext(page, pageContext);
-        QLineEdit field(&page);
-        {
-            QObject owner;
-            help::handleF1(owner);
-            QTest::keyClick(&field, Qt::Key_F1);
-            QTest::keyClick(&field, Qt::Key_F2);
-        }
-        QTest::keyClick(&field, Qt::Key_F1); // the handling ends with its owner
-        QCOMPARE(recorder.opened.size(), 1);
-        const QUrl url = recorder.opened.first();
-        QCOMPARE(url.toLocalFile(), manual);
-        QCOMPARE(url.fragment(), anchor);
-    }
-
-    void pomocOpensTheContents()
-    {
-        QTemporaryDir folder;
-        TForm1 form(folder.filePath(QStringLiteral("prog_qb7.cfg")));
-        auto* pomoc = form.findChild<QAction*>(QStringLiteral("Pomoc2"));
-        QVERIFY(pomoc);
-        pomoc->trigger();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(recorder.opened.first().fragment(), QStringLiteral("spis-tresci"));
     }
 };
 

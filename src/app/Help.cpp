@@ -1,7 +1,6 @@
 #include "app/Help.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -10,6 +9,11 @@
 #include <QWidget>
 #include <array>
 
+#include "BuildInfo.h"
+#include "app/HelpWindow.h"
+#include "base/Messages.h"
+#include "base/Prompts.h"
+
 namespace help
 {
 
@@ -17,17 +21,14 @@ namespace
 {
 
 constexpr const char* ContextProperty = "helpContext";
-// Relative to the executable's folder: the build tree keeps a copy beside the program, an
-// installation keeps it with the package's documents.
-constexpr std::array<const char*, 2> ManualFolders{".", "../share/doc/qb7-programmer"};
-constexpr const char* InstalledManualFolder = "/usr/share/doc/qb7-programmer";
+QStringList replacedFolders;
 
 struct Anchor {
     int context;
     const char* id;
 };
 
-constexpr std::array<Anchor, 9> Anchors{{
+constexpr std::array<Anchor, 10> Anchors{{
     {Contents, "spis-tresci"},
     {MainWindow, "okno-programu"},
     {Lines, "linie-dozorowe"},
@@ -37,6 +38,7 @@ constexpr std::array<Anchor, 9> Anchors{{
     {Sms, "tor-sms"},
     {AccessCode, "kod-dostepu"},
     {RemoteConnect, "polaczenie-zdalne"},
+    {Service, "serwis"},
 }};
 
 constexpr std::array<int, Anchors.size()> AllContexts = [] {
@@ -81,7 +83,7 @@ protected:
             const QWidget* target = qobject_cast<const QWidget*>(watched);
             if (!target) target = QApplication::focusWidget();
             if (!target) target = QApplication::activeWindow();
-            showHelp(contextOf(target));
+            showHelp(contextOf(target), const_cast<QWidget*>(target));
         }
         return true;
     }
@@ -89,27 +91,56 @@ protected:
 
 } // namespace
 
-QString manualPath()
+QStringList manualFolders()
 {
+    if (!replacedFolders.isEmpty()) return replacedFolders;
+    // The build tree keeps a copy beside the program; an installation keeps it in the program's
+    // data folder, found from the executable wherever the installation was moved.
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const char* folder : ManualFolders) {
-        const QString path =
-            QDir(programFolder.filePath(QLatin1String(folder))).filePath(QLatin1String(ManualFile));
-        if (QFileInfo::exists(path)) return QFileInfo(path).canonicalFilePath();
-    }
-    const QString installed =
-        QDir(QLatin1String(InstalledManualFolder)).filePath(QLatin1String(ManualFile));
-    return QFileInfo::exists(installed) ? installed : QString();
+    return {programFolder.path(),
+            QDir::cleanPath(programFolder.filePath(QLatin1String(program::DataFolderFromProgram))),
+            QLatin1String(program::InstalledDataFolder)};
 }
 
-void showHelp(int context)
+void setManualFolders(const QStringList& folders)
+{
+    replacedFolders = folders;
+}
+
+QString manualPath()
+{
+    for (const QString& folder : manualFolders()) {
+        const QString path = QDir(folder).filePath(QLatin1String(ManualFile));
+        if (QFileInfo::exists(path)) return QFileInfo(path).canonicalFilePath();
+    }
+    return {};
+}
+
+void showHelp(int context, QWidget* asking)
 {
     const QString path = manualPath();
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) {
+        Message missing = messages::ManualMissing;
+        missing.text = missing.text.arg(QLatin1String(ManualFile));
+        prompts().message(missing);
+        return;
+    }
     QUrl url = QUrl::fromLocalFile(path);
     const QString anchor = anchorOf(context);
     if (!anchor.isEmpty()) url.setFragment(anchor);
-    QDesktopServices::openUrl(url);
+
+    // The help window belongs to the window that asks: a modal dialog's own child window is not
+    // blocked by it, and the help window goes with its window.
+    QWidget* owner = asking ? asking->window() : QApplication::activeWindow();
+    if (auto* own = qobject_cast<HelpWindow*>(owner)) owner = own->parentWidget();
+    HelpWindow* window =
+        owner ? owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window) {
+        window = new HelpWindow(owner);
+        if (!owner) window->setAttribute(Qt::WA_DeleteOnClose);
+        setContext(*window, Contents);
+    }
+    window->showPage(url);
 }
 
 int contextOf(const QWidget* widget)

@@ -1,5 +1,7 @@
 #include "app/TAboutBox.h"
 
+#include "BuildInfo.h"
+#include "base/Messages.h"
 #include "app/Icons.h"
 #include "ui_TAboutBox.h"
 
@@ -7,6 +9,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 {
     ui->setupUi(this);
     ui->ProgramIcon->setPixmap(pictureOf(Picture::Program));
+    ui->Version->setText(texts::AboutVersion.arg(QLatin1String(program::Version)));
     setWindowTitle(ui->ProductName->text());
     setFixedSize(size());
 }

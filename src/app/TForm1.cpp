@@ -284,7 +284,7 @@ void TForm1::Oprogramie1Click()
 
 void TForm1::Pomoc2Click()
 {
-    help::showHelp(help::Contents);
+    help::showHelp(help::Contents, this);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -296,12 +296,13 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::FormShow()
 {
     ui->TermTypeL->setText(texts::ModelLabel);
-    const std::array<std::pair<QWidget*, int>, 5> pageContexts{{
+    const std::array<std::pair<QWidget*, int>, 6> pageContexts{{
         {ui->TabSheet1, help::ObjectData},
         {ui->TabSheet2, help::Lines},
         {ui->TabSheet3, help::Reports},
         {ui->TabSheet4, help::Gprs},
         {ui->TabSheet5, help::Sms},
+        {ui->TabSheet8, help::Service},
     }};
     for (const auto& [page, context] : pageContexts)
         help::setContext(*page, context);

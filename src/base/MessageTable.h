@@ -34,6 +34,9 @@ QB7_TEXT(ProgramFailed60,     Error,       "Błąd programowania sekcji 60")
 QB7_TEXT(ReadDone,            Information, "Zakończono odczyt terminala")
 QB7_TEXT(ProgramDone,         Information, "Zakończono programowanie terminala")
 
+// Message boxes of help.
+QB7_TEXT(ManualMissing,       Error,       "Nie znaleziono pliku pomocy %1. Zainstaluj program ponownie.")
+
 // Message boxes of the files.
 QB7_TEXT(FileReadError,       Error,       "Błąd odczytu pliku")
 QB7_TEXT(FileWriteError,      Error,       "Błąd zapisu pliku")
@@ -49,6 +52,11 @@ QB7_TEXT(FileLabel,           Label,       "Dane z pliku %1")
 QB7_TEXT(VersionLabel,        Label,       "Wersja v.%1.%2%3 w.%4%5")
 QB7_TEXT(VersionReadFailed,   Label,       "Błąd odczytu wersji")
 QB7_TEXT(DelayUnit,           Label,       "* 10 ms")
+QB7_TEXT(AboutVersion,        Label,       "Wersja %1")
+QB7_TEXT(HelpTitle,           Caption,     "Pomoc - Programator QB7")
+QB7_TEXT(HelpBack,            Button,      "Wstecz")
+QB7_TEXT(HelpForward,         Button,      "Dalej")
+QB7_TEXT(HelpContents,        Button,      "Spis treści")
 QB7_TEXT(ConnectButton,       Button,      " ZP połącz ")
 QB7_TEXT(DisconnectButton,    Button,      "ZP rozłącz")
 QB7_TEXT(OpenHint,            Hint,        "Otwórz program")
