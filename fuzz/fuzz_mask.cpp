@@ -43,7 +43,7 @@ void press(MaskEdit& edit, std::uint8_t byte)
 
 void checkFixedForm(const MaskEdit& edit, const DelphiMask& mask)
 {
-    const QString text = edit.text();
+    const QString text = edit.fixedText();
     if (!mask.isEmpty() && mask.saveLiterals && text.size() != mask.positions.size()) std::abort();
 }
 
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     edit.setText(text);
     checkFixedForm(edit, parsed);
     (void)edit.isComplete();
-    edit.setText(edit.text());
+    edit.setText(edit.fixedText());
     checkFixedForm(edit, parsed);
     for (const char key : keys.left(64)) {
         press(edit, static_cast<std::uint8_t>(key));

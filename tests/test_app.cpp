@@ -163,7 +163,7 @@ private slots:
             QVERIFY(form.session.askAccessCode);
             QVERIFY(!form.session.terminalLoginOpen);
             QCOMPARE(remoteTexts(form.RemoteConnectTexts), (QStringList{"", "", ""}));
-            QCOMPARE(form.ui->szi->text(), QString("24680"));
+            QCOMPARE(form.ui->szi->fixedText(), QString("24680"));
         }
         QCOMPARE(fileBytes(settingsPath()), QByteArray("COM1\nE\n0\n\n\n"));
     }

@@ -332,17 +332,17 @@ private slots:
         bytes.resize(size, char(0x5A));
         writeFile(path("in.qb7"), bytes);
         configImage().fill(0x11);
-        const QString before = form_->ui->nob->text();
+        const QString before = form_->ui->nob->fixedText();
         prompts().fileAnswers << path("in.qb7") << path("out.qb7");
         run(&TForm1::Otwrz1Click);
         if (!opens) {
             QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::FileReadError}}));
             QCOMPARE(configImage().bytes(), QByteArray(1024, char(0x11)));
-            QCOMPARE(form_->ui->nob->text(), before);
+            QCOMPARE(form_->ui->nob->fixedText(), before);
             return;
         }
         QVERIFY(prompts().messages.isEmpty());
-        QCOMPARE(form_->ui->nob->text(), QString("1234"));
+        QCOMPARE(form_->ui->nob->fixedText(), QString("1234"));
         run(&TForm1::Zapisz1Click);
         QCOMPARE(fileBytes(path("out.qb7")), bytes.left(1024));
     }

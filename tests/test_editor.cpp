@@ -146,7 +146,7 @@ private slots:
         MaskEdit edit;
         edit.setEditMask(mask);
         edit.setText(set);
-        QTEST(edit.text(), "text");
+        QTEST(edit.fixedText(), "text");
     }
 
     void max255_data()
@@ -173,9 +173,9 @@ private slots:
         edit.setEditMask(mask);
         attachChangeHandler(edit, max_255_validate);
         QTest::keyClicks(&edit, typed);
-        QTEST(edit.text(), "text");
+        QTEST(edit.fixedText(), "text");
         edit.setText("12"); // a value read from cells: no clamp below 256
-        QCOMPARE(edit.text(), QString("12"));
+        QCOMPARE(edit.fixedText(), QString("12"));
     }
 
     void okrPingClampsToo()
@@ -184,7 +184,7 @@ private slots:
         edit.setEditMask("999;0; ");
         attachChangeHandler(edit, okr_pingChange);
         edit.setText("300");
-        QCOMPARE(edit.text(), QString("255"));
+        QCOMPARE(edit.fixedText(), QString("255"));
     }
 
     void hexValidate_data()
@@ -214,7 +214,7 @@ private slots:
         code.setEditMask("AA;0;");
         attachKeyFilter(code, hex_validate);
         QTest::keyClicks(&code, "g-a x7");
-        QCOMPARE(code.text(), QString("A7"));
+        QCOMPARE(code.fixedText(), QString("A7"));
     }
 
     void msgValidate_data()
@@ -286,7 +286,7 @@ private slots:
         attachChangeHandler(szi, sziChange);
         szi.setText("12345");
         QCOMPARE(szi.echoMode(), QLineEdit::Password);
-        QCOMPARE(szi.text(), QString("12345"));
+        QCOMPARE(szi.fixedText(), QString("12345"));
     }
 
     // Typing, leaving incomplete, the message, Esc, leaving again.
@@ -298,7 +298,7 @@ private slots:
         w.field->setFocus();
         QTest::keyClick(w.field, Qt::Key_End);
         QTest::keyClick(w.field, Qt::Key_Backspace);
-        QCOMPARE(w.field->text(), QString("123 ")); // the empty position stays in its place
+        QCOMPARE(w.field->fixedText(), QString("123 ")); // the empty position stays in its place
         QTest::keyClick(w.field, Qt::Key_Tab);
         QVERIFY(w.field->hasFocus());
         QTRY_COMPARE(prompts->messages.size(), 1);
@@ -310,7 +310,7 @@ private slots:
         QTRY_COMPARE(prompts->messages.size(), 2);
 
         QTest::keyClick(w.field, Qt::Key_Escape);
-        QCOMPARE(w.field->text(), QString("1234"));
+        QCOMPARE(w.field->fixedText(), QString("1234"));
         QTest::keyClick(w.field, Qt::Key_Tab);
         QVERIFY(w.other->hasFocus());
         QTest::qWait(10);

@@ -80,8 +80,8 @@ sim::Cells smallCells()
 // The fields compared: object number, line 1's alarm text, the first APN, service phone 1.
 QStringList fields(TForm1& form)
 {
-    return {form.ui->nob->text(), form.rowGrid().alarmText(1)->text(), form.ui->apn_1->text(),
-            form.ui->tl_s1_ME->text()};
+    return {form.ui->nob->fixedText(), form.rowGrid().alarmText(1)->text(), form.ui->apn_1->text(),
+            form.ui->tl_s1_ME->fixedText()};
 }
 
 } // namespace
@@ -289,7 +289,7 @@ private slots:
         run(&TForm1::Odczyt1Click);
         QCOMPARE(prompts().dialogsShown, 1);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
-        QCOMPARE(form_->ui->nob->text(), QString::fromLatin1(SmallObjectNumber));
+        QCOMPARE(form_->ui->nob->fixedText(), QString::fromLatin1(SmallObjectNumber));
     }
 };
 

@@ -7,10 +7,10 @@
 #include <QTreeWidget>
 
 #include "AppTestMain.h"
-#include "app/TForm1.h"
-#include "editor/MaskEdit.h"
 #include "ScriptedPrompts.h"
 #include "app/TConnectForm.h"
+#include "app/TForm1.h"
+#include "editor/MaskEdit.h"
 
 namespace
 {
@@ -213,7 +213,7 @@ private slots:
         }
         typeKeys(keys);
 
-        QTEST(edit->text(), "text");
+        QTEST(edit->fixedText(), "text");
         QCoreApplication::processEvents(); // a refusal is reported from a queued call
         QStringList shownMessages;
         for (const auto& [title, text] : prompts->messages)
@@ -249,7 +249,7 @@ private slots:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           tree->visualItemRect(gprs).center());
         QCOMPARE(pages->currentIndex(), 3);
-        QCOMPARE(nob->text(), QString("1234"));
+        QCOMPARE(nob->fixedText(), QString("1234"));
     }
 };
 

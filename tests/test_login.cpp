@@ -237,8 +237,8 @@ private slots:
                  (std::array<QString, 3>{"9999", "500100200", " 10.  0.  0.  1"}));
         // A new dialog starts from the remembered texts.
         TConnectForm next(fx_->remoteTexts, session().link);
-        QCOMPARE(next.nob()->text(), QString("9999"));
-        QCOMPARE(next.ip()->text(), QString(" 10.  0.  0.  1"));
+        QCOMPARE(next.nob()->fixedText(), QString("9999"));
+        QCOMPARE(next.ip()->fixedText(), QString(" 10.  0.  0.  1"));
     }
 
     void cancelledConnectKeepsTheLoginOpen()

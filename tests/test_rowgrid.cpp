@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(children.mid(6), windowed);
             QCOMPARE(children[2], grid().DelayUnit[r]);
             QCOMPARE(grid().DelayUnit[r]->text(), QString("* 10 ms"));
-            QCOMPARE(grid().DelayTime[r]->text(), QString("020"));
+            QCOMPARE(grid().DelayTime[r]->fixedText(), QString("020"));
             QVERIFY(!grid().ActiveFlag[r]->isChecked());
             for (int p = 7; p < 13; ++p)
                 QVERIFY(!children[p]->isEnabled());

@@ -91,11 +91,11 @@ private slots:
 
         QCOMPARE(readObjectData(*form_), 0);
         const ObjectDataFields f = fields();
-        QCOMPARE(f.nob.text(), QString("4321"));
+        QCOMPARE(f.nob.fixedText(), QString("4321"));
         QCOMPARE(paths(f), (QList<bool>{true, false, true}));
         QCOMPARE(f.CFG1_RG.itemIndex(), 1);
-        QCOMPARE(f.tw1_ME.text(), QString("30"));
-        QCOMPARE(f.szi.text(), QString("13579"));
+        QCOMPARE(f.tw1_ME.fixedText(), QString("30"));
+        QCOMPARE(f.szi.fixedText(), QString("13579"));
         QCOMPARE(form_->progressBar().value(), ObjectDataProgress);
 
         configImage().fill(0);
@@ -114,11 +114,11 @@ private slots:
         putCells(23, {30});
         QCOMPARE(readObjectData(*form_), 0);
         const ObjectDataFields f = fields();
-        QCOMPARE(f.szi.text(), QString("13579"));
-        QCOMPARE(f.nob.text(), QString("4321"));
+        QCOMPARE(f.szi.fixedText(), QString("13579"));
+        QCOMPARE(f.nob.fixedText(), QString("4321"));
         QCOMPARE(paths(f), (QList<bool>{true, false, true}));
         QCOMPARE(f.CFG1_RG.itemIndex(), 1);
-        QCOMPARE(f.tw1_ME.text(), QString("30"));
+        QCOMPARE(f.tw1_ME.fixedText(), QString("30"));
 
         configImage().fill(0xEE);
         QCOMPARE(writeObjectData(*form_), 0);
@@ -180,7 +180,7 @@ private slots:
     {
         configImage().setCell(cells::OutputTime, 0xFF);
         QCOMPARE(readObjectData(*form_), 0);
-        QCOMPARE(fields().tw1_ME.text(), QString("255"));
+        QCOMPARE(fields().tw1_ME.fixedText(), QString("255"));
         configImage().setCell(cells::OutputTime, 0);
         QCOMPARE(writeObjectData(*form_), 0);
         QCOMPARE(configImage().cell(cells::OutputTime), 0xFF);
@@ -207,8 +207,8 @@ private slots:
         for (int i = 0; i < codeCells.size(); ++i)
             configImage().setCell(cells::InstallerCode.start + i, codeCells[i]);
         QCOMPARE(readObjectData(*form_), 0);
-        QTEST(fields().nob.text(), "objectText");
-        QTEST(fields().szi.text(), "codeText");
+        QTEST(fields().nob.fixedText(), "objectText");
+        QTEST(fields().szi.fixedText(), "codeText");
         configImage().fill(0xAA);
         QCOMPARE(writeObjectData(*form_), 0);
         QCOMPARE(cellsAt(cells::ObjectNumber.start, cells::ObjectNumber.count), objectCells);
@@ -291,11 +291,11 @@ private slots:
         f.tw1_ME.setText("7");
         f.szi.setText("11111");
         QCOMPARE(readObjectData(*form_), -1);
-        QCOMPARE(f.nob.text(), QString("42"));
+        QCOMPARE(f.nob.fixedText(), QString("42"));
         QCOMPARE(paths(f), (QList<bool>{false, false, true}));
         QCOMPARE(f.CFG1_RG.itemIndex(), 1);
-        QCOMPARE(f.tw1_ME.text(), QString("7"));
-        QCOMPARE(f.szi.text(), QString("11111"));
+        QCOMPARE(f.tw1_ME.fixedText(), QString("7"));
+        QCOMPARE(f.szi.fixedText(), QString("11111"));
         QCOMPARE(form_->progressBar().value(), 0);
         form_->session.ComPort1.close();
     }

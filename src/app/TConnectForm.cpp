@@ -37,9 +37,9 @@ MaskEdit* TConnectForm::ip() const
 void TConnectForm::ConnectBtnClick()
 {
     if (!mayLeaveFocusedField()) return; // an unfinished field goes into no frame
-    const QString object = ui->nob->text();
-    const QString phone = ui->tel->text();
-    const QString address = ui->ip->text();
+    const QString object = ui->nob->fixedText();
+    const QString phone = ui->tel->fixedText();
+    const QString address = ui->ip->fixedText();
     const int sent = sendConnectFrame(link_, buildConnectFrame(object, phone, address));
     remoteConnectTexts_ = {object.left(MaxRememberedLength), phone.left(MaxRememberedLength),
                            address.left(MaxRememberedLength)};

@@ -47,7 +47,7 @@ QString MaskEdit::rawText() const
     return inputMethodQuery(Qt::ImSurroundingText).toString();
 }
 
-QString MaskEdit::text() const
+QString MaskEdit::fixedText() const
 {
     if (mask_.isEmpty()) return QLineEdit::text();
     const QString raw = rawText();
@@ -174,6 +174,6 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent* event)
 
 QString editText(const QLineEdit& edit)
 {
-    if (const auto* masked = qobject_cast<const MaskEdit*>(&edit)) return masked->text();
+    if (const auto* masked = qobject_cast<const MaskEdit*>(&edit)) return masked->fixedText();
     return edit.text();
 }

@@ -1,5 +1,5 @@
 // A line edit that takes a classic edit mask verbatim and behaves as such a masked edit does:
-// text() in the fixed form the codecs read, no leaving a changed field with a required position
+// fixedText() in the form the codecs read, no leaving a changed field with a required position
 // empty, Esc abandons the change.
 #pragma once
 
@@ -21,9 +21,12 @@ public:
     // With a mask: each input position as typed, an empty one as a space; the literals only when
     // the mask saves them ("192.168.  1. 10"), otherwise trimmed ("42"), but not while a change
     // of the user's leaves a required position empty: then every position stays ("24 80",
-    // "2468 "), so that an incomplete entry never reads as a shorter number. Hides
-    // QLineEdit::text().
-    QString text() const;
+    // "2468 "), so that an incomplete entry never reads as a shorter number.
+    QString fixedText() const;
+    // Qt's own text() drops blank positions, so "192.168.  1. 10" would read "192.168.1.10":
+    // through a MaskEdit it is not callable, so no caller takes it for the fixed form by mistake
+    // (editText() gives the right one for any line edit).
+    QString text() const = delete;
     // A text in that fixed form keeps its positions; any other text is laid in from the left.
     void setText(const QString& text);
 
