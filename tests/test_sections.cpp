@@ -3,19 +3,20 @@
 #include <QtTest>
 
 #include "CellHelpers.h"
+#include "TestTerminal.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
 #include <QTemporaryDir>
 
 #include "AppTestMain.h"
+#include "ScriptedPrompts.h"
 #include "app/TForm1.h"
 #include "base/FieldText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
-#include "ScriptedPrompts.h"
 #include "sections/ObjectData.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
@@ -251,16 +252,17 @@ private slots:
     void readFailingAtCell23OverThePort()
     {
         setImageMode(false);
-        sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
+        const auto terminal = makeTerminal();
         sim::Faults faults;
         faults.refusedCells = {cells::OutputTime};
-        terminal.setFaults(faults);
+        terminal->setFaults(faults);
         const QList<int> objectNumber{'0', '0', '4', '2'};
         for (int i = 0; i < objectNumber.size(); ++i)
-            terminal.setCell(cells::ObjectNumber.start + i, objectNumber[i]);
-        terminal.setCell(cells::Paths, cells::PathPhoneBit);
-        terminal.setCell(cells::WorkingMode, 1);
-        form_->session.ComPort1.setPort(terminal.slavePath());
+            terminal->setCell(cells::ObjectNumber.start + i, objectNumber[i]);
+        terminal->setCell(cells::Paths, cells::PathPhoneBit);
+        terminal->setCell(cells::WorkingMode, 1);
+        form_->session.ComPort1.setPort(terminal->slavePath());
+        skipPauses(form_->session.link);
         form_->session.openLink();
         QCOMPARE(form_->session.sendAccessCode(QStringLiteral("24680")), 0);
 
