@@ -25,6 +25,7 @@ struct SessionFixture : SessionDialogs {
     {
         session.ComPort1.setPort(sim.slavePath());
         skipPauses(session.link);
+        ::patientTimeouts(session.ComPort1);
         session.dialogs = this;
         setImageMode(false);
     }
@@ -46,8 +47,9 @@ struct SessionFixture : SessionDialogs {
         return prompts().exec(connectForm) == TConnectForm::ResultYes;
     }
 
-    // Only where a reply is missing on purpose (see ShortTimeoutMs).
+    // Only while a reply is missing on purpose (see ShortTimeoutMs).
     void shortTimeouts() { session.ComPort1.setReadTimeout(ShortTimeoutMs); }
+    void patientTimeouts() { ::patientTimeouts(session.ComPort1); }
 
     // Opens the port and logs in with the sample's code, as a successful login leaves it; the
     // simulator's record of received bytes starts empty afterwards.

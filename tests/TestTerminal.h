@@ -2,18 +2,22 @@
 // no outcome depends on how loaded the machine is.
 #pragma once
 
+#include "link/TComPort.h"
 #include "link/TerminalLink.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 
-// Only where a reply is missing on purpose: long enough for a loaded machine to deliver every
-// reply that does come, short enough to keep the failing cases quick. Exchanges that should
-// succeed keep the port's default time-outs.
+// The read time-outs of the terminal tests. A reply that comes gets one that no loaded machine
+// reaches, so that a run fails only where a test makes a reply go missing; there the short one
+// keeps the failing case quick. The long one also bounds a test's waits for what the simulated
+// terminal is sure to do (take bytes off the line): only a run that went wrong reaches it.
 inline constexpr int ShortTimeoutMs = 150;
-
-// How long a test waits for what the simulated terminal is sure to do (take bytes off the line):
-// the bound only ends a run that went wrong, a loaded machine never comes near it.
 inline constexpr int TerminalWaitMs = 60'000;
+
+inline void patientTimeouts(TComPort& port)
+{
+    port.setReadTimeout(TerminalWaitMs);
+}
 
 // A simulated terminal that never drops a frame because the program was held up between two of
 // its bytes: the line must stay quiet far longer than any time-out before a partial frame is

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "CellHelpers.h"
@@ -27,6 +28,8 @@ struct WindowFixture {
         form.PasswordDlg = &password;
         attach(*sim);
         skipPauses(form.session.link);
+        patientTimeouts(form.session.ComPort1);
+        form.session.link.setBetweenExchanges([this] { afterExchange(); });
         configImage().fill(0);
     }
     ~WindowFixture() { setImageMode(false); }
@@ -61,11 +64,39 @@ struct WindowFixture {
         run(command);
     }
 
+    // Runs on the window's thread between two exchanges, in place of the window's own hook (which
+    // keeps the window painting only during a command started from its menu).
+    std::function<void()> betweenExchanges;
+
+    void setReadTimeout(int ms) { form.session.ComPort1.setReadTimeout(ms); }
+
+    // A terminal still logged in takes the next login's access code for a broken cell frame and
+    // says nothing; the login's recovery exchange then brings it back in step. Only that missing
+    // reply gets the short time-out.
+    void shortTimeoutIfCodeUnanswered()
+    {
+        if (!sim->loggedIn()) return;
+        setReadTimeout(ShortTimeoutMs);
+        restoreTimeout_ = true;
+    }
+
     // Opens these cells as a file through "Otwórz".
     void open(const sim::Cells& cells)
     {
         writeFile(path("open.qb7"), bytesOf(cells));
         prompts().fileAnswers << path("open.qb7");
         run(&TForm1::Otwrz1Click);
+    }
+
+private:
+    bool restoreTimeout_ = false;
+
+    void afterExchange()
+    {
+        if (restoreTimeout_) {
+            restoreTimeout_ = false;
+            patientTimeouts(form.session.ComPort1);
+        }
+        if (betweenExchanges) betweenExchanges();
     }
 };

@@ -264,6 +264,7 @@ private slots:
             form.ConnectForm = &connectForm;
             form.session.ComPort1.setPort(terminal->slavePath());
             skipPauses(form.session.link);
+            patientTimeouts(form.session.ComPort1);
             QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
 
             prompts->answers << connectTo("5678", "600700800", " 10.  0.  0.  7");

@@ -98,6 +98,7 @@ private slots:
         form.PasswordDlg = &password;
         form.session.ComPort1.setPort(sim_->slavePath());
         skipPauses(form.session.link);
+        patientTimeouts(form.session.ComPort1);
         (*prompts).answers << typeCode(Code);
         runGuarded([&] { form.Odczyt1Click(); });
         (*prompts).fileAnswers << path("window.qb7");

@@ -153,9 +153,12 @@ private slots:
         faults.refusedCells = {5};
         terminal().setFaults(faults);
         sim::TerminalSimulator* t = fx_->sim.get();
-        t->setObserver([t](const sim::Exchange&) { t->setFaults({}); });
+        t->setObserver([t](const sim::Exchange& exchange) {
+            if (exchange.frame == frames::Frame::ReadCell) t->setFaults({});
+        });
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+        QCOMPARE(cellFrames(terminal().received(), '1').mid(0, 3), (QList<int>{5, 5, 6}));
     }
 
     // A refused cell in a later section: its message, the bar where the section left it, and
@@ -172,6 +175,7 @@ private slots:
 
         terminal().setFaults({});
         prompts().messages.clear();
+        fx_->shortTimeoutIfCodeUnanswered();
         read();
         QCOMPARE(prompts().dialogsShown, 2);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));

@@ -56,6 +56,14 @@ sim::Cells smallCells()
     return cells;
 }
 
+int framesTaken(const sim::TerminalSimulator& terminal)
+{
+    int taken = terminal.garbageCount();
+    for (const frames::FrameRow& row : frames::Table)
+        taken += terminal.frameCount(row.frame);
+    return taken;
+}
+
 // The fields compared: object number, line 1's alarm text, the first APN, service phone 1.
 QStringList fields(TForm1& form)
 {
@@ -73,7 +81,7 @@ class TestFaults : public QObject
     std::atomic<bool> faultOn_{false};    // set on the terminal's thread once the fault is on
     std::atomic<bool> stopWanted_{false}; // the terminal is to vanish between two exchanges
     bool faultSilences_ = false;          // from the fault on, replies are missing
-    bool codeUnanswered_ = false;         // the next login's first reply is missing
+    int exchanges_ = 0;                   // frames the window sent
     QStringList terminalFields_;          // the fields as a read of the sample shows them
     // The cell frames of a clean read of the sample and of a clean program of oldCells().
     int readCellFrames_ = 0;
@@ -124,20 +132,13 @@ class TestFaults : public QObject
         });
     }
 
-    void setReadTimeout(int ms) { form().session.ComPort1.setReadTimeout(ms); }
-
-    // In place of the window's own hook, which only keeps it painting: on the window's thread
-    // between two exchanges, where the terminal can vanish safely and where the read time-out
-    // follows the replies. It is short only while a reply is known to be missing, and otherwise
-    // far longer than any reply that comes can take however loaded the machine: a run then fails
-    // where its fault was placed, never earlier.
+    // On the window's thread between two exchanges: where the terminal can vanish safely, and
+    // where the read time-out becomes short once the fault leaves replies missing. Until then
+    // every reply keeps a time-out that no loaded machine reaches, so a run fails where its fault
+    // was placed, never earlier.
     void betweenExchanges()
     {
-        if (faultSilences_ && faultOn_) setReadTimeout(ShortTimeoutMs);
-        if (codeUnanswered_) {
-            codeUnanswered_ = false;
-            setReadTimeout(TerminalWaitMs);
-        }
+        if (faultSilences_ && faultOn_) fx_->setReadTimeout(ShortTimeoutMs);
         if (stopWanted_.exchange(false)) fx_->sim->stop();
     }
 
@@ -148,7 +149,6 @@ private slots:
     {
         {
             WindowFixture fx;
-            fx.form.session.ComPort1.setReadTimeout(TerminalWaitMs); // every reply comes
             fx.runWithCode(&TForm1::Odczyt1Click);
             QCOMPARE(fx.prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
             readCellFrames_ = fx.sim->frameCount(frames::Frame::ReadCell);
@@ -156,7 +156,6 @@ private slots:
         }
         {
             WindowFixture fx;
-            fx.form.session.ComPort1.setReadTimeout(TerminalWaitMs);
             fx.open(oldCells());
             fx.runWithCode(&TForm1::Programowanie1Click);
             QCOMPARE(fx.prompts().messages,
@@ -172,8 +171,9 @@ private slots:
         faultOn_ = false;
         stopWanted_ = false;
         faultSilences_ = false;
-        codeUnanswered_ = false;
-        form().session.link.setBetweenExchanges([this] { betweenExchanges(); });
+        exchanges_ = 0;
+        fx_->betweenExchanges = [this] { betweenExchanges(); };
+        form().session.link.setExchangeObserver([this](const Exchange&) { ++exchanges_; });
     }
 
     void cleanup() { fx_.reset(); }
@@ -238,7 +238,6 @@ private slots:
 
         // Only a missing reply costs a time-out; a short one keeps those rows quick.
         faultSilences_ = fault == Fault::Silence || fault == Fault::LateStatus;
-        setReadTimeout(TerminalWaitMs);
         armFault(fault, after);
         prompts().messages.clear();
         prompts().dialogsShown = 0;
@@ -267,15 +266,16 @@ private slots:
             fx_->sim = makeTerminal(smallCells());
             fx_->attach(*fx_->sim);
         } else {
+            // Every frame the run sent is taken before the faults are cleared: one taken only
+            // afterwards would be answered, and its reply taken for the next login's.
+            QTRY_COMPARE_WITH_TIMEOUT(framesTaken(*fx_->sim), exchanges_, TerminalWaitMs);
             fx_->sim->setFaults({});
             const sim::Cells small = smallCells();
             for (int c = 0; c < cellmap::CellCount; ++c)
                 fx_->sim->setCell(c, small[std::size_t(c)]);
         }
-        // A terminal still logged in takes the access code for a broken cell frame and says
-        // nothing; the login's recovery exchange then brings it back in step.
-        codeUnanswered_ = fx_->sim->loggedIn();
-        setReadTimeout(codeUnanswered_ ? ShortTimeoutMs : TerminalWaitMs);
+        patientTimeouts(form().session.ComPort1);
+        fx_->shortTimeoutIfCodeUnanswered();
         prompts().messages.clear();
         prompts().dialogsShown = 0;
         fx_->runWithCode(&TForm1::Odczyt1Click);

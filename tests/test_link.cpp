@@ -225,7 +225,7 @@ private slots:
         const char late = static_cast<char>(frames::StatusAccepted);
         QCOMPARE(::write(sim_->masterFd(), &late, 1), 1);
         sim_->setFaults({});
-        port_->setReadTimeout(TComPort::DefaultReadTimeoutMs);
+        fx_->patientTimeouts();
         QCOMPARE(link().readCellExchange(5, got), int(sim_->cell(5)));
         QCOMPARE(got, int(frames::StatusAccepted));
     }

@@ -211,7 +211,7 @@ private slots:
             QVERIFY(session().terminalLoginOpen);
             QVERIFY(!session().askAccessCode);
         }
-        session().ComPort1.setReadTimeout(TComPort::DefaultReadTimeoutMs);
+        fx_->patientTimeouts();
 
         sim().setFaults({});
         sim().clearReceived();

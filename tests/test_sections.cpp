@@ -263,6 +263,7 @@ private slots:
         terminal->setCell(cells::WorkingMode, 1);
         form_->session.ComPort1.setPort(terminal->slavePath());
         skipPauses(form_->session.link);
+        patientTimeouts(form_->session.ComPort1);
         form_->session.openLink();
         QCOMPARE(form_->session.sendAccessCode(QStringLiteral("24680")), 0);
 
