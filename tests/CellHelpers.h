@@ -1,4 +1,4 @@
-// Test helpers: runs of cells into and out of the ConfigImage, a terminal's cells as bytes, and
+// For tests: runs of cells into and out of the ConfigImage, a terminal's cells as bytes, and
 // the cells that the frames on a wire name.
 #pragma once
 

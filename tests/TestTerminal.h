@@ -1,5 +1,5 @@
-// Test helpers: the simulated terminal and the link as the terminal tests set them up, so that
-// no outcome depends on how loaded the machine is.
+// The simulated terminal and the link as the terminal tests set them up, so that no outcome
+// depends on how loaded the machine is.
 #pragma once
 
 #include "link/TComPort.h"
