@@ -1,11 +1,13 @@
 // Test fixture: the simulated terminal on a pseudo-terminal and a terminal session facing it,
 // whose cells readCell and writeCell reach, with the program's dialogs answered through the
-// scripted prompts.
+// scripted prompts and the link's pauses counted, not slept.
 #pragma once
 
 #include <QtTest>
 
 #include <optional>
+
+#include "TestTerminal.h"
 
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
@@ -18,13 +20,12 @@
 #include "sim/TerminalSimulator.h"
 
 struct SessionFixture : SessionDialogs {
-    // Only where a failure is the point: long enough for a loaded machine, short enough to keep
-    // the failing cases quick. Exchanges that should succeed keep the port's default time-outs.
-    static constexpr int ShortTimeoutMs = 150;
-
-    explicit SessionFixture(sim::Cells cells = sim::sampleCells()) : sim(sim::Unit{cells})
+    explicit SessionFixture(sim::Cells cells = sim::sampleCells())
+        : sim(sim::Unit{cells}, steadyLine())
     {
         session.ComPort1.setPort(sim.slavePath());
+        skipPauses(session.link);
+        ::patientTimeouts(session.ComPort1);
         session.dialogs = this;
         setImageMode(false);
     }
@@ -46,7 +47,9 @@ struct SessionFixture : SessionDialogs {
         return prompts().exec(connectForm) == TConnectForm::ResultYes;
     }
 
+    // Only while a reply is missing on purpose (see ShortTimeoutMs).
     void shortTimeouts() { session.ComPort1.setReadTimeout(ShortTimeoutMs); }
+    void patientTimeouts() { ::patientTimeouts(session.ComPort1); }
 
     // Opens the port and logs in with the sample's code, as a successful login leaves it; the
     // simulator's record of received bytes starts empty afterwards.

@@ -9,6 +9,7 @@
 #include "DialogAnswers.h"
 #include "FileHelpers.h"
 #include "ScriptedPrompts.h"
+#include "TestTerminal.h"
 #include "app/FailureHandler.h"
 #include "app/Help.h"
 #include "app/Hints.h"
@@ -226,10 +227,10 @@ private slots:
     void closeFrameOnlyWithOpenLogin()
     {
         QFETCH(bool, loginOpen);
-        sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
+        const auto terminal = makeTerminal();
         {
             TForm1 form(settingsPath());
-            form.session.ComPort1.setPort(terminal.slavePath());
+            form.session.ComPort1.setPort(terminal->slavePath());
             form.session.openLink();
             form.session.terminalLoginOpen = loginOpen;
         }
@@ -238,13 +239,13 @@ private slots:
             // Nothing is awaited, so make sure nothing is on its way: a frame sent now arrives
             // after anything the window might have sent.
             TComPort probe;
-            probe.setPort(terminal.slavePath());
+            probe.setPort(terminal->slavePath());
             TerminalLink link;
             link.open(probe);
             link.exchange(frames::Frame::EndOfLogin);
             sent = "0\r";
         }
-        QTRY_COMPARE(terminal.received(), sent);
+        QTRY_COMPARE_WITH_TIMEOUT(terminal->received(), sent, TerminalWaitMs);
         QVERIFY(QFile::exists(settingsPath()));
     }
 
@@ -252,14 +253,16 @@ private slots:
     // a refused attempt written to the settings file.
     void remoteButtonThroughTheWindow()
     {
-        sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
-        terminal.setRemote(sampleRemote({10, 0, 0, 7}));
+        const auto terminal = makeTerminal();
+        terminal->setRemote(sampleRemote({10, 0, 0, 7}));
         ScopedScriptedPrompts prompts;
         {
             TForm1 form(settingsPath());
             TConnectForm connectForm(form.RemoteConnectTexts, form.session.link);
             form.ConnectForm = &connectForm;
-            form.session.ComPort1.setPort(terminal.slavePath());
+            form.session.ComPort1.setPort(terminal->slavePath());
+            skipPauses(form.session.link);
+            patientTimeouts(form.session.ComPort1);
             QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
 
             prompts->answers << connectTo("5678", "600700800", " 10.  0.  0.  7");
@@ -273,7 +276,7 @@ private slots:
             form.COMn1Click(3);
             QVERIFY(!form.session.terminalLoginOpen);
             QCOMPARE(form.ui->ToolButton11->text(), texts::DisconnectButton);
-            form.session.ComPort1.setPort(terminal.slavePath());
+            form.session.ComPort1.setPort(terminal->slavePath());
 
             form.ToolButton11Click(); // reopens the port, then "A", CR answered 13
             QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);

@@ -11,9 +11,11 @@
 #include <memory>
 
 #include "AppTestMain.h"
+#include "CellHelpers.h"
 #include "DialogAnswers.h"
 #include "FileHelpers.h"
 #include "ScriptedPrompts.h"
+#include "TestTerminal.h"
 #include "app/TForm1.h"
 #include "app/TPasswordDlg.h"
 #include "base/Guard.h"
@@ -32,11 +34,6 @@ struct Result {
     QString out;
     QString err;
 };
-
-QByteArray bytesOf(const sim::Cells& cells)
-{
-    return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
-}
 
 int countOf(const QString& text, const QString& part)
 {
@@ -77,7 +74,7 @@ private slots:
     void init()
     {
         dir_ = std::make_unique<QTemporaryDir>();
-        sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{sim::sampleCells()});
+        sim_ = makeTerminal();
     }
 
     void cleanup()
@@ -100,6 +97,8 @@ private slots:
         TPasswordDlg password;
         form.PasswordDlg = &password;
         form.session.ComPort1.setPort(sim_->slavePath());
+        skipPauses(form.session.link);
+        patientTimeouts(form.session.ComPort1);
         (*prompts).answers << typeCode(Code);
         runGuarded([&] { form.Odczyt1Click(); });
         (*prompts).fileAnswers << path("window.qb7");
@@ -244,7 +243,8 @@ private slots:
               "line 5: opc1_0: set again (first on line 4)",
               "line 6: tw1_ME: \"300\" refused: the editor would make it \"255\"",
               "line 7: cell.2000: no such cell",
-              "line 8: line1.alarm_text: \"a \\\"b\\\"\" refused: the character '\"' cannot be typed",
+              "line 8: line1.alarm_text: \"a \\\"b\\\"\" refused: the character '\"' cannot be "
+              "typed",
               "line 9: line2.alarm_text: \"a\\x00b\" refused: the character \\x00 cannot be typed"})
             QVERIFY2(r.err.contains(QString::fromUtf8(error)), qPrintable(r.err));
         QVERIFY(!QFile::exists(path("out.qb7")));

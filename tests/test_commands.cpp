@@ -4,54 +4,15 @@
 
 #include <QFile>
 #include <QProgressBar>
-#include <QTemporaryDir>
-#include <memory>
 
 #include "AppTestMain.h"
-#include "DialogAnswers.h"
-#include "FileHelpers.h"
-#include "ScriptedPrompts.h"
-#include "app/TForm1.h"
-#include "app/TPasswordDlg.h"
-#include "base/Guard.h"
+#include "WindowFixture.h"
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
-#include "image/ConfigImage.h"
-#include "sim/SampleConfig.h"
-#include "sim/TerminalSimulator.h"
 #include "ui_TForm1.h"
-
-using Messages = QList<QPair<QString, QString>>;
 
 namespace
 {
-
-const QString Code = QString::fromLatin1(sim::SampleAccessCode);
-
-QByteArray bytesOf(const sim::Cells& cells)
-{
-    return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
-}
-
-// The cells named by the read ('1') or write ('2') frames on the wire, in order; the access
-// code in front and the version and end-of-programming frames are skipped.
-QList<int> cellFrames(const QByteArray& wire, char lead)
-{
-    QList<int> out;
-    const QByteArray code = Code.toLatin1() + '\r';
-    for (qsizetype i = wire.startsWith(code) ? code.size() : 0; i < wire.size();) {
-        const char frame = wire[i];
-        if (frame == '1' || frame == '2') {
-            if (frame == lead)
-                out << (static_cast<unsigned char>(wire[i + 1]) << 8 |
-                        static_cast<unsigned char>(wire[i + 2]));
-            i += frame == '1' ? 4 : 5;
-        } else {
-            i += 2; // version or end of programming
-        }
-    }
-    return out;
-}
 
 void addRun(QList<int>& to, int first, int count)
 {
@@ -115,77 +76,41 @@ class TestCommands : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ScopedScriptedPrompts> prompts_;
-    std::unique_ptr<sim::TerminalSimulator> sim_;
-    std::unique_ptr<TPasswordDlg> password_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<WindowFixture> fx_;
 
-    ScriptedPrompts& prompts() { return **prompts_; }
-    QString path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)); }
-
-    void attach(sim::TerminalSimulator& terminal)
-    {
-        form_->session.ComPort1.setPort(terminal.slavePath());
-    }
-
-    // A command as the window runs it: an exception ends it at the guard.
-    void run(void (TForm1::*command)())
-    {
-        runGuarded([&] { (form_.get()->*command)(); });
-    }
-
-    void read()
-    {
-        prompts().answers << typeCode(Code);
-        run(&TForm1::Odczyt1Click);
-    }
+    TForm1& form() { return fx_->form; }
+    sim::TerminalSimulator& terminal() { return *fx_->sim; }
+    ScriptedPrompts& prompts() { return fx_->prompts(); }
+    QString path(const char* name) const { return fx_->path(name); }
+    void run(Command command) { fx_->run(command); }
+    void read() { fx_->runWithCode(&TForm1::Odczyt1Click); }
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        prompts_ = std::make_unique<ScopedScriptedPrompts>();
-        sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{sim::sampleCells()});
-        form_ = std::make_unique<TForm1>(path("prog_qb7.cfg"));
-        password_ = std::make_unique<TPasswordDlg>();
-        form_->PasswordDlg = password_.get();
-        attach(*sim_);
-        configImage().fill(0);
-    }
-
-    void cleanup()
-    {
-        form_.reset();
-        password_.reset();
-        sim_.reset();
-        prompts_.reset();
-        dir_.reset();
-        setImageMode(false);
-    }
+    void init() { fx_ = std::make_unique<WindowFixture>(); }
+    void cleanup() { fx_.reset(); }
 
     // A read fills the editor from the terminal, every cell a section reads in the order of the
     // sections; a save right after writes those cells as read and 0xFF where nothing was read.
     void readThenSave()
     {
-        const sim::Cells cells = sim_->cells();
+        const sim::Cells cells = terminal().cells();
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
-        QCOMPARE(cellFrames(sim_->received(), '1'), expectedCells(cells, false));
-        QCOMPARE(form_->ui->TermTypeL->text(), QString("Wersja v.2.14 w.07"));
-        QCOMPARE(form_->ui->ProgressBar1->value(), 0);
-        QVERIFY(form_->session.terminalLoginOpen);
+        QCOMPARE(cellFrames(terminal().received(), '1'), expectedCells(cells, false));
+        QCOMPARE(form().ui->TermTypeL->text(), QString("Wersja v.2.14 w.07"));
+        QCOMPARE(form().ui->ProgressBar1->value(), 0);
+        QVERIFY(form().session.terminalLoginOpen);
         QVERIFY(!imageMode());
 
-        const QList<int> read = cellFrames(sim_->received(), '1');
+        const QList<int> read = cellFrames(terminal().received(), '1');
         QByteArray expected(1024, char(0xFF));
         for (int c : read)
             expected[c] = char(cells[std::size_t(c)]);
-        sim_->clearReceived();
+        terminal().clearReceived();
         prompts().fileAnswers << path("site.qb7");
         run(&TForm1::Zapisz1Click);
         QCOMPARE(fileBytes(path("site.qb7")).toHex(), expected.toHex());
-        QVERIFY(sim_->received().isEmpty());
+        QVERIFY(terminal().received().isEmpty());
         QCOMPARE(prompts().fileDialogs.value(0).title, QString("Zapisywanie"));
         QCOMPARE(prompts().fileDialogs.value(0).defaultSuffix, QString("qb7"));
     }
@@ -199,37 +124,39 @@ private slots:
         prompts().fileAnswers << path("site.qb7");
         run(&TForm1::Otwrz1Click);
         QVERIFY(prompts().messages.isEmpty());
-        QVERIFY(sim_->received().isEmpty());
-        QCOMPARE(form_->ui->TermTypeL->text(), QString("Dane z pliku site.qb7"));
+        QVERIFY(terminal().received().isEmpty());
+        QCOMPARE(form().ui->TermTypeL->text(), QString("Dane z pliku site.qb7"));
         QCOMPARE(prompts().fileDialogs.value(0).title, QString("Otwieranie"));
 
         sim::Cells blank{};
         for (int i = 0; i < 5; ++i)
             blank[std::size_t(i)] = sample[std::size_t(i)]; // it takes the same code
-        sim::TerminalSimulator terminal(sim::Unit{blank});
-        attach(terminal);
-        prompts().answers << typeCode(Code);
-        run(&TForm1::Programowanie1Click);
+        const auto blankTerminal = makeTerminal(blank);
+        fx_->attach(*blankTerminal);
+        fx_->runWithCode(&TForm1::Programowanie1Click);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ProgramDone}}));
-        const QByteArray wire = terminal.received();
+        const QByteArray wire = blankTerminal->received();
         QVERIFY(wire.endsWith("5\r"));
         const QList<int> written = cellFrames(wire, '2');
         QCOMPARE(written, expectedCells(sample, true));
         for (int c : written)
-            QCOMPARE(std::make_pair(c, int(terminal.cell(c))),
+            QCOMPARE(std::make_pair(c, int(blankTerminal->cell(c))),
                      std::make_pair(c, int(sample[std::size_t(c)])));
-        QVERIFY(!form_->session.terminalLoginOpen);
+        QVERIFY(!form().session.terminalLoginOpen);
     }
 
     void sectionTenAnsweringOnlyTheSecondTime()
     {
         sim::Faults faults;
         faults.refusedCells = {5};
-        sim_->setFaults(faults);
-        sim::TerminalSimulator* terminal = sim_.get();
-        sim_->setObserver([terminal](const sim::FrameAnswer&) { terminal->setFaults({}); });
+        terminal().setFaults(faults);
+        sim::TerminalSimulator* t = fx_->sim.get();
+        t->setObserver([t](const sim::FrameAnswer& exchange) {
+            if (exchange.frame == frames::Frame::ReadCell) t->setFaults({});
+        });
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+        QCOMPARE(cellFrames(terminal().received(), '1').mid(0, 3), (QList<int>{5, 5, 6}));
     }
 
     // A refused cell in a later section: its message, the bar where the section left it, and
@@ -238,14 +165,15 @@ private slots:
     {
         sim::Faults faults;
         faults.refusedCells = {370};
-        sim_->setFaults(faults);
+        terminal().setFaults(faults);
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::ReadFailed40}}));
-        QCOMPARE(form_->ui->ProgressBar1->value(), 73);
-        QVERIFY(!form_->session.terminalLoginOpen);
+        QCOMPARE(form().ui->ProgressBar1->value(), 73);
+        QVERIFY(!form().session.terminalLoginOpen);
 
-        sim_->setFaults({});
+        terminal().setFaults({});
         prompts().messages.clear();
+        fx_->shortTimeoutIfCodeUnanswered();
         read();
         QCOMPARE(prompts().dialogsShown, 2);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
@@ -255,43 +183,42 @@ private slots:
     {
         sim::Faults faults;
         faults.refusedCells = {23};
-        sim_->setFaults(faults);
-        prompts().answers << typeCode(Code);
-        run(&TForm1::Programowanie1Click);
+        terminal().setFaults(faults);
+        fx_->runWithCode(&TForm1::Programowanie1Click);
         QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::ProgramFailed10},
                                                {texts::InformationTitle, texts::ProgramDone}}));
-        QVERIFY(sim_->received().endsWith("5\r"));
-        QVERIFY(!form_->session.terminalLoginOpen);
+        QVERIFY(terminal().received().endsWith("5\r"));
+        QVERIFY(!form().session.terminalLoginOpen);
     }
 
     void malformedVersionReply()
     {
         // Once the last cell of the service data is read, the terminal answers only junk.
-        sim::TerminalSimulator* terminal = sim_.get();
-        sim_->setObserver([terminal](const sim::FrameAnswer& exchange) {
+        sim::TerminalSimulator* t = fx_->sim.get();
+        t->setObserver([t](const sim::FrameAnswer& exchange) {
             if (exchange.received.size() > 2 && exchange.received[0] == '1' &&
                 exchange.received[1] == 475 / 256 && exchange.received[2] == 475 % 256) {
                 sim::Faults junk;
                 junk.garbage = true;
-                terminal->setFaults(junk);
+                t->setFaults(junk);
             }
         });
         read();
-        QCOMPARE(form_->ui->TermTypeL->text(), texts::VersionReadFailed);
+        QCOMPARE(form().ui->TermTypeL->text(), texts::VersionReadFailed);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
     }
 
     // A field that does not convert stops "Programowanie" before anything goes out.
     void conversionErrorSendsNothing()
     {
-        form_->ui->tw1_ME->setText(QString());
+        form().ui->tw1_ME->setText(QString());
         run(&TForm1::Programowanie1Click);
         QCOMPARE(prompts().dialogsShown, 0);
         QCOMPARE(prompts().messages.size(), 1);
         QVERIFY(prompts().messages[0].first.isEmpty()); // the standard exception box
         // The port was never opened, so not a byte can have gone out.
-        QVERIFY(!form_->session.ComPort1.connected());
-        QVERIFY(sim_->received().isEmpty());
+        QVERIFY(!form().session.ComPort1.connected());
+        QVERIFY(terminal().received().isEmpty());
     }
 
     // The line hangs up in the middle of a read: the port error is shown, and the next read
@@ -300,13 +227,13 @@ private slots:
     {
         sim::Faults faults;
         faults.hangUpAfterFrames = 40;
-        sim_->setFaults(faults);
+        terminal().setFaults(faults);
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::SerialPortError}}));
-        QVERIFY(!form_->session.terminalLoginOpen);
+        QVERIFY(!form().session.terminalLoginOpen);
 
-        sim::TerminalSimulator fresh(sim::Unit{sim::sampleCells()});
-        attach(fresh);
+        const auto fresh = makeTerminal();
+        fx_->attach(*fresh);
         prompts().messages.clear();
         read();
         QCOMPARE(prompts().dialogsShown, 2);
@@ -332,17 +259,17 @@ private slots:
         bytes.resize(size, char(0x5A));
         writeFile(path("in.qb7"), bytes);
         configImage().fill(0x11);
-        const QString before = form_->ui->nob->fixedText();
+        const QString before = form().ui->nob->fixedText();
         prompts().fileAnswers << path("in.qb7") << path("out.qb7");
         run(&TForm1::Otwrz1Click);
         if (!opens) {
             QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::FileReadError}}));
             QCOMPARE(configImage().bytes(), QByteArray(1024, char(0x11)));
-            QCOMPARE(form_->ui->nob->fixedText(), before);
+            QCOMPARE(form().ui->nob->fixedText(), before);
             return;
         }
         QVERIFY(prompts().messages.isEmpty());
-        QCOMPARE(form_->ui->nob->fixedText(), QString("1234"));
+        QCOMPARE(form().ui->nob->fixedText(), QString("1234"));
         run(&TForm1::Zapisz1Click);
         QCOMPARE(fileBytes(path("out.qb7")), bytes.left(1024));
     }
@@ -353,13 +280,13 @@ private slots:
         run(&TForm1::Zapisz1Click);
         QCOMPARE(prompts().fileDialogs.size(), 2);
         QVERIFY(prompts().messages.isEmpty());
-        QCOMPARE(QDir(dir_->path()).entryList({"*.qb7"}), QStringList());
+        QCOMPARE(QDir(fx_->dir.path()).entryList({"*.qb7"}), QStringList());
     }
 
     // A save that cannot be written says so and leaves what was there whole.
     void failedSave()
     {
-        QVERIFY(QDir(dir_->path()).mkpath("taken.qb7"));
+        QVERIFY(QDir(fx_->dir.path()).mkpath("taken.qb7"));
         prompts().fileAnswers << path("taken.qb7") << path("no/such/folder/x.qb7");
         run(&TForm1::Zapisz1Click);
         run(&TForm1::Zapisz1Click);

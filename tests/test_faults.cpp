@@ -3,47 +3,24 @@
 // sound, and the next command logs in again and succeeds.
 #include <QtTest>
 
-#include <QTemporaryDir>
 #include <atomic>
 #include <memory>
 
 #include "AppTestMain.h"
-#include "DialogAnswers.h"
-#include "FileHelpers.h"
-#include "ScriptedPrompts.h"
-#include "app/TForm1.h"
-#include "app/TPasswordDlg.h"
-#include "base/Guard.h"
+#include "WindowFixture.h"
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
 #include "editor/RowGrid.h"
-#include "image/ConfigImage.h"
-#include "sim/SampleConfig.h"
-#include "sim/TerminalSimulator.h"
 #include "ui_TForm1.h"
-
-using Messages = QList<QPair<QString, QString>>;
-using Command = void (TForm1::*)();
 
 namespace
 {
 
-const QString Code = QString::fromLatin1(sim::SampleAccessCode);
-
 enum class Fault { Silence, Refusal, LateStatus, Garbage, HangUp, PortGone };
 
-// Where a fault starts: after this many cell frames were answered. A full read of the sample
-// takes ReadCellFrames, a full program WriteCellFrames.
-constexpr int ReadCellFrames = 834;
-constexpr int WriteCellFrames = 818;
-
-// Past the short read time-out the tests use where a reply is missing.
-constexpr int LateStatusMs = 450;
-
-QByteArray bytesOf(const sim::Cells& cells)
-{
-    return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
-}
+// Far past the short read time-out, so that the status is late however loaded the machine is;
+// the line is replaced before it would come, so the wait costs nothing.
+constexpr int LateStatusMs = 100 * ShortTimeoutMs;
 
 void put(sim::Cells& cells, int at, const char* text)
 {
@@ -77,6 +54,14 @@ sim::Cells smallCells()
     return cells;
 }
 
+int framesTaken(const sim::TerminalSimulator& terminal)
+{
+    int taken = terminal.garbageCount();
+    for (const frames::FrameRow& row : frames::Table)
+        taken += terminal.frameCount(row.frame);
+    return taken;
+}
+
 // The fields compared: object number, line 1's alarm text, the first APN, service phone 1.
 QStringList fields(TForm1& form)
 {
@@ -90,36 +75,28 @@ class TestFaults : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<ScopedScriptedPrompts> prompts_;
-    std::unique_ptr<sim::TerminalSimulator> sim_;
-    std::unique_ptr<TPasswordDlg> password_;
-    std::unique_ptr<TForm1> form_;
-    std::atomic<bool> stopWanted_{false};
-    QStringList terminalFields_; // the fields as a read of the sample shows them
+    std::unique_ptr<WindowFixture> fx_;
+    std::atomic<bool> faultOn_{false};    // set on the terminal's thread once the fault is on
+    std::atomic<bool> stopWanted_{false}; // the terminal is to vanish between two exchanges
+    bool faultSilences_ = false;          // from the fault on, replies are missing
+    int exchanges_ = 0;                   // frames the window sent
+    QStringList terminalFields_;          // the fields as a read of the sample shows them
+    // The cell frames of a clean read of the sample and of a clean program of oldCells().
+    int readCellFrames_ = 0;
+    int writeCellFrames_ = 0;
 
-    ScriptedPrompts& prompts() { return **prompts_; }
-    QString path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)); }
+    TForm1& form() { return fx_->form; }
+    ScriptedPrompts& prompts() { return fx_->prompts(); }
+    QString path(const char* name) const { return fx_->path(name); }
 
-    void run(Command command)
-    {
-        prompts().answers << typeCode(Code);
-        runGuarded([&] { (form_.get()->*command)(); });
-    }
-
-    void open(const sim::Cells& cells)
-    {
-        writeFile(path("open.qb7"), bytesOf(cells));
-        prompts().fileAnswers << path("open.qb7");
-        runGuarded([&] { form_->Otwrz1Click(); });
-    }
-
-    // Counts the cell frames and sets the fault on once `after` of them were answered.
+    // Counts the cell frames and sets the fault on once `after` of them were answered. The
+    // reply of that frame goes out only after this, so the window, which reads it before its
+    // next exchange, finds the fault on from the next frame on.
     void armFault(Fault fault, int after)
     {
-        sim::TerminalSimulator* terminal = sim_.get();
+        sim::TerminalSimulator* terminal = fx_->sim.get();
         auto count = std::make_shared<int>(0);
-        sim_->setObserver([=, this](const sim::FrameAnswer& exchange) {
+        terminal->setObserver([=, this](const sim::FrameAnswer& exchange) {
             if (!exchange.frame || (*exchange.frame != frames::Frame::ReadCell &&
                                     *exchange.frame != frames::Frame::WriteCell))
                 return;
@@ -145,51 +122,59 @@ class TestFaults : public QObject
             case Fault::PortGone:
                 // Stopped on the window's thread between two exchanges, not from this one.
                 stopWanted_ = true;
+                faultOn_ = true;
                 return;
             }
             terminal->setFaults(faults);
+            faultOn_ = true;
         });
     }
 
+    // On the window's thread between two exchanges: where the terminal can vanish safely, and
+    // where the read time-out becomes short once the fault leaves replies missing. Until then
+    // every reply keeps a time-out that no loaded machine reaches, so a run fails where its fault
+    // was placed, never earlier.
+    void betweenExchanges()
+    {
+        if (faultSilences_ && faultOn_) fx_->setReadTimeout(ShortTimeoutMs);
+        if (stopWanted_.exchange(false)) fx_->sim->stop();
+    }
+
 private slots:
+    // The frames of clean runs, so that the faults below fall at the start, middle and end of
+    // a run however many cells the sections hold.
     void initTestCase()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        prompts_ = std::make_unique<ScopedScriptedPrompts>();
-        form_ = std::make_unique<TForm1>(path("prog_qb7.cfg"));
-        open(sim::sampleCells());
-        terminalFields_ = fields(*form_);
-        form_.reset();
-        prompts_.reset();
+        {
+            WindowFixture fx;
+            fx.runWithCode(&TForm1::Odczyt1Click);
+            QCOMPARE(fx.prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+            readCellFrames_ = fx.sim->frameCount(frames::Frame::ReadCell);
+            terminalFields_ = fields(fx.form);
+        }
+        {
+            WindowFixture fx;
+            fx.open(oldCells());
+            fx.runWithCode(&TForm1::Programowanie1Click);
+            QCOMPARE(fx.prompts().messages,
+                     (Messages{{texts::InformationTitle, texts::ProgramDone}}));
+            writeCellFrames_ = fx.sim->frameCount(frames::Frame::WriteCell);
+        }
+        QVERIFY(readCellFrames_ > 2 && writeCellFrames_ > 2);
     }
 
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        prompts_ = std::make_unique<ScopedScriptedPrompts>();
-        sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{sim::sampleCells()});
-        form_ = std::make_unique<TForm1>(path("prog_qb7.cfg"));
-        password_ = std::make_unique<TPasswordDlg>();
-        form_->PasswordDlg = password_.get();
-        form_->session.ComPort1.setPort(sim_->slavePath());
+        fx_ = std::make_unique<WindowFixture>();
+        faultOn_ = false;
         stopWanted_ = false;
-        // In place of the window's own hook, which only keeps it painting: the place where the
-        // terminal can vanish safely, between two exchanges on the window's thread.
-        form_->session.link.setBetweenExchanges([this] {
-            if (stopWanted_.exchange(false)) sim_->stop();
-        });
-        configImage().fill(0);
+        faultSilences_ = false;
+        exchanges_ = 0;
+        fx_->betweenExchanges = [this] { betweenExchanges(); };
+        form().session.link.setExchangeObserver([this](const ExchangeRecord&) { ++exchanges_; });
     }
 
-    void cleanup()
-    {
-        form_.reset();
-        password_.reset();
-        sim_.reset();
-        prompts_.reset();
-        dir_.reset();
-        setImageMode(false);
-    }
+    void cleanup() { fx_.reset(); }
 
     void faults_data()
     {
@@ -216,7 +201,7 @@ private slots:
         for (const auto& [name, fault] : faults) {
             const bool portFails = fault == Fault::HangUp || fault == Fault::PortGone;
             for (const bool reading : {true, false}) {
-                const int total = reading ? ReadCellFrames : WriteCellFrames;
+                const int total = reading ? readCellFrames_ : writeCellFrames_;
                 const std::array<int, 3> at{1, total / 2, total - 1};
                 for (std::size_t i = 0; i < at.size(); ++i) {
                     // A port failure ends the command at once; a failed program still ends
@@ -240,26 +225,25 @@ private slots:
         QFETCH(int, after);
         QFETCH(Messages, expected);
 
-        open(oldCells());
-        const QStringList before = fields(*form_);
+        fx_->open(oldCells());
+        const QStringList before = fields(form());
         QCOMPARE_NE(before, terminalFields_);
         writeFile(path("kept.qb7"), bytesOf(oldCells()));
         prompts().fileAnswers << path("saved.qb7");
-        runGuarded([&] { form_->Zapisz1Click(); });
+        fx_->run(&TForm1::Zapisz1Click);
         const QByteArray saved = fileBytes(path("saved.qb7"));
         QCOMPARE(saved.size(), 1024);
 
         // Only a missing reply costs a time-out; a short one keeps those rows quick.
-        if (fault == Fault::Silence || fault == Fault::LateStatus)
-            form_->session.ComPort1.setReadTimeout(150);
+        faultSilences_ = fault == Fault::Silence || fault == Fault::LateStatus;
         armFault(fault, after);
         prompts().messages.clear();
         prompts().dialogsShown = 0;
-        run(command);
+        fx_->runWithCode(command);
         QCOMPARE(prompts().dialogsShown, 1);
         QCOMPARE(prompts().messages, expected);
 
-        const QStringList now = fields(*form_);
+        const QStringList now = fields(form());
         for (int i = 0; i < now.size(); ++i)
             QVERIFY2(now[i] == before[i] || now[i] == terminalFields_[i], qPrintable(now[i]));
         QCOMPARE(fileBytes(path("saved.qb7")), saved);
@@ -268,28 +252,34 @@ private slots:
         // The program is usable again: with the fault cleared (on a fresh terminal where the
         // line was lost), the next command asks for the code, logs in and succeeds. It reads a
         // nearly blank terminal, which keeps the matrix quick.
-        sim_->setObserver({});
+        fx_->sim->setObserver({});
+        faultSilences_ = false;
+        faultOn_ = false;
         // After a late status the terminal's late replies may still be on their way, and the
         // program takes every byte that comes as the next reply: a fresh line keeps them from
         // being taken as the next login's replies.
         const bool freshLine =
             fault == Fault::HangUp || fault == Fault::PortGone || fault == Fault::LateStatus;
         if (freshLine) {
-            sim_ = std::make_unique<sim::TerminalSimulator>(sim::Unit{smallCells()});
-            form_->session.ComPort1.setPort(sim_->slavePath());
+            fx_->sim = makeTerminal(smallCells());
+            fx_->attach(*fx_->sim);
         } else {
-            sim_->setFaults({});
+            // Every frame the run sent is taken before the faults are cleared: one taken only
+            // afterwards would be answered, and its reply taken for the next login's.
+            QTRY_COMPARE_WITH_TIMEOUT(framesTaken(*fx_->sim), exchanges_, TerminalWaitMs);
+            fx_->sim->setFaults({});
             const sim::Cells small = smallCells();
             for (int c = 0; c < cellmap::CellCount; ++c)
-                sim_->setCell(c, small[std::size_t(c)]);
+                fx_->sim->setCell(c, small[std::size_t(c)]);
         }
-        form_->session.ComPort1.setReadTimeout(TComPort::DefaultReadTimeoutMs);
+        patientTimeouts(form().session.ComPort1);
+        fx_->shortTimeoutIfCodeUnanswered();
         prompts().messages.clear();
         prompts().dialogsShown = 0;
-        run(&TForm1::Odczyt1Click);
+        fx_->runWithCode(&TForm1::Odczyt1Click);
         QCOMPARE(prompts().dialogsShown, 1);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
-        QCOMPARE(form_->ui->nob->fixedText(), QString::fromLatin1(SmallObjectNumber));
+        QCOMPARE(form().ui->nob->fixedText(), QString::fromLatin1(SmallObjectNumber));
     }
 };
 

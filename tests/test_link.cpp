@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <termios.h>
+#include <unistd.h>
 
 #include "SessionFixture.h"
 #include "base/CellText.h"
@@ -23,6 +24,8 @@ namespace
 {
 
 constexpr int ImageFill = 0xA5;
+
+enum { Refused, Silent, Garbage }; // how the terminal fails an exchange
 
 // The protocol table's terminal: code 24680, a remote one at object 5678 whose address
 // begins with 13, so that the connect frame carries a CR where a code would end.
@@ -155,7 +158,6 @@ private slots:
         QTest::addColumn<bool>("write");
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("result");
-        enum { Refused, Silent, Garbage };
         QTest::newRow("read refused") << false << int(Refused) << -2;
         QTest::newRow("write refused") << true << int(Refused) << -2;
         QTest::newRow("read unanswered") << false << int(Silent) << -1;
@@ -172,10 +174,10 @@ private slots:
         QFETCH(int, result);
         sim::Faults faults;
         faults.refusedCells = {5};
-        faults.silent = fault == 1;
-        faults.garbage = fault == 2;
+        faults.silent = fault == Silent;
+        faults.garbage = fault == Garbage;
         sim_->setFaults(faults);
-        fx_->shortTimeouts();
+        if (fault == Silent) fx_->shortTimeouts(); // replies that come keep the full time-out
         const int before = sim_->cell(5);
         QCOMPARE(write ? writeCell(5, 0x7F) : readCell(5), result);
         QCOMPARE(sim_->cell(5), before);
@@ -207,18 +209,41 @@ private slots:
 
     void lateStatusBecomesNextValue()
     {
-        // The status comes after the read has given up, and before the next read's first byte.
-        fx_->shortTimeouts();
+        // The terminal's side of the line is played by hand, so that the status comes only once
+        // the read has given up, however loaded the machine: the value is on the line before the
+        // frame, the terminal takes the frame and says nothing, and the status follows later.
+        const char value = static_cast<char>(sim_->cell(677));
+        QCOMPARE(::write(sim_->masterFd(), &value, 1), 1);
         sim::Faults faults;
-        faults.lateStatusMs = 1000; // far past the short time-out, for a loaded machine
+        faults.silent = true;
         sim_->setFaults(faults);
-        int value = -1;
-        QCOMPARE(link().readCellExchange(677, value), -1);
-        QCOMPARE(value, sim_->cell(677));
+        fx_->shortTimeouts();
+        int got = -1;
+        QCOMPARE(link().readCellExchange(677, got), -1);
+        QCOMPARE(got, sim_->cell(677));
+
+        const char late = static_cast<char>(frames::StatusAccepted);
+        QCOMPARE(::write(sim_->masterFd(), &late, 1), 1);
         sim_->setFaults({});
-        port_->setReadTimeout(3000); // the late byte is on its way
-        QCOMPARE(link().readCellExchange(5, value), int(sim_->cell(5)));
-        QCOMPARE(value, int(frames::StatusAccepted));
+        fx_->patientTimeouts();
+        QCOMPARE(link().readCellExchange(5, got), int(sim_->cell(5)));
+        QCOMPARE(got, int(frames::StatusAccepted));
+    }
+
+    // The fixed pause after a cell frame is really waited over a real line (the other terminal
+    // tests count it instead): a run of exchanges takes at least their pauses.
+    void cellFramesWaitTheirPause()
+    {
+        link().setPauseHook({});
+        constexpr int Frames = 20;
+        const int pauseMs = frames::entry(Frame::ReadCell).pauseMs;
+        QVERIFY(pauseMs > 0);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < Frames; ++i)
+            QVERIFY(readCell(5) >= 0);
+        QVERIFY2(clock.nsecsElapsed() >= qint64(Frames) * pauseMs * 1'000'000,
+                 qPrintable(QString::number(clock.elapsed())));
     }
 
     void hangUpRaisesAndClosesThePort()

@@ -102,7 +102,7 @@ private slots:
         sim::Faults faults;
         faults.silent = silent;
         sim().setFaults(faults);
-        fx_->shortTimeouts();
+        if (silent) fx_->shortTimeouts(); // the replies that do come keep the full time-out
         QCOMPARE(session().openTerminalLogin(true), -1);
         QVERIFY(!session().terminalLoginOpen);
         QCOMPARE(sim().received(), wire);
@@ -205,13 +205,13 @@ private slots:
             faults.garbage = !silent;
             faults.silent = silent;
             sim().setFaults(faults);
-            fx_->shortTimeouts();
+            if (silent) fx_->shortTimeouts(); // the junk reply comes: no time-out is waited
             session().toggleRemoteConnection();
             QVERIFY(session().remoteConnected);
             QVERIFY(session().terminalLoginOpen);
             QVERIFY(!session().askAccessCode);
         }
-        session().ComPort1.setReadTimeout(TComPort::DefaultReadTimeoutMs);
+        fx_->patientTimeouts();
 
         sim().setFaults({});
         sim().clearReceived();
@@ -277,7 +277,7 @@ private slots:
         session().endTerminalLogin();
         fx_->logIn();
         session().endTerminalLogin();
-        QTRY_COMPARE(sim().received(), QByteArray("0\r"));
+        QTRY_COMPARE_WITH_TIMEOUT(sim().received(), QByteArray("0\r"), TerminalWaitMs);
     }
 
     // A port destroyed while it is the link's port stops being it: the next exchange reports a

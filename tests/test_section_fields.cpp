@@ -615,33 +615,12 @@ private:
         return pty_->sim;
     }
 
-    static QByteArray bytesOf(const sim::Cells& cells)
-    {
-        return QByteArray(reinterpret_cast<const char*>(cells.data()),
-                          static_cast<qsizetype>(cells.size()));
-    }
-
     static QString textAt(const sim::Cells& cells, int start)
     {
         QByteArray bytes;
         for (int i = start; i < start + 32 && cells[i] != 0; ++i)
             bytes.append(static_cast<char>(cells[i]));
         return fromCellText(bytes);
-    }
-
-    // The cells named by the read ('1') or write ('2') frames on the wire, in order.
-    static QList<int> cellFrames(const QByteArray& wire, char lead)
-    {
-        QList<int> out;
-        for (qsizetype i = 0; i < wire.size();) {
-            const char frame = wire[i];
-            if (frame != '1' && frame != '2') qFatal("unexpected frame %c", frame);
-            if (frame == lead)
-                out << (static_cast<unsigned char>(wire[i + 1]) << 8 |
-                        static_cast<unsigned char>(wire[i + 2]));
-            i += frame == '1' ? 4 : 5;
-        }
-        return out;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "CellHelpers.h"
+#include "TestTerminal.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -274,16 +275,18 @@ private slots:
     void readFailingAtCell23OverThePort()
     {
         setImageMode(false);
-        sim::TerminalSimulator terminal(sim::Unit{sim::sampleCells()});
+        const auto terminal = makeTerminal();
         sim::Faults faults;
         faults.refusedCells = {cells::OutputTime};
-        terminal.setFaults(faults);
+        terminal->setFaults(faults);
         const QList<int> objectNumber{'0', '0', '4', '2'};
         for (int i = 0; i < objectNumber.size(); ++i)
-            terminal.setCell(cells::ObjectNumber.start + i, objectNumber[i]);
-        terminal.setCell(cells::Paths, cells::PathPhoneBit);
-        terminal.setCell(cells::WorkingMode, 1);
-        form_->session.ComPort1.setPort(terminal.slavePath());
+            terminal->setCell(cells::ObjectNumber.start + i, objectNumber[i]);
+        terminal->setCell(cells::Paths, cells::PathPhoneBit);
+        terminal->setCell(cells::WorkingMode, 1);
+        form_->session.ComPort1.setPort(terminal->slavePath());
+        skipPauses(form_->session.link);
+        patientTimeouts(form_->session.ComPort1);
         form_->session.openLink();
         QCOMPARE(form_->session.sendAccessCode(QStringLiteral("24680")), 0);
 
