@@ -18,7 +18,6 @@
 #include "base/Prompts.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
-#include "ui_TForm1.h"
 
 namespace
 {
@@ -100,7 +99,8 @@ int main(int argc, char** argv)
         form.session.ComPort1.setPort(terminal.slavePath());
         QElapsedTimer clock;
         clock.start();
-        form.ui->Odczyt1->trigger(); // the login included, as qb7 read has it
+        form.named<QAction>(QStringLiteral("Odczyt1"))
+            ->trigger(); // the login included, as qb7 read has it
         windowMs = clock.nsecsElapsed() / 1e6;
     }
     setPrompts(nullptr);

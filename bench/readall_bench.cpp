@@ -16,7 +16,6 @@
 #include "base/Prompts.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
-#include "ui_TForm1.h"
 
 using frames::Frame;
 
@@ -91,8 +90,9 @@ int main(int argc, char** argv)
     }
     form.session.terminalLoginOpen = true;
 
-    const Result read = measure("read", *form.ui->Odczyt1, terminal);
-    const Result program = measure("program", *form.ui->Programowanie1, terminal);
+    const Result read = measure("read", *form.named<QAction>(QStringLiteral("Odczyt1")), terminal);
+    const Result program =
+        measure("program", *form.named<QAction>(QStringLiteral("Programowanie1")), terminal);
     std::printf("longest stretch without events: %.1f ms\n",
                 std::max(read.longestStretchMs, program.longestStretchMs));
     std::printf("ratio read=%.2f program=%.2f\n", read.ratio, program.ratio);

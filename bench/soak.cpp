@@ -16,7 +16,6 @@
 #include "image/ConfigImage.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
-#include "ui_TForm1.h"
 
 namespace
 {
@@ -50,9 +49,9 @@ int main(int argc, char** argv)
     double early = 0;
     int mismatches = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
-        form.ui->Odczyt1->trigger();
+        form.named<QAction>(QStringLiteral("Odczyt1"))->trigger();
         const QByteArray read = configImage().bytes();
-        form.ui->Programowanie1->trigger();
+        form.named<QAction>(QStringLiteral("Programowanie1"))->trigger();
         // Verify: every cell the read got from the terminal holds, after programming, what the
         // editor showed of it.
         const sim::Cells now = terminal.cells();

@@ -28,7 +28,6 @@
 #include "link/TerminalLink.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
-#include "ui_TForm1.h"
 #include <QCheckBox>
 
 Q_DECLARE_METATYPE(std::exception_ptr)
@@ -159,12 +158,12 @@ private slots:
             QCOMPARE(form.windowTitle(), QString("Programator Kelvaro  "));
             QCOMPARE(checkedPorts(form), QStringList{"COM1"});
             QCOMPARE(form.session.ComPort1.port(), QString("COM1"));
-            QCOMPARE(form.ui->ModemType_RG->itemIndex(), 0);
+            QCOMPARE(form.named<RadioGroup>(QStringLiteral("ModemType_RG"))->itemIndex(), 0);
             QVERIFY(!form.perRowView);
             QVERIFY(form.session.askAccessCode);
             QVERIFY(!form.session.terminalLoginOpen);
             QCOMPARE(remoteTexts(form.RemoteConnectTexts), (QStringList{"", "", ""}));
-            QCOMPARE(form.ui->szi->fixedText(), QString("24680"));
+            QCOMPARE(form.named<MaskEdit>(QStringLiteral("szi"))->fixedText(), QString("24680"));
         }
         QCOMPARE(fileBytes(settingsPath()), QByteArray("COM1\nE\n0\n\n\n"));
     }
@@ -177,7 +176,7 @@ private slots:
             TForm1 form(settingsPath());
             QCOMPARE(form.windowTitle(), ports::caption("COM5"));
             QCOMPARE(checkedPorts(form), QStringList{"COM5"});
-            QCOMPARE(form.ui->ModemType_RG->itemIndex(), 1);
+            QCOMPARE(form.named<RadioGroup>(QStringLiteral("ModemType_RG"))->itemIndex(), 1);
             QVERIFY(form.perRowView);
             QCOMPARE(remoteTexts(form.RemoteConnectTexts),
                      (QStringList{"1234", "600100200", "10.0.0.1"}));
@@ -195,7 +194,9 @@ private slots:
         QCOMPARE(checkedPorts(form), QStringList{"COM3"});
         QCOMPARE(form.session.ComPort1.port(), QString("COM3"));
         QVERIFY(!form.session.terminalLoginOpen);
-        QVERIFY(form.ui->StatusBar1->currentMessage().contains("/dev/ttyS2"));
+        QVERIFY(form.named<QStatusBar>(QStringLiteral("StatusBar1"))
+                    ->currentMessage()
+                    .contains("/dev/ttyS2"));
         // The port already chosen still ends the login.
         form.session.terminalLoginOpen = true;
         form.COMn1Click(3);
@@ -206,13 +207,15 @@ private slots:
     void formShowSetsModelLabelAndHelpContexts()
     {
         TForm1 form(settingsPath());
-        QCOMPARE(form.ui->TermTypeL->text(), QString("Wersja terminala"));
+        QCOMPARE(form.named<QLabel>(QStringLiteral("TermTypeL"))->text(),
+                 QString("Wersja terminala"));
         form.show();
-        QCOMPARE(form.ui->TermTypeL->text(), QString("Kelvaro QB7"));
-        QCOMPARE(help::contextOf(form.ui->nob), 1200);
-        QCOMPARE(help::contextOf(form.ui->TabSheet5), 1500);
-        QCOMPARE(help::contextOf(form.ui->TabSheet8), help::Service); // its own chapter
-        QCOMPARE(help::contextOf(form.ui->TreeView1), 1000);
+        QCOMPARE(form.named<QLabel>(QStringLiteral("TermTypeL"))->text(), QString("Kelvaro QB7"));
+        QCOMPARE(help::contextOf(form.named<MaskEdit>(QStringLiteral("nob"))), 1200);
+        QCOMPARE(help::contextOf(form.named<QWidget>(QStringLiteral("TabSheet5"))), 1500);
+        QCOMPARE(help::contextOf(form.named<QWidget>(QStringLiteral("TabSheet8"))),
+                 help::Service); // its own chapter
+        QCOMPARE(help::contextOf(form.named<QTreeWidget>(QStringLiteral("TreeView1"))), 1000);
         QCOMPARE(form.width(), 800);
     }
 
@@ -263,29 +266,35 @@ private slots:
             form.session.ComPort1.setPort(terminal->slavePath());
             skipPauses(form.session.link);
             patientTimeouts(form.session.ComPort1);
-            QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
+            QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->text(),
+                     texts::ConnectButton);
 
             prompts->answers << connectTo("5678", "600700800", " 10.  0.  0.  7");
             form.ToolButton11Click();
-            QCOMPARE(form.ui->ToolButton11->text(), texts::DisconnectButton);
-            QCOMPARE(form.ui->ToolButton11->toolTip(), texts::DisconnectHint);
+            QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->text(),
+                     texts::DisconnectButton);
+            QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->toolTip(),
+                     texts::DisconnectHint);
             QVERIFY(form.session.terminalLoginOpen);
             QVERIFY(!form.session.askAccessCode);
 
             // A port choice ends the login but not the remote connection or its face.
             form.COMn1Click(3);
             QVERIFY(!form.session.terminalLoginOpen);
-            QCOMPARE(form.ui->ToolButton11->text(), texts::DisconnectButton);
+            QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->text(),
+                     texts::DisconnectButton);
             form.session.ComPort1.setPort(terminal->slavePath());
 
             form.ToolButton11Click(); // reopens the port, then "A", CR answered 13
-            QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
+            QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->text(),
+                     texts::ConnectButton);
             QVERIFY(!form.session.terminalLoginOpen);
             QVERIFY(form.session.askAccessCode);
 
             prompts->answers << connectTo("4321", "500100200", "  1.  2.  3.  4");
             form.ToolButton11Click(); // refused: no remote terminal answers to these
-            QCOMPARE(form.ui->ToolButton11->text(), texts::ConnectButton);
+            QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->text(),
+                     texts::ConnectButton);
             QVERIFY(prompts->messages.isEmpty());
         }
         QVERIFY(fileBytes(settingsPath()).endsWith("4321\n500100200\n  1.  2.  3.  4"));
@@ -349,8 +358,12 @@ private slots:
         QVERIFY(!runGuarded([&] { form.session.openLink(); }));
         QCOMPARE(prompts->messages,
                  (QList<QPair<QString, QString>>{{"Błąd", "Błąd połączenia RS"}}));
-        QVERIFY(form.ui->StatusBar1->currentMessage().contains("/dev/qb7-no-such-port"));
-        QVERIFY(form.ui->StatusBar1->currentMessage().contains("brak urządzenia"));
+        QVERIFY(form.named<QStatusBar>(QStringLiteral("StatusBar1"))
+                    ->currentMessage()
+                    .contains("/dev/qb7-no-such-port"));
+        QVERIFY(form.named<QStatusBar>(QStringLiteral("StatusBar1"))
+                    ->currentMessage()
+                    .contains("brak urządzenia"));
     }
 
     // A handler connected through the guard ends at its exception, which reaches the failure
@@ -378,11 +391,14 @@ private slots:
         QCOMPARE(longHint("krótka|długa|dalej"), QString("długa|dalej"));
         QCOMPARE(shortHint("krótka|długa"), QString("krótka"));
         TForm1 form(settingsPath());
-        QCOMPARE(form.ui->ToolButton11->text(), QString(" ZP połącz "));
-        QCOMPARE(form.ui->ToolButton11->statusTip(), QString("Połącz zdalny terminal"));
-        QCOMPARE(form.ui->ToolButton7->toolTip(), QString("Odczytaj terminal"));
-        QVERIFY(form.ui->ToolButton7->isEnabled());
-        QVERIFY(form.ui->Odczyt1->isEnabled());
+        QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->text(),
+                 QString(" ZP połącz "));
+        QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->statusTip(),
+                 QString("Połącz zdalny terminal"));
+        QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton7"))->toolTip(),
+                 QString("Odczytaj terminal"));
+        QVERIFY(form.named<QToolButton>(QStringLiteral("ToolButton7"))->isEnabled());
+        QVERIFY(form.named<QAction>(QStringLiteral("Odczyt1"))->isEnabled());
     }
 };
 

@@ -9,7 +9,6 @@
 #include "WindowFixture.h"
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
-#include "ui_TForm1.h"
 
 namespace
 {
@@ -97,8 +96,9 @@ private slots:
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
         QCOMPARE(cellFrames(terminal().received(), '1'), expectedCells(cells, false));
-        QCOMPARE(form().ui->TermTypeL->text(), QString("Wersja v.2.14 w.07"));
-        QCOMPARE(form().ui->ProgressBar1->value(), 0);
+        QCOMPARE(form().named<QLabel>(QStringLiteral("TermTypeL"))->text(),
+                 QString("Wersja v.2.14 w.07"));
+        QCOMPARE(form().named<QProgressBar>(QStringLiteral("ProgressBar1"))->value(), 0);
         QVERIFY(form().session.terminalLoginOpen);
         QVERIFY(!imageMode());
 
@@ -125,7 +125,8 @@ private slots:
         run(&TForm1::Otwrz1Click);
         QVERIFY(prompts().messages.isEmpty());
         QVERIFY(terminal().received().isEmpty());
-        QCOMPARE(form().ui->TermTypeL->text(), QString("Dane z pliku site.qb7"));
+        QCOMPARE(form().named<QLabel>(QStringLiteral("TermTypeL"))->text(),
+                 QString("Dane z pliku site.qb7"));
         QCOMPARE(prompts().fileDialogs.value(0).title, QString("Otwieranie"));
 
         sim::Cells blank{};
@@ -168,7 +169,7 @@ private slots:
         terminal().setFaults(faults);
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::ReadFailed40}}));
-        QCOMPARE(form().ui->ProgressBar1->value(), 73);
+        QCOMPARE(form().named<QProgressBar>(QStringLiteral("ProgressBar1"))->value(), 73);
         QVERIFY(!form().session.terminalLoginOpen);
 
         terminal().setFaults({});
@@ -204,14 +205,15 @@ private slots:
             }
         });
         read();
-        QCOMPARE(form().ui->TermTypeL->text(), texts::VersionReadFailed);
+        QCOMPARE(form().named<QLabel>(QStringLiteral("TermTypeL"))->text(),
+                 texts::VersionReadFailed);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
     }
 
     // A field that does not convert stops "Programowanie" before anything goes out.
     void conversionErrorSendsNothing()
     {
-        form().ui->tw1_ME->setText(QString());
+        form().named<MaskEdit>(QStringLiteral("tw1_ME"))->setText(QString());
         run(&TForm1::Programowanie1Click);
         QCOMPARE(prompts().dialogsShown, 0);
         QCOMPARE(prompts().messages.size(), 1);
@@ -259,17 +261,17 @@ private slots:
         bytes.resize(size, char(0x5A));
         writeFile(path("in.qb7"), bytes);
         configImage().fill(0x11);
-        const QString before = form().ui->nob->fixedText();
+        const QString before = form().named<MaskEdit>(QStringLiteral("nob"))->fixedText();
         prompts().fileAnswers << path("in.qb7") << path("out.qb7");
         run(&TForm1::Otwrz1Click);
         if (!opens) {
             QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::FileReadError}}));
             QCOMPARE(configImage().bytes(), QByteArray(1024, char(0x11)));
-            QCOMPARE(form().ui->nob->fixedText(), before);
+            QCOMPARE(form().named<MaskEdit>(QStringLiteral("nob"))->fixedText(), before);
             return;
         }
         QVERIFY(prompts().messages.isEmpty());
-        QCOMPARE(form().ui->nob->fixedText(), QString("1234"));
+        QCOMPARE(form().named<MaskEdit>(QStringLiteral("nob"))->fixedText(), QString("1234"));
         run(&TForm1::Zapisz1Click);
         QCOMPARE(fileBytes(path("out.qb7")), bytes.left(1024));
     }

@@ -11,7 +11,6 @@
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
 #include "editor/RowGrid.h"
-#include "ui_TForm1.h"
 
 namespace
 {
@@ -65,8 +64,10 @@ int framesTaken(const sim::TerminalSimulator& terminal)
 // The fields compared: object number, line 1's alarm text, the first APN, service phone 1.
 QStringList fields(TForm1& form)
 {
-    return {form.ui->nob->fixedText(), form.rowGrid().alarmText(1)->text(), form.ui->apn_1->text(),
-            form.ui->tl_s1_ME->fixedText()};
+    return {form.named<MaskEdit>(QStringLiteral("nob"))->fixedText(),
+            form.rowGrid().alarmText(1)->text(),
+            form.named<QLineEdit>(QStringLiteral("apn_1"))->text(),
+            form.named<MaskEdit>(QStringLiteral("tl_s1_ME"))->fixedText()};
 }
 
 } // namespace
@@ -279,7 +280,8 @@ private slots:
         fx_->runWithCode(&TForm1::Odczyt1Click);
         QCOMPARE(prompts().dialogsShown, 1);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
-        QCOMPARE(form().ui->nob->fixedText(), QString::fromLatin1(SmallObjectNumber));
+        QCOMPARE(form().named<MaskEdit>(QStringLiteral("nob"))->fixedText(),
+                 QString::fromLatin1(SmallObjectNumber));
     }
 };
 

@@ -15,7 +15,6 @@
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "editor/RowGridBuilder.h"
-#include "ui_TForm1.h"
 
 namespace
 {
@@ -90,11 +89,12 @@ class TestRowGrid : public QObject
     std::unique_ptr<TForm1> form_;
 
     QString settingsPath() const { return dir_.filePath("prog_qb7.cfg"); }
-    Ui::TForm1& ui() { return *form_->ui; }
     RowGrid& grid() { return form_->rowGrid(); }
     void selectNode(int node)
     {
-        ui().TreeView1->setCurrentItem(ui().TreeView1->topLevelItem(node));
+        form_->named<QTreeWidget>(QStringLiteral("TreeView1"))
+            ->setCurrentItem(
+                form_->named<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItem(node));
     }
 
 private slots:
@@ -135,13 +135,14 @@ private slots:
         QVERIFY(!grid().restoreText(8)->isEnabled());
         QCOMPARE(grid().SubsystemNumber[1]->count(), 9);
         // The phone switch is off: its groups are disabled, the SMS and GPRS ones are not.
-        QVERIFY(!ui().tl_1->isEnabled());
-        QVERIFY(!ui().typ_txt->isEnabled());
-        QVERIFY(ui().pbx1->isEnabled());
-        QVERIFY(ui().okr_ping->isEnabled());
-        QCOMPARE(ui().ilp_gprs->currentText(), QString("5"));
-        QCOMPARE(ui().local_apn->currentIndex(), -1);
-        QCOMPARE(ui().pbxc->currentText(), QString("48601000310"));
+        QVERIFY(!form_->named<MaskEdit>(QStringLiteral("tl_1"))->isEnabled());
+        QVERIFY(!form_->named<QComboBox>(QStringLiteral("typ_txt"))->isEnabled());
+        QVERIFY(form_->named<MaskEdit>(QStringLiteral("pbx1"))->isEnabled());
+        QVERIFY(form_->named<MaskEdit>(QStringLiteral("okr_ping"))->isEnabled());
+        QCOMPARE(form_->named<QComboBox>(QStringLiteral("ilp_gprs"))->currentText(), QString("5"));
+        QCOMPARE(form_->named<QComboBox>(QStringLiteral("local_apn"))->currentIndex(), -1);
+        QCOMPARE(form_->named<QComboBox>(QStringLiteral("pbxc"))->currentText(),
+                 QString("48601000310"));
     }
 
     void rowKinds_data()
@@ -169,8 +170,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(QList<int>, hidden);
         QFETCH(QList<bool>, paths);
-        ui().ModemType_RG->setItemIndex(Simcom); // all three paths on together
-        ui().opc1_2->setChecked(true);
+        form_->named<RadioGroup>(QStringLiteral("ModemType_RG"))
+            ->setItemIndex(Simcom); // all three paths on together
+        form_->named<QCheckBox>(QStringLiteral("opc1_2"))->setChecked(true);
         QCheckBox& box = *grid().ActiveFlag[row];
         const QWidget& panel = *grid().ParamsPanel[row];
         const QColor buttonFace = panel.palette().color(QPalette::Button);
@@ -189,8 +191,8 @@ private slots:
             if (RowGrid::isLine(row)) QCOMPARE(grid().alarmText(row)->isEnabled(), active);
         }
         // Any refresh lifts the report's own path restriction.
-        ui().opc1_0->setChecked(false);
-        ui().opc1_0->setChecked(true);
+        form_->named<QCheckBox>(QStringLiteral("opc1_0"))->setChecked(false);
+        form_->named<QCheckBox>(QStringLiteral("opc1_0"))->setChecked(true);
         QCOMPARE(flagGroupsEnabled(grid(), row), (QList<bool>{true, true, true}));
     }
 
@@ -227,17 +229,22 @@ private slots:
         QFETCH(bool, phone);
         QFETCH(QString, action);
         QFETCH(QList<bool>, switches);
-        ui().ModemType_RG->setItemIndex(modem);
-        ui().opc1_1->setChecked(gprs);
-        ui().opc1_2->setChecked(phone);
+        form_->named<RadioGroup>(QStringLiteral("ModemType_RG"))->setItemIndex(modem);
+        form_->named<QCheckBox>(QStringLiteral("opc1_1"))->setChecked(gprs);
+        form_->named<QCheckBox>(QStringLiteral("opc1_2"))->setChecked(phone);
         grid().ActiveFlag[2]->setChecked(true);
         (*prompts_)->messages.clear();
 
-        if (action == "phone on") ui().opc1_2->setChecked(true);
-        if (action == "gprs on") ui().opc1_1->setChecked(true);
-        if (action == "gprs off") ui().opc1_1->setChecked(false);
-        if (action == "sms off") ui().opc1_0->setChecked(false);
-        if (action == "enfora") ui().ModemType_RG->setItemIndex(Enfora);
+        if (action == "phone on")
+            form_->named<QCheckBox>(QStringLiteral("opc1_2"))->setChecked(true);
+        if (action == "gprs on")
+            form_->named<QCheckBox>(QStringLiteral("opc1_1"))->setChecked(true);
+        if (action == "gprs off")
+            form_->named<QCheckBox>(QStringLiteral("opc1_1"))->setChecked(false);
+        if (action == "sms off")
+            form_->named<QCheckBox>(QStringLiteral("opc1_0"))->setChecked(false);
+        if (action == "enfora")
+            form_->named<RadioGroup>(QStringLiteral("ModemType_RG"))->setItemIndex(Enfora);
 
         QFETCH(int, warnings);
         QCOMPARE((*prompts_)->messages.size(), warnings);
@@ -245,21 +252,32 @@ private slots:
             QCOMPARE(title, QString("Ostrzeżenie"));
             QCOMPARE(text, QString("Najpierw  należy wyłączyć  \"Tor GPRS\""));
         }
-        const QList<bool> on{ui().opc1_0->isChecked(), ui().opc1_1->isChecked(),
-                             ui().opc1_2->isChecked()};
+        const QList<bool> on{form_->named<QCheckBox>(QStringLiteral("opc1_0"))->isChecked(),
+                             form_->named<QCheckBox>(QStringLiteral("opc1_1"))->isChecked(),
+                             form_->named<QCheckBox>(QStringLiteral("opc1_2"))->isChecked()};
         QCOMPARE(on, switches);
         // Each switch governs its groups' controls and every row's flags of its path.
         const QList<QList<QWidget*>> governed{
-            {ui().pbx3, ui().baz_sms1_CB, ui().ilp_sgm, ui().ilp_sgmL},
-            {ui().TabSheet4, ui().Title4L, ui().ParametryBazGB, ui().okr_ping, ui().okr_pingUnitL,
-             ui().apn_2},
-            {ui().tl_2, ui().baz_tel3_CB, ui().typ_txt, ui().typ_txtL}};
+            {form_->named<MaskEdit>(QStringLiteral("pbx3")),
+             form_->named<QCheckBox>(QStringLiteral("baz_sms1_CB")),
+             form_->named<QComboBox>(QStringLiteral("ilp_sgm")),
+             form_->named<QLabel>(QStringLiteral("ilp_sgmL"))},
+            {form_->named<QWidget>(QStringLiteral("TabSheet4")),
+             form_->named<QLabel>(QStringLiteral("Title4L")),
+             form_->named<QGroupBox>(QStringLiteral("ParametryBazGB")),
+             form_->named<MaskEdit>(QStringLiteral("okr_ping")),
+             form_->named<QLabel>(QStringLiteral("okr_pingUnitL")),
+             form_->named<QLineEdit>(QStringLiteral("apn_2"))},
+            {form_->named<MaskEdit>(QStringLiteral("tl_2")),
+             form_->named<QCheckBox>(QStringLiteral("baz_tel3_CB")),
+             form_->named<QComboBox>(QStringLiteral("typ_txt")),
+             form_->named<QLabel>(QStringLiteral("typ_txtL"))}};
         for (int g = 0; g < 3; ++g)
             for (QWidget* w : governed[g])
                 QVERIFY2(w->isEnabled() == switches[g], qPrintable(w->objectName()));
-        QVERIFY(ui().pbxc->isEnabled());
-        QVERIFY(ui().ParametryStBazowejGB->isEnabled());
-        QVERIFY(ui().RozkazyUprTelGB->isEnabled());
+        QVERIFY(form_->named<QComboBox>(QStringLiteral("pbxc"))->isEnabled());
+        QVERIFY(form_->named<QGroupBox>(QStringLiteral("ParametryStBazowejGB"))->isEnabled());
+        QVERIFY(form_->named<QGroupBox>(QStringLiteral("RozkazyUprTelGB"))->isEnabled());
         QCOMPARE(flagGroupsEnabled(grid(), 2), switches);
         QCOMPARE(flagGroupsEnabled(grid(), 3), (QList<bool>{false, false, false}));
     }
@@ -275,24 +293,27 @@ private slots:
             form_->perRowView = perRow;
             for (int node = 5; node >= 0; --node) {
                 selectNode(node);
-                QWidget* page = ui().PageControl1->currentWidget();
+                QWidget* page =
+                    form_->named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget();
                 QCOMPARE(page->objectName(), (perRow ? perRowPages : tablePages)[node]);
                 QVERIFY(page->isVisible());
             }
         }
         // The object-data page parks the view button on the lines' table page.
-        QCOMPARE(ui().ViewBtn->parentWidget(), ui().TabSheet2);
-        QVERIFY(ui().PageControl1->tabBar()->isHidden());
+        QCOMPARE(form_->named<QPushButton>(QStringLiteral("ViewBtn"))->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet2")));
+        QVERIFY(form_->named<QTabWidget>(QStringLiteral("PageControl1"))->tabBar()->isHidden());
     }
 
     void switchingViewsKeepsEveryRow()
     {
         form_->show();
-        ui().ModemType_RG->setItemIndex(Simcom);
-        ui().opc1_2->setChecked(true);
+        form_->named<RadioGroup>(QStringLiteral("ModemType_RG"))->setItemIndex(Simcom);
+        form_->named<QCheckBox>(QStringLiteral("opc1_2"))->setChecked(true);
         for (int r : {3, 5, 10, 12})
             grid().ActiveFlag[r]->setChecked(true);
-        ui().opc1_0->setChecked(false); // some disabled flags on active rows
+        form_->named<QCheckBox>(QStringLiteral("opc1_0"))
+            ->setChecked(false); // some disabled flags on active rows
         grid().DelayTime[3]->setText("123");
         grid().alarmText(3)->setText("Alarm ą");
         grid().pathFlag(1, 2, 3)->setChecked(true);
@@ -300,55 +321,75 @@ private slots:
         const QStringList before = rowState(grid());
 
         selectNode(1);
-        QTest::mouseClick(ui().ViewBtn, Qt::LeftButton);
+        QTest::mouseClick(form_->named<QPushButton>(QStringLiteral("ViewBtn")), Qt::LeftButton);
         QVERIFY(form_->perRowView);
-        QCOMPARE(ui().PageControl1->currentWidget(), ui().TabSheet6);
-        QCOMPARE(ui().ViewBtn->parentWidget(), ui().TabSheet6);
-        ui().PageControl4->setCurrentWidget(ui().Line3_TS);
-        QCOMPARE(grid().ParamsPanel[1]->parentWidget(), ui().Lines18);
+        QCOMPARE(form_->named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet6")));
+        QCOMPARE(form_->named<QPushButton>(QStringLiteral("ViewBtn"))->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet6")));
+        form_->named<QTabWidget>(QStringLiteral("PageControl4"))
+            ->setCurrentWidget(form_->named<QWidget>(QStringLiteral("Line3_TS")));
+        QCOMPARE(grid().ParamsPanel[1]->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("Lines18")));
         QCOMPARE(grid().ParamsPanel[1]->y(), 33);
         const QList<QPair<QWidget*, int>> line3{{grid().ParamsPanel[3], 48},
                                                 {grid().PathsPanel[3], 126},
                                                 {grid().AlarmTextPanel[3], 186},
                                                 {grid().RestoreTextPanel[3], 186}};
         for (const auto& [panel, top] : line3) {
-            QCOMPARE(panel->parentWidget(), ui().Line3_TS);
+            QCOMPARE(panel->parentWidget(), form_->named<QWidget>(QStringLiteral("Line3_TS")));
             QCOMPARE(panel->y(), top);
             QVERIFY(panel->isVisible());
         }
-        QCOMPARE(ui().LineHeader_P->parentWidget(), ui().Line3_TS);
-        QCOMPARE(ui().MsgHeader_P->parentWidget(), ui().Line3_TS);
+        QCOMPARE(form_->named<QFrame>(QStringLiteral("LineHeader_P"))->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("Line3_TS")));
+        QCOMPARE(form_->named<QFrame>(QStringLiteral("MsgHeader_P"))->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("Line3_TS")));
         QVERIFY(grid().DelayTime[3]->isVisible());
 
         selectNode(2);
-        QCOMPARE(ui().PageControl1->currentWidget(), ui().TabSheet7);
-        QCOMPARE(grid().ParamsPanel[3]->parentWidget(), ui().Lines18);
-        ui().Meldunki_PC->setCurrentWidget(ui().TO_DZW_TS);
-        QCOMPARE(grid().ParamsPanel[12]->parentWidget(), ui().TO_DZW_TS);
+        QCOMPARE(form_->named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet7")));
+        QCOMPARE(grid().ParamsPanel[3]->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("Lines18")));
+        form_->named<QTabWidget>(QStringLiteral("Meldunki_PC"))
+            ->setCurrentWidget(form_->named<QWidget>(QStringLiteral("TO_DZW_TS")));
+        QCOMPARE(grid().ParamsPanel[12]->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TO_DZW_TS")));
         QCOMPARE(grid().ParamsPanel[12]->y(), 58);
         QCOMPARE(grid().PathsPanel[12]->y(), 156);
-        QCOMPARE(ui().RBasesHeader_P->parentWidget(), ui().TO_DZW_TS);
+        QCOMPARE(form_->named<QFrame>(QStringLiteral("RBasesHeader_P"))->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TO_DZW_TS")));
 
-        QTest::mouseClick(ui().ViewBtn, Qt::LeftButton); // back to the table on the reports
+        QTest::mouseClick(form_->named<QPushButton>(QStringLiteral("ViewBtn")),
+                          Qt::LeftButton); // back to the table on the reports
         QVERIFY(!form_->perRowView);
-        QCOMPARE(ui().PageControl1->currentWidget(), ui().TabSheet3);
-        QCOMPARE(grid().ParamsPanel[12]->parentWidget(), ui().TabSheet13);
+        QCOMPARE(form_->named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet3")));
+        QCOMPARE(grid().ParamsPanel[12]->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet13")));
         QCOMPARE(grid().ParamsPanel[12]->y(), 123);
-        QCOMPARE(grid().PathsPanel[12]->parentWidget(), ui().TabSheet15);
+        QCOMPARE(grid().PathsPanel[12]->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet15")));
 
         for (int i = 0; i < 4; ++i) { // any number of switches on both pages
             selectNode(1 + i % 2);
-            QTest::mouseClick(ui().ViewBtn, Qt::LeftButton);
+            QTest::mouseClick(form_->named<QPushButton>(QStringLiteral("ViewBtn")), Qt::LeftButton);
         }
         selectNode(1);
-        QTest::mouseClick(ui().ViewBtn, Qt::LeftButton);
-        QCOMPARE(ui().PageControl1->currentWidget(), ui().TabSheet6);
-        QTest::mouseClick(ui().ViewBtn, Qt::LeftButton);
-        QCOMPARE(ui().PageControl1->currentWidget(), ui().TabSheet2);
+        QTest::mouseClick(form_->named<QPushButton>(QStringLiteral("ViewBtn")), Qt::LeftButton);
+        QCOMPARE(form_->named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet6")));
+        QTest::mouseClick(form_->named<QPushButton>(QStringLiteral("ViewBtn")), Qt::LeftButton);
+        QCOMPARE(form_->named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet2")));
         for (int r = RowGrid::FirstRow; r <= RowGrid::LastLine; ++r) {
-            QCOMPARE(grid().ParamsPanel[r]->parentWidget(), ui().Lines18);
-            QCOMPARE(grid().PathsPanel[r]->parentWidget(), ui().Tracks);
-            QCOMPARE(grid().RestoreTextPanel[r]->parentWidget(), ui().Alarms);
+            QCOMPARE(grid().ParamsPanel[r]->parentWidget(),
+                     form_->named<QWidget>(QStringLiteral("Lines18")));
+            QCOMPARE(grid().PathsPanel[r]->parentWidget(),
+                     form_->named<QWidget>(QStringLiteral("Tracks")));
+            QCOMPARE(grid().RestoreTextPanel[r]->parentWidget(),
+                     form_->named<QWidget>(QStringLiteral("Alarms")));
             QCOMPARE(grid().ParamsPanel[r]->y(), 33 + 30 * (r - 1));
         }
         QCOMPARE(rowState(grid()), before);
@@ -358,15 +399,18 @@ private slots:
     {
         form_->show();
         selectNode(2);
-        QTest::mouseClick(ui().ViewBtn, Qt::LeftButton);
-        QCOMPARE(ui().PageControl1->currentWidget(), ui().TabSheet7);
+        QTest::mouseClick(form_->named<QPushButton>(QStringLiteral("ViewBtn")), Qt::LeftButton);
+        QCOMPARE(form_->named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet7")));
         form_.reset(); // the settings file is written at exit
         form_ = std::make_unique<TForm1>(settingsPath());
         QVERIFY(form_->perRowView);
         form_->show();
         selectNode(1);
-        QCOMPARE(ui().PageControl1->currentWidget(), ui().TabSheet6);
-        QCOMPARE(grid().ParamsPanel[1]->parentWidget(), ui().Line1_TS);
+        QCOMPARE(form_->named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+                 form_->named<QWidget>(QStringLiteral("TabSheet6")));
+        QCOMPARE(grid().ParamsPanel[1]->parentWidget(),
+                 form_->named<QWidget>(QStringLiteral("Line1_TS")));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <stdexcept>
 
 #include "base/Prompts.h"
 #include "editor/DependentEnabling.h"
@@ -40,8 +41,15 @@ public:
     // Ends an open login, closes the port, writes the settings file.
     ~TForm1() override;
 
-    // Every control of the form under its own name: ui->nob, ui->ToolButton11, ui->PageControl1.
-    std::unique_ptr<Ui::TForm1> ui;
+    // A control, menu item or page of the form by its object name and type, for the command
+    // line, the tests and the benchmarks; a name that is not there, or not of that type, raises
+    // std::logic_error naming it.
+    template <class T> T* named(const QString& name) const
+    {
+        T* found = findChild<T*>(name);
+        if (!found) throw std::logic_error("the main window has no control " + name.toStdString());
+        return found;
+    }
     // The port ComPort1, the link, the login and remote state.
     TerminalSession session;
     bool perRowView = false;
@@ -104,6 +112,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Every control of the form under its own name: ui->nob, ui->ToolButton11, ui->PageControl1.
+    std::unique_ptr<Ui::TForm1> ui;
+
     void buildCommandBar();
     void buildPortMenu();
     void buildEditorPages();

@@ -12,7 +12,6 @@
 #include "editor/RowGrid.h"
 #include "sections/FieldTable.h"
 #include "sections/SectionTables.h"
-#include "ui_TForm1.h"
 
 namespace
 {
