@@ -244,4 +244,14 @@ QB7_TEXT(CliNoSuchCommand,      Console,     "unknown command \"%1\"")
 QB7_TEXT(CliTakes,              Console,     "qb7 %1 takes %2")
 QB7_TEXT(CliNeedsOutput,        Console,     "qb7 %1 needs -o FILE")
 
+// Files that are not 1024 bytes.
+QB7_TEXT(OpenOtherSize,         Question,
+    "Rozmiar pliku %1 to %2 B, a plik konfiguracji ma 1024 bajty. Otworzyć jego pierwsze "
+    "1024 bajty?")
+QB7_TEXT(CliFileOtherSize,      Console,
+    "%1: %2 bytes, not the 1024 of a configuration (--any-size reads its first 1024)")
+QB7_TEXT(CliAnySizeOption,      Usage,
+    "Read a file longer than the 1024 bytes of a configuration as its first 1024 bytes; "
+    "without it such a file is refused.")
+
 // clang-format on
