@@ -191,7 +191,8 @@ QB7_TEXT(CliExitCodes,          Usage,
     "Exit codes:\n"
     "  0  success (diff: the files are equal)\n"
     "  1  diff: the files differ; program --verify: the terminal differs\n"
-    "  2  bad arguments, or a file that cannot be read, written or understood\n"
+    "  2  bad arguments, or a file that cannot be read, written or understood (a .qb7 file\n"
+    "     that is not 1024 bytes, without --any-size)\n"
     "  3  the serial port would not open or failed\n"
     "  4  login failed: no access code, or the terminal did not take it\n"
     "  5  the terminal failed a section while reading, programming or verifying\n")
