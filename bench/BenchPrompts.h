@@ -21,6 +21,7 @@ public:
                     qPrintable(message.text));
         ++failures;
     }
+    bool ask(const Message&) override { return false; } // Nie: a run changes nothing unasked
     void exceptionBox(const QString& text) override
     {
         std::printf("  failure: %s\n", qPrintable(text));

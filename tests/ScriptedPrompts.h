@@ -17,6 +17,8 @@ public:
     using DialogAnswer = std::function<int(QDialog&)>;
 
     void message(const Message& message) override;
+    // Recorded as a message; answered from questionAnswers, Nie when none is left.
+    bool ask(const Message& question) override;
     void exceptionBox(const QString& text) override;
     int exec(QDialog& dialog) override;
     QString openFileName(const FileDialog& dialog) override { return answerFile(dialog); }
@@ -26,6 +28,8 @@ public:
     QList<DialogAnswer> answers;
     QList<QPair<QString, QString>> messages; // (title, text); exception boxes as ("", text)
     int dialogsShown = 0;
+    // Answers to the next questions, in order: true for Tak.
+    QList<bool> questionAnswers;
     // Paths chosen in the next file dialogs, in order; with none left a dialog is cancelled.
     QList<QString> fileAnswers;
     QList<FileDialog> fileDialogs; // every file dialog shown
@@ -54,6 +58,12 @@ private:
 inline void ScriptedPrompts::message(const Message& message)
 {
     messages.append({titleOf(message.kind), message.text});
+}
+
+inline bool ScriptedPrompts::ask(const Message& question)
+{
+    message(question);
+    return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
 }
 
 inline void ScriptedPrompts::exceptionBox(const QString& text)

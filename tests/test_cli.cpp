@@ -224,6 +224,46 @@ private slots:
         QCOMPARE(qb7({"diff", path("a.qb7"), path("missing.qb7")}).exitCode, 2);
     }
 
+    // A .qb7 file that is not 1024 bytes is refused, naming its size, and nothing reaches the
+    // terminal; with --any-size its first 1024 bytes are read. In the arguments "long" stands
+    // for a 2048-byte file, "site" for a configuration of 1024 bytes.
+    void filesOfOtherSize_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("show") << QStringList{"show", "long"};
+        QTest::newRow("diff") << QStringList{"diff", "site", "long"};
+        QTest::newRow("export") << QStringList{"export", "long"};
+        QTest::newRow("program") << QStringList{"program", "long", "-q"};
+        QTest::newRow("import --base")
+            << QStringList{"import", "site.txt", "-o", "out.qb7", "--base", "long"};
+    }
+
+    void filesOfOtherSize()
+    {
+        QFETCH(QStringList, args);
+        const QByteArray cells = bytesOf(sim::sampleCells("4321"));
+        writeFile(path("site.qb7"), cells);
+        writeFile(path("long.qb7"), cells + QByteArray(1024, 'x'));
+        writeFile(path("site.txt"), "nob = \"4321\"\n");
+        for (QString& a : args) {
+            if (a == "long" || a == "site") a += ".qb7";
+            if (a.contains(u'.')) a = path(qPrintable(a));
+        }
+        const bool terminal = args.first() == "program";
+        const auto run = [&](const QStringList& a) { return terminal ? onTerminal(a) : qb7(a); };
+
+        const Result refused = run(args);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains(path("long.qb7") + ": 2048 bytes, not the 1024"),
+                 qPrintable(refused.err));
+        QCOMPARE(sim_->frameCount(frames::Frame::WriteCell), 0);
+        QVERIFY(!QFile::exists(path("out.qb7")));
+
+        const Result accepted = run(QStringList(args) << "--any-size");
+        QVERIFY2(accepted.exitCode == 0, qPrintable(accepted.err));
+        QCOMPARE(sim_->frameCount(frames::Frame::WriteCell) > 0, terminal);
+    }
+
     // Every error names its line and key; nothing is written while there is one.
     void importRefusesBadText()
     {

@@ -245,17 +245,27 @@ private slots:
     void files_data()
     {
         QTest::addColumn<int>("size");
+        QTest::addColumn<QList<bool>>("answers"); // to the question, true for Tak
+        QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("1024 bytes") << 1024 << true;
-        QTest::newRow("1500 bytes: the first 1024") << 1500 << true;
-        QTest::newRow("1000 bytes") << 1000 << false;
+        const QList<bool> none;
+        QTest::newRow("1024 bytes") << 1024 << none << false << true;
+        QTest::newRow("1500 bytes, Tak: the first 1024") << 1500 << QList{true} << true << true;
+        QTest::newRow("2048 bytes, Tak: the first 1024") << 2048 << QList{true} << true << true;
+        QTest::newRow("2048 bytes, Nie") << 2048 << QList{false} << true << false;
+        QTest::newRow("1025 bytes, Nie by default") << 1025 << none << true << false;
+        QTest::newRow("1023 bytes") << 1023 << none << false << false;
+        QTest::newRow("1000 bytes") << 1000 << none << false << false;
     }
 
-    // A file opens into the editor and saves back to the same bytes; a short one changes
-    // neither the image nor the editor.
+    // A file of 1024 bytes opens into the editor and saves back to the same bytes; a longer one
+    // only after the question, as its first 1024 bytes; a short one, or a longer one answered
+    // Nie, changes neither the image nor the editor.
     void files()
     {
         QFETCH(int, size);
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, asks);
         QFETCH(bool, opens);
         QByteArray bytes = bytesOf(sim::sampleCells());
         bytes.resize(size, char(0x5A));
@@ -263,14 +273,18 @@ private slots:
         configImage().fill(0x11);
         const QString before = form().named<MaskEdit>(QStringLiteral("nob"))->fixedText();
         prompts().fileAnswers << path("in.qb7") << path("out.qb7");
+        prompts().questionAnswers = answers;
         run(&TForm1::Otwrz1Click);
+        const Messages question{
+            {texts::QuestionTitle, texts::OpenOtherSize.arg(QStringLiteral("in.qb7")).arg(size)}};
+        const Messages readError{{texts::ErrorTitle, texts::FileReadError}};
         if (!opens) {
-            QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::FileReadError}}));
+            QCOMPARE(prompts().messages, asks ? question : readError);
             QCOMPARE(configImage().bytes(), QByteArray(1024, char(0x11)));
             QCOMPARE(form().named<MaskEdit>(QStringLiteral("nob"))->fixedText(), before);
             return;
         }
-        QVERIFY(prompts().messages.isEmpty());
+        QCOMPARE(prompts().messages, asks ? question : Messages{});
         QCOMPARE(form().named<MaskEdit>(QStringLiteral("nob"))->fixedText(), QString("1234"));
         run(&TForm1::Zapisz1Click);
         QCOMPARE(fileBytes(path("out.qb7")), bytes.left(1024));

@@ -10,6 +10,7 @@
 #include "base/Guard.h"
 #include "base/Messages.h"
 #include "editor/LeaveCheck.h"
+#include "image/CellMap.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
 #include "sections/TerminalRun.h"
@@ -20,6 +21,16 @@ namespace
 // Often enough for the window to paint and answer the window system; rarely enough that the
 // run pays nothing measurable for it.
 constexpr int KeepAliveEveryMs = 15;
+
+// A file longer than a configuration opens as its first 1024 bytes only when the user says so.
+bool mayOpenAsConfiguration(const QString& path)
+{
+    const qint64 size = configFileSize(path);
+    if (size == cellmap::CellCount) return true;
+    Message question = messages::OpenOtherSize;
+    question.text = question.text.arg(QFileInfo(path).fileName()).arg(size);
+    return prompts().ask(question);
+}
 } // namespace
 
 void TForm1::connectCommands()
@@ -118,6 +129,7 @@ void TForm1::Otwrz1Click()
         prompts().message(messages::FileReadError);
         return;
     case ConfigFileRead::Ok:
+        if (!mayOpenAsConfiguration(path)) break; // the image and the editor keep what they held
         configImage().replace(cells);
         readAllSections(*this, QFileInfo(path).fileName());
         break;

@@ -191,7 +191,8 @@ QB7_TEXT(CliExitCodes,          Usage,
     "Exit codes:\n"
     "  0  success (diff: the files are equal)\n"
     "  1  diff: the files differ; program --verify: the terminal differs\n"
-    "  2  bad arguments, or a file that cannot be read, written or understood\n"
+    "  2  bad arguments, or a file that cannot be read, written or understood (a .qb7 file\n"
+    "     that is not 1024 bytes, without --any-size)\n"
     "  3  the serial port would not open or failed\n"
     "  4  login failed: no access code, or the terminal did not take it\n"
     "  5  the terminal failed a section while reading, programming or verifying\n")
@@ -243,5 +244,15 @@ QB7_TEXT(CliNeedsCommand,       Console,     "a command is needed")
 QB7_TEXT(CliNoSuchCommand,      Console,     "unknown command \"%1\"")
 QB7_TEXT(CliTakes,              Console,     "qb7 %1 takes %2")
 QB7_TEXT(CliNeedsOutput,        Console,     "qb7 %1 needs -o FILE")
+
+// Files that are not 1024 bytes.
+QB7_TEXT(OpenOtherSize,         Question,
+    "Rozmiar pliku %1 to %2 B, a plik konfiguracji ma 1024 bajty. Otworzyć jego pierwsze "
+    "1024 bajty?")
+QB7_TEXT(CliFileOtherSize,      Console,
+    "%1: %2 bytes, not the 1024 of a configuration (--any-size reads its first 1024)")
+QB7_TEXT(CliAnySizeOption,      Usage,
+    "Read a file longer than the 1024 bytes of a configuration as its first 1024 bytes; "
+    "without it such a file is refused.")
 
 // clang-format on

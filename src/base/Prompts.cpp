@@ -18,6 +18,15 @@ public:
         box.exec();
     }
 
+    bool ask(const Message& question) override
+    {
+        QMessageBox box(QMessageBox::Question, titleOf(question.kind), question.text,
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
     void exceptionBox(const QString& text) override
     {
         QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);

@@ -24,6 +24,9 @@ public:
     virtual ~Prompts() = default;
     // A message box of the catalogue with one OK button and no icon, titled after its kind.
     virtual void message(const Message& message) = 0;
+    // A question of the catalogue with the buttons Tak and Nie, Nie the default, titled after
+    // its kind; true only for Tak.
+    virtual bool ask(const Message& question) = 0;
     // The platform's standard box for an exception that has no message of its own.
     virtual void exceptionBox(const QString& text) = 0;
     // Shows the dialog modally; returns its result code.

@@ -13,7 +13,7 @@
 namespace
 {
 
-enum Opt { Port, Output, Base, Backup, Verify, Json, CodeFile, Trace, Quiet, OptCount };
+enum Opt { Port, Output, Base, Backup, Verify, Json, CodeFile, Trace, Quiet, AnySize, OptCount };
 
 const std::array<QCommandLineOption, OptCount>& options()
 {
@@ -27,6 +27,7 @@ const std::array<QCommandLineOption, OptCount>& options()
         {"code-file", texts::CliCodeFileOption, "FILE"},
         {"trace", texts::CliTraceOption, "FILE"},
         {{"q", "quiet"}, texts::CliQuietOption},
+        {"any-size", texts::CliAnySizeOption},
     }};
     return all;
 }
@@ -51,18 +52,23 @@ const std::vector<CommandEntry>& commands()
          0,
          true},
         {"program",
-         "FILE.qb7 [-p PORT] [--backup BEFORE.qb7] [--verify]",
+         "FILE.qb7 [-p PORT] [--backup BEFORE.qb7] [--verify] [--any-size]",
          texts::CliProgramSummary,
-         {Port, Backup, Verify, CodeFile, Trace, Quiet},
+         {Port, Backup, Verify, CodeFile, Trace, Quiet, AnySize},
          1,
          false},
-        {"show", "FILE.qb7 [--json]", texts::CliShowSummary, {Json, Quiet}, 1, false},
-        {"diff", "A.qb7 B.qb7", texts::CliDiffSummary, {Quiet}, 2, false},
-        {"export", "FILE.qb7", texts::CliExportSummary, {Quiet}, 1, false},
+        {"show",
+         "FILE.qb7 [--json] [--any-size]",
+         texts::CliShowSummary,
+         {Json, Quiet, AnySize},
+         1,
+         false},
+        {"diff", "A.qb7 B.qb7 [--any-size]", texts::CliDiffSummary, {Quiet, AnySize}, 2, false},
+        {"export", "FILE.qb7 [--any-size]", texts::CliExportSummary, {Quiet, AnySize}, 1, false},
         {"import",
-         "FILE.txt -o FILE.qb7 [--base OLD.qb7]",
+         "FILE.txt -o FILE.qb7 [--base OLD.qb7] [--any-size]",
          texts::CliImportSummary,
-         {Output, Base, Quiet},
+         {Output, Base, Quiet, AnySize},
          1,
          true},
     };
@@ -174,6 +180,7 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv)
     inv.verify = parser.isSet(o[Verify]);
     inv.json = parser.isSet(o[Json]);
     inv.quiet = parser.isSet(o[Quiet]);
+    inv.anySize = parser.isSet(o[AnySize]);
     if (chosen->needsOutput && inv.output.isEmpty())
         return usageError(texts::CliNeedsOutput.arg(first));
     return std::nullopt;

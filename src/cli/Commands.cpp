@@ -24,6 +24,7 @@
 #include "cli/FieldValue.h"
 #include "cli/TextForm.h"
 #include "cli/Workbench.h"
+#include "image/CellMap.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
 #include "link/EComPort.h"
@@ -42,11 +43,14 @@ void out(const QString& text)
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
 }
 
-QByteArray readConfiguration(const QString& path)
+// A file longer than a configuration is read as its first 1024 bytes only when asked for.
+QByteArray readConfiguration(const QString& path, bool anySize)
 {
     QByteArray cells;
     switch (readConfigFile(path, cells)) {
     case ConfigFileRead::Ok:
+        if (const qint64 size = configFileSize(path); size != cellmap::CellCount && !anySize)
+            throw CommandFailure(UsageOrFile, texts::CliFileOtherSize.arg(path).arg(size));
         return cells;
     case ConfigFileRead::Short:
         throw CommandFailure(UsageOrFile, texts::CliFileShort.arg(path));
@@ -158,8 +162,7 @@ void Run::programTerminal(const QByteArray& cells, const QString& name)
     decodeOrFail(bench_, cells, name);
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
-    check(::programTerminal(form, form.session,
-                            progressHooks(progress, texts::CliProgramming)),
+    check(::programTerminal(form, form.session, progressHooks(progress, texts::CliProgramming)),
           texts::CliProgrammingOn);
 }
 
@@ -221,7 +224,7 @@ int Run::read()
 int Run::program()
 {
     const QString& path = inv_.files.at(0);
-    const QByteArray cells = readConfiguration(path);
+    const QByteArray cells = readConfiguration(path, inv_.anySize);
     if (!inv_.backup.isEmpty()) {
         writeConfiguration(inv_.backup, readTerminal());
         if (!inv_.quiet) say(texts::CliBackupKept.arg(inv_.backup));
@@ -237,7 +240,7 @@ int Run::program()
 int Run::show()
 {
     const QString& path = inv_.files.at(0);
-    decodeOrFail(bench_, readConfiguration(path), fileName(path));
+    decodeOrFail(bench_, readConfiguration(path, inv_.anySize), fileName(path));
     const FieldStates states = bench_.states();
     const auto& fields = bench_.fields();
     if (inv_.json) {
@@ -272,8 +275,8 @@ int Run::diff()
 {
     const QString& aPath = inv_.files.at(0);
     const QString& bPath = inv_.files.at(1);
-    const QByteArray a = readConfiguration(aPath);
-    const QByteArray b = readConfiguration(bPath);
+    const QByteArray a = readConfiguration(aPath, inv_.anySize);
+    const QByteArray b = readConfiguration(bPath, inv_.anySize);
     if (a == b) return Success;
     const Comparison c = compareConfigurations(bench_, a, fileName(aPath), b, fileName(bPath));
     printComparison(c, aPath, bPath);
@@ -283,7 +286,7 @@ int Run::diff()
 int Run::exportText()
 {
     const QString& path = inv_.files.at(0);
-    decodeOrFail(bench_, readConfiguration(path), fileName(path));
+    decodeOrFail(bench_, readConfiguration(path, inv_.anySize), fileName(path));
     QString text = configurationText(bench_, fileName(path));
     text.chop(1); // its last line end, which out() gives
     out(text);
@@ -302,7 +305,7 @@ int Run::importText()
 
     QByteArray base = erasedConfiguration();
     if (!inv_.base.isEmpty()) {
-        base = readConfiguration(inv_.base);
+        base = readConfiguration(inv_.base, inv_.anySize);
         // Fields the text leaves out keep their value.
         decodeOrFail(bench_, base, fileName(inv_.base));
     }

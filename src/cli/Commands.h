@@ -17,6 +17,7 @@ struct Invocation {
     bool verify = false;
     bool json = false;
     bool quiet = false;
+    bool anySize = false; // --any-size: a longer .qb7 file is read as its first 1024 bytes
 };
 
 // Runs the command; returns its exit code (see ExitCodes.h), having said why on standard error

@@ -23,6 +23,8 @@ public:
     QString lastError;
 
     void message(const Message& message) override;
+    // No one is there to answer: always Nie.
+    bool ask(const Message&) override { return false; }
     void exceptionBox(const QString& text) override;
     int exec(QDialog& dialog) override;
     QString openFileName(const FileDialog& dialog) override;

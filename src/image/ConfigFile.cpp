@@ -22,6 +22,11 @@ ConfigFileRead readConfigFile(const QString& path, QByteArray& cells)
     return ConfigFileRead::Ok;
 }
 
+qint64 configFileSize(const QString& path)
+{
+    return QFileInfo(path).size();
+}
+
 bool writeConfigFile(const QString& path, const QByteArray& cells)
 {
     if (path.isEmpty()) return false;

@@ -15,5 +15,9 @@ enum class ConfigFileRead {
 // regular file is opened, so a folder or a pipe cannot stall or fool the read.
 ConfigFileRead readConfigFile(const QString& path, QByteArray& cells);
 
+// The size in bytes of a file that readConfigFile read: above 1024 when only the first 1024 bytes
+// of a longer file were read, which the user is to be told of.
+qint64 configFileSize(const QString& path);
+
 // Writes the cells atomically: on any failure the previous file stays whole and false comes back.
 bool writeConfigFile(const QString& path, const QByteArray& cells);
