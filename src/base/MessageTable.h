@@ -244,4 +244,8 @@ QB7_TEXT(CliNoSuchCommand,      Console,     "unknown command \"%1\"")
 QB7_TEXT(CliTakes,              Console,     "qb7 %1 takes %2")
 QB7_TEXT(CliNeedsOutput,        Console,     "qb7 %1 needs -o FILE")
 
+// A field that does not convert.
+QB7_TEXT(FieldNotConverted,      Error,       "%1: %2")
+QB7_TEXT(CliFieldNotConvertedAt, Console,     "a field does not convert: %1 (%2): %3")
+
 // clang-format on

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "cli/ConfigText.h"
-#include "cli/FieldCatalogue.h"
+#include "app/FieldCatalogue.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 
