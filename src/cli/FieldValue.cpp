@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "cli/ConfigText.h"
 #include "app/FieldCatalogue.h"
+#include "cli/ConfigText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 
