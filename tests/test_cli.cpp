@@ -290,6 +290,37 @@ private slots:
         QVERIFY(!QFile::exists(path("out.qb7")));
     }
 
+    // A field that does not convert is named by its key and caption; nothing is written or sent.
+    void unconvertedFieldNamed_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("error");
+        const QString wy1 = "tw1_ME (Dane obiektu / Wyjścia / Czas aktywacji WY1)";
+        const QString attempts =
+            "ilp_gprs (Tor GSM - GPRS / Parametry ogólne GPRS / Ilość prób wysłania meldunku)";
+        const QString none = ": '' nie jest poprawną liczbą całkowitą";
+        QTest::newRow("program") << "program"
+                                 << "a field does not convert: " + attempts + none;
+        QTest::newRow("import") << "import"
+                                << "line 1: a field does not convert: " + wy1 + none;
+    }
+    void unconvertedFieldNamed()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, error);
+        QByteArray cells = bytesOf(sim::sampleCells());
+        cells[cellmap::gprs::SendAttempts] = 0; // no item of the list
+        writeFile(path("odd.qb7"), cells);
+        writeFile(path("empty.txt"), "tw1_ME = \"\"\n");
+        const Result r = command == "program"
+                             ? onTerminal({"program", path("odd.qb7")})
+                             : qb7({"import", path("empty.txt"), "-o", path("out.qb7")});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(error), qPrintable(r.err));
+        QVERIFY(!QFile::exists(path("out.qb7")));
+        QVERIFY(sim_->received().isEmpty());
+    }
+
     // One trace line per exchange: time, the bytes each way, the meaning; no code digit shows.
     void traceLines_data()
     {

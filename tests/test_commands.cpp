@@ -4,11 +4,14 @@
 
 #include <QFile>
 #include <QProgressBar>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include "AppTestMain.h"
 #include "WindowFixture.h"
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
+#include "editor/RowGrid.h"
 
 namespace
 {
@@ -83,6 +86,15 @@ class TestCommands : public QObject
     QString path(const char* name) const { return fx_->path(name); }
     void run(Command command) { fx_->run(command); }
     void read() { fx_->runWithCode(&TForm1::Odczyt1Click); }
+
+    // The field is on the main page named, on every sub-page it sits on, and has the focus.
+    void expectShownWithFocus(QWidget& field, const QString& page)
+    {
+        QCOMPARE(form().named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
+                 form().named<QWidget>(page));
+        QVERIFY(field.isVisibleTo(&form()));
+        QCOMPARE(form().focusWidget(), &field);
+    }
 
 private slots:
     void init() { fx_ = std::make_unique<WindowFixture>(); }
@@ -210,17 +222,75 @@ private slots:
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
     }
 
-    // A field that does not convert stops "Programowanie" before anything goes out.
+    // A field that does not convert stops "Programowanie" and "Zapisz" before anything goes out
+    // or is asked for; the box names the field by its caption and the window shows it, from
+    // another section's page, with the focus in it.
+    void conversionErrorSendsNothing_data()
+    {
+        QTest::addColumn<bool>("program");
+        QTest::newRow("Programowanie") << true;
+        QTest::newRow("Zapisz") << false;
+    }
     void conversionErrorSendsNothing()
     {
-        form().named<MaskEdit>(QStringLiteral("tw1_ME"))->setText(QString());
-        run(&TForm1::Programowanie1Click);
+        QFETCH(bool, program);
+        auto* tree = form().named<QTreeWidget>(QStringLiteral("TreeView1"));
+        tree->setCurrentItem(tree->topLevelItem(3));
+        auto* field = form().named<MaskEdit>(QStringLiteral("tw1_ME"));
+        field->setText(QString());
+        run(program ? &TForm1::Programowanie1Click : &TForm1::Zapisz1Click);
         QCOMPARE(prompts().dialogsShown, 0);
-        QCOMPARE(prompts().messages.size(), 1);
-        QVERIFY(prompts().messages[0].first.isEmpty()); // the standard exception box
+        QVERIFY(prompts().fileDialogs.isEmpty());
+        QCOMPARE(
+            prompts().messages,
+            (Messages{{QString("Błąd"),
+                       QString("Czas aktywacji WY1: '' nie jest poprawną liczbą całkowitą")}}));
+        QCOMPARE(tree->currentItem()->text(0), QString("10 Dane obiektu"));
+        expectShownWithFocus(*field, "TabSheet1");
         // The port was never opened, so not a byte can have gone out.
         QVERIFY(!form().session.ComPort1.connected());
         QVERIFY(terminal().received().isEmpty());
+    }
+
+    // A row's field that does not convert: its page, its sub-page or its row's own page, and the
+    // focus in it, in either view.
+    void conversionErrorInARow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("perRowView");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("caption");
+        const QString line = "20 Linie dozorowe", report = "30 Meldunki techniczne";
+        QTest::newRow("line 3, table") << 3 << false << line << "TabSheet2"
+                                       << "Linia 3 / Opóźnienie";
+        QTest::newRow("line 3, per row") << 3 << true << line << "TabSheet6"
+                                         << "Linia 3 / Opóźnienie";
+        QTest::newRow("report 1, table") << 9 << false << report << "TabSheet3"
+                                         << "Sab_Ob / Opóźnienie";
+        QTest::newRow("report 1, per row") << 9 << true << report << "TabSheet7"
+                                           << "Sab_Ob / Opóźnienie";
+    }
+    void conversionErrorInARow()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, perRowView);
+        QFETCH(QString, node);
+        QFETCH(QString, page);
+        QFETCH(QString, caption);
+        form().show(); // a row's own page takes its panels when it is shown
+        if (perRowView) form().ViewBtnClick();
+        QCOMPARE(form().perRowView, perRowView);
+        RowGrid& grid = form().rowGrid();
+        grid.ActiveFlag[row]->setChecked(true);
+        grid.DelayTime[row]->setText(QString());
+        run(&TForm1::Zapisz1Click);
+        QCOMPARE(
+            prompts().messages,
+            (Messages{{texts::ErrorTitle, caption + ": '' nie jest poprawną liczbą całkowitą"}}));
+        QCOMPARE(form().named<QTreeWidget>(QStringLiteral("TreeView1"))->currentItem()->text(0),
+                 node);
+        expectShownWithFocus(*grid.DelayTime[row], page);
     }
 
     // The line hangs up in the middle of a read: the port error is shown, and the next read

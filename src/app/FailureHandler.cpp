@@ -7,10 +7,13 @@
 #include <array>
 #include <typeinfo>
 
+#include "app/FieldCatalogue.h"
+#include "app/TForm1.h"
 #include "base/Messages.h"
 #include "base/Prompts.h"
 #include "editor/EditErrors.h"
 #include "link/EComPort.h"
+#include "sections/FieldSteps.h"
 
 namespace
 {
@@ -34,12 +37,33 @@ void showInStatusBar(const QString& text)
             main->statusBar()->showMessage(text);
 }
 
+// The field is named by its caption on its page and shown with the focus in it; one outside the
+// window's fields keeps the standard box.
+void showUnconvertedField(const EFieldConvertError& e)
+{
+    const QString text = QString::fromUtf8(e.what());
+    QString label;
+    if (auto* form = qobject_cast<TForm1*>(e.field().window())) {
+        const std::vector<CatalogueField> catalogue = fieldCatalogue(*form);
+        if (const CatalogueField* f = catalogueField(catalogue, e.field())) label = f->label;
+        form->showField(e.field());
+    }
+    if (label.isEmpty()) {
+        prompts().exceptionBox(text);
+        return;
+    }
+    const Message& m = messages::FieldNotConverted;
+    prompts().message(Message{m.name, m.kind, m.text.arg(label, text)});
+}
+
 } // namespace
 
 void handleFailure(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
+    } catch (const EFieldConvertError& e) {
+        showUnconvertedField(e);
     } catch (const std::exception& e) {
         for (const MappedFailure& mapped : Mapped) {
             if (typeid(e) == mapped.type) {

@@ -1,5 +1,6 @@
 // The application-wide failure handler: three exception classes have messages of their own,
-// matched by exact class; every other exception goes to the standard exception box.
+// matched by exact class; a field that does not convert is named and shown; every other exception
+// goes to the standard exception box.
 #pragma once
 
 #include <exception>

@@ -327,6 +327,39 @@ void TForm1::TreeView1Change(QTreeWidgetItem* node)
     if (page >= 0) ui->PageControl1->setCurrentIndex(page);
 }
 
+void TForm1::showField(QWidget& control)
+{
+    int row = 0;
+    for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow && row == 0; ++r)
+        for (QWidget* panel : {grid_.ParamsPanel[r], grid_.AlarmTextPanel[r],
+                               grid_.RestoreTextPanel[r], grid_.PathsPanel[r]})
+            if (panel && panel->isAncestorOf(&control)) row = r;
+    int node = -1;
+    if (row != 0)
+        node = RowGrid::isLine(row) ? 1 : 2; // the lines' and reports' nodes
+    else
+        for (int n = 0; n < navigation::SectionCount; ++n)
+            if (ui->PageControl1->widget(navigation::pageForNode(n, perRowView))
+                    ->isAncestorOf(&control))
+                node = n;
+    if (node >= 0) ui->TreeView1->setCurrentItem(ui->TreeView1->topLevelItem(node));
+    // In the per-row view a row's panels move onto its own sub-page when that is shown.
+    if (row != 0 && perRowView) {
+        if (RowGrid::isLine(row))
+            ui->PageControl4->setCurrentIndex(row - RowGrid::FirstRow);
+        else
+            ui->Meldunki_PC->setCurrentIndex(row - RowGrid::FirstReport);
+    }
+    // Every sub-page the control sits on now comes to the front; the main page is the tree's.
+    for (QWidget* w = &control; w && w != this; w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr);
+        if (tabs && tabs != ui->PageControl1 && tabs->indexOf(w) >= 0)
+            tabs->setCurrentIndex(tabs->indexOf(w));
+    }
+    control.setFocus();
+}
+
 void TForm1::opc1_0Click()
 {
     enabling_->opc1_0Click();

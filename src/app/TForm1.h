@@ -107,6 +107,8 @@ public slots:
     // A sub-page of the lines' (reports') page controls is about to change.
     void PageControl2Changing();
     void PageControl3Changing();
+    // Shows the page, sub-page and row that hold this control, and puts the focus in it.
+    void showField(QWidget& control);
 
 protected:
     void showEvent(QShowEvent* event) override;

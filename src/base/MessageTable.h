@@ -255,4 +255,8 @@ QB7_TEXT(CliAnySizeOption,      Usage,
     "Read a file longer than the 1024 bytes of a configuration as its first 1024 bytes; "
     "without it such a file is refused.")
 
+// A field that does not convert.
+QB7_TEXT(FieldNotConverted,      Error,       "%1: %2")
+QB7_TEXT(CliFieldNotConvertedAt, Console,     "a field does not convert: %1 (%2): %3")
+
 // clang-format on

@@ -339,9 +339,12 @@ int Run::exec()
                              texts::CliPortFailed.arg(portName(), texts::SerialPortError,
                                                       QString::fromUtf8(e.what())));
     } catch (const EConvertError& e) {
-        // As saving it in the window would stop.
-        throw CommandFailure(UsageOrFile,
-                             texts::CliFieldNotConverted.arg(QString::fromUtf8(e.what())));
+        // As saving it in the window would stop, naming the field.
+        const QString what = QString::fromUtf8(e.what());
+        if (const CatalogueField* f = bench_.fieldOf(e))
+            throw CommandFailure(UsageOrFile,
+                                 texts::CliFieldNotConvertedAt.arg(f->key, f->caption, what));
+        throw CommandFailure(UsageOrFile, texts::CliFieldNotConverted.arg(what));
     }
 }
 

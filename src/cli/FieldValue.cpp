@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "app/FieldCatalogue.h"
 #include "cli/ConfigText.h"
-#include "cli/FieldCatalogue.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 

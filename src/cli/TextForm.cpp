@@ -25,10 +25,18 @@ QString savedText(const CatalogueField& field, const QString& value)
 
 using AppliedValues = std::vector<std::pair<const CatalogueField*, const TextEntry*>>;
 
-// A value that is no number where the cells need one: the message quotes the text, which names
-// the line that set it.
-QString conversionError(const QString& message, const AppliedValues& applied)
+// A value that is no number where the cells need one: the line that set the field, else the
+// field itself; without a field the message quotes the text, which names the line that set it.
+QString conversionError(const QString& message, const CatalogueField* field,
+                        const AppliedValues& applied)
 {
+    if (field) {
+        const QString named =
+            texts::CliFieldNotConvertedAt.arg(field->key, field->caption, message);
+        for (const auto& [f, e] : applied)
+            if (f == field) return texts::CliLineError.arg(e->line).arg(named);
+        return named;
+    }
     for (const auto& [f, e] : applied)
         if (!f->secret && !e->value.trimmed().isEmpty() &&
             message.contains(u'\'' + fieldValue(*f) + u'\''))
@@ -139,7 +147,7 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
             }
             out.cells = bench.encode(base);
         } catch (const EConvertError& e) {
-            errors << conversionError(QString::fromUtf8(e.what()), applied);
+            errors << conversionError(QString::fromUtf8(e.what()), bench.fieldOf(e), applied);
         }
     }
     out.errors = errors;

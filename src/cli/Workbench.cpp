@@ -4,6 +4,7 @@
 #include "cli/FieldValue.h"
 #include "image/ConfigImage.h"
 #include "sections/Drivers.h"
+#include "sections/FieldSteps.h"
 
 Workbench::Workbench(const QString& settingsPath) : form_(std::make_unique<TForm1>(settingsPath))
 {
@@ -73,4 +74,10 @@ FieldStates Workbench::states() const
     for (const CatalogueField& f : fields_)
         out.push_back({fieldValue(f), f.stored(), f.enabled()});
     return out;
+}
+
+const CatalogueField* Workbench::fieldOf(const std::exception& error) const
+{
+    const auto* named = dynamic_cast<const EFieldConvertError*>(&error);
+    return named ? catalogueField(fields_, named->field()) : nullptr;
 }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "cli/FieldCatalogue.h"
+#include "app/FieldCatalogue.h"
 
 class TForm1;
 
@@ -29,6 +29,8 @@ public:
     TForm1& form() { return *form_; }
     const std::vector<CatalogueField>& fields() const { return fields_; }
     const CatalogueField* field(const QString& key) const;
+    // The field a conversion error came from; nullptr when it names none.
+    const CatalogueField* fieldOf(const std::exception& error) const;
 
     // Puts every field back to its start-up value, then decodes the cells into the editor as
     // opening a file named `name` does: 0, or -1 when a section did not decode (its message

@@ -58,6 +58,18 @@ FieldStep bitBoxes(int cell, std::array<int, N> bits, std::array<QCheckBox*, N> 
             }};
 }
 
+// A write whose conversion error names the control it came from.
+template <typename F> int convertingIn(QWidget& field, F&& write)
+{
+    try {
+        return write();
+    } catch (const EFieldConvertError&) {
+        throw;
+    } catch (const EConvertError& e) {
+        throw EFieldConvertError(field, e.what());
+    }
+}
+
 } // namespace
 
 int runReads(const FieldSteps& steps)
@@ -91,29 +103,38 @@ FieldStep decimalByte(QLineEdit& field, int cell)
     return {[&field, cell] {
                 return withCell(cell, [&](int v) { setFieldText(field, QString::number(v)); });
             },
-            [&field, cell] { return putCell(cell, strToInt(editText(field))); }};
+            [&field, cell] {
+                return convertingIn(field,
+                                    [&] { return putCell(cell, strToInt(editText(field))); });
+            }};
 }
 
 FieldStep hexByte(QLineEdit& field, int cell)
 {
-    return {
-        [&field, cell] {
-            return withCell(cell, [&](int v) {
-                setFieldText(field, QStringLiteral("%1").arg(v, 2, 16, QChar(u'0')).toUpper());
-            });
-        },
-        [&field, cell] { return putCell(cell, strToInt(QStringLiteral("0x") + editText(field))); }};
+    return {[&field, cell] {
+                return withCell(cell, [&](int v) {
+                    setFieldText(field, QStringLiteral("%1").arg(v, 2, 16, QChar(u'0')).toUpper());
+                });
+            },
+            [&field, cell] {
+                return convertingIn(field, [&] {
+                    return putCell(cell, strToInt(QStringLiteral("0x") + editText(field)));
+                });
+            }};
 }
 
 FieldStep bcdByte(QLineEdit& field, int cell)
 {
-    return {
-        [&field, cell] {
-            return withCell(cell, [&](int v) {
-                setFieldText(field, QString::number((v >> 4) * 10 + (v & 0x0F)));
-            });
-        },
-        [&field, cell] { return putCell(cell, strToInt(QStringLiteral("0x") + editText(field))); }};
+    return {[&field, cell] {
+                return withCell(cell, [&](int v) {
+                    setFieldText(field, QString::number((v >> 4) * 10 + (v & 0x0F)));
+                });
+            },
+            [&field, cell] {
+                return convertingIn(field, [&] {
+                    return putCell(cell, strToInt(QStringLiteral("0x") + editText(field)));
+                });
+            }};
 }
 
 FieldStep itemNumber(QComboBox& list, int cell)
@@ -123,7 +144,10 @@ FieldStep itemNumber(QComboBox& list, int cell)
                     list.setCurrentIndex(list.findText(QString::number(v), Qt::MatchExactly));
                 });
             },
-            [&list, cell] { return putCell(cell, strToInt(list.currentText())); }};
+            [&list, cell] {
+                return convertingIn(list,
+                                    [&] { return putCell(cell, strToInt(list.currentText())); });
+            }};
 }
 
 FieldStep itemIndex(QComboBox& list, int cell)

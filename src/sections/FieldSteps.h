@@ -7,16 +7,34 @@
 #include <functional>
 #include <vector>
 
+#include "base/FieldText.h"
 #include "image/CellMap.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
+class QWidget;
 class RadioGroup;
 
+// A field text that is no number, raised by the write side of the field's step: it knows the
+// control, so the window can name the field and take the user there. The text is the
+// conversion's own.
+class EFieldConvertError : public EConvertError
+{
+public:
+    EFieldConvertError(QWidget& field, const std::string& what)
+        : EConvertError(what), field_(&field)
+    {
+    }
+    QWidget& field() const { return *field_; }
+
+private:
+    QWidget* field_;
+};
+
 // Both sides return 0, or -1 at a failing cell access; a field text that is no number raises
-// EConvertError from the write side.
+// EFieldConvertError from the write side.
 struct FieldStep {
     std::function<int()> read;
     std::function<int()> write;

@@ -16,6 +16,9 @@ struct CatalogueField {
     QString section; // "10", "20/30", "40", "50", "60": the section whose routine stores it
     QString key;     // "nob", "line3.alarm_text", "report2.gprs1"
     QString caption; // "Dane obiektu / Numer obiektu"
+    // The caption without its page's title, as the field's own page shows it: "Numer obiektu",
+    // "Linia 3 / Opóźnienie".
+    QString label;
     QWidget* control = nullptr;
     // A row's field is stored only while the row is active.
     const QCheckBox* activeWhen = nullptr;
@@ -30,3 +33,6 @@ struct CatalogueField {
 };
 
 std::vector<CatalogueField> fieldCatalogue(TForm1& form);
+// The field whose control is this one or holds it (a list's text); nullptr for none.
+const CatalogueField* catalogueField(const std::vector<CatalogueField>& catalogue,
+                                     const QWidget& control);

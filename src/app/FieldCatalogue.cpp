@@ -1,4 +1,4 @@
-#include "cli/FieldCatalogue.h"
+#include "app/FieldCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +117,7 @@ void addRow(std::vector<CatalogueField>& out, TForm1& form, const Named& named, 
         f.section = QStringLiteral("20/30");
         f.key = prefix + QLatin1String(key);
         f.caption = caption(named, parts);
+        f.label = caption(named, parts.mid(1));
         f.control = control;
         f.activeWhen = needsActive ? active : nullptr;
         f.keyFilter = filter;
@@ -159,6 +160,7 @@ void addFields(std::vector<CatalogueField>& out, TForm1& form, const Named& name
             f.section = QString::fromLatin1(table->section);
             f.key = QString::fromLatin1(n.name);
             f.caption = caption(named, n.caption);
+            f.label = caption(named, n.caption.mid(n.caption.size() - 1));
             f.control = &tableControl(form, n.name, QWidget::staticMetaObject);
             f.keyFilter = n.keyFilter;
             f.exitHandler = n.exitHandler;
@@ -184,4 +186,12 @@ std::vector<CatalogueField> fieldCatalogue(TForm1& form)
     std::vector<CatalogueField> out;
     addFields(out, form, namedControls(form));
     return out;
+}
+
+const CatalogueField* catalogueField(const std::vector<CatalogueField>& catalogue,
+                                     const QWidget& control)
+{
+    for (const CatalogueField& f : catalogue)
+        if (f.control == &control || f.control->isAncestorOf(&control)) return &f;
+    return nullptr;
 }
