@@ -168,6 +168,24 @@ private slots:
                 << window << field << full << focused << "{End}{Backspace}{Tab}{Esc}{Tab}"
                 << QString::fromLatin1(full) << incomplete << false;
         }
+        // No address group above 255 stands: the field is kept until it is fixed or Esc.
+        const QString ipRange = QStringLiteral("Liczby adresu IP muszą być z zakresu 0–255");
+        for (const auto& [window, field] :
+             {std::pair{form, "local1_ip"}, std::pair{form, "local2_ip"},
+              std::pair{form, "dest1_ip"}, std::pair{form, "dest2_ip"}, std::pair{form, "dest3_ip"},
+              std::pair{form, "ip_s1_ME"}, std::pair{form, "ip_s2_ME"}, std::pair{form, "ip_s3_ME"},
+              std::pair{connect, "ip"}}) {
+            const QString start = QStringLiteral("100.100.100.100");
+            QTest::addRow("%s %s: 300, Tab", qPrintable(window), field)
+                << window << field << start << focused << "{Home}300{Tab}"
+                << "300.100.100.100" << ipRange << true;
+            QTest::addRow("%s %s: 999 last, Tab, Esc", qPrintable(window), field)
+                << window << field << start << focused << "{End}{Left}{Left}{Left}999{Tab}{Esc}"
+                << start << ipRange << true;
+            QTest::addRow("%s %s: 255, Tab", qPrintable(window), field)
+                << window << field << start << focused << "{Home}255{Tab}"
+                << "255.100.100.100" << none << false;
+        }
         QTest::newRow("szi: a middle digit deleted keeps its place")
             << form << "szi"
             << "24680" << focused << "{Home}{Right}{Right}{Delete}{Tab}"

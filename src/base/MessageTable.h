@@ -244,4 +244,7 @@ QB7_TEXT(CliNoSuchCommand,      Console,     "unknown command \"%1\"")
 QB7_TEXT(CliTakes,              Console,     "qb7 %1 takes %2")
 QB7_TEXT(CliNeedsOutput,        Console,     "qb7 %1 needs -o FILE")
 
+// IP address fields.
+QB7_TEXT(IpGroupOutOfRange,     Error,       "Liczby adresu IP muszą być z zakresu 0–255")
+
 // clang-format on
