@@ -241,33 +241,57 @@ private slots:
         QCOMPARE(edit->hasFocus(), focused);
     }
 
-    // The section tree is no way out of an unfinished field: the tree and the page stay.
-    void treeKeepsAnIncompleteField()
+    // The section tree is no way out of an unfinished field, nor of an address group above 255:
+    // the tree and the page stay.
+    void treeKeepsARefusedField_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("section"); // the tree's item of the field's page
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nob incomplete") << "nob" << 0 << "1234"
+                                        << "{End}{Backspace}"
+                                        << "Wpisz wszystkie cyfry lub wciśnij Esc";
+        QTest::newRow("ip_s1_ME above 255") << "ip_s1_ME" << 5 << "100.100.100.100"
+                                            << "{Home}300"
+                                            << "Liczby adresu IP muszą być z zakresu 0–255";
+    }
+
+    void treeKeepsARefusedField()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, section);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
         ScopedScriptedPrompts prompts;
         QVERIFY(showActive(*form_));
-        auto* nob = form_->findChild<MaskEdit*>("nob");
+        auto* edit = form_->findChild<MaskEdit*>(field);
         auto* tree = form_->findChild<QTreeWidget*>("TreeView1");
         auto* pages = form_->findChild<QTabWidget*>("PageControl1");
-        nob->setText("1234");
-        nob->setFocus();
-        typeKeys("{End}{Backspace}");
+        QTreeWidgetItem* own = tree->topLevelItem(section);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(own).center());
+        const int page = pages->currentIndex();
+        QVERIFY(pages->currentWidget()->isAncestorOf(edit));
+        edit->setText(start);
+        edit->setFocus();
+        typeKeys(keys);
         QTreeWidgetItem* gprs = tree->topLevelItem(3);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           tree->visualItemRect(gprs).center());
         QCoreApplication::processEvents();
-        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
-        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{tree->topLevelItem(0)});
-        QCOMPARE(pages->currentIndex(), 0);
-        QVERIFY(nob->hasFocus());
+        QCOMPARE(tree->currentItem(), own);
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{own});
+        QCOMPARE(pages->currentIndex(), page);
+        QVERIFY(edit->hasFocus());
         QCOMPARE(prompts->messages.size(), 1);
-        QCOMPARE(prompts->messages[0].second, QString("Wpisz wszystkie cyfry lub wciśnij Esc"));
+        QTEST(prompts->messages[0].second, "message");
 
         typeKeys("{Esc}"); // the change abandoned, the tree leads on
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           tree->visualItemRect(gprs).center());
         QCOMPARE(pages->currentIndex(), 3);
-        QCOMPARE(nob->fixedText(), QString("1234"));
+        QCOMPARE(edit->fixedText(), start);
     }
 };
 
