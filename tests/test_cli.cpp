@@ -275,7 +275,8 @@ private slots:
                                    "tw1_ME = \"300\"\n"
                                    "cell.2000 = \"0x00\"\n"
                                    "line1.alarm_text = \"a \\\"b\\\"\"\n"
-                                   "line2.alarm_text = \"a\\x00b\"\n");
+                                   "line2.alarm_text = \"a\\x00b\"\n"
+                                   "ip_s1_ME = \"300.1  .1  .1  \"\n");
         const Result r = qb7({"import", path("bad.txt"), "-o", path("out.qb7")});
         QCOMPARE(r.exitCode, 2);
         for (const char* error :
@@ -285,7 +286,9 @@ private slots:
               "line 7: cell.2000: no such cell",
               "line 8: line1.alarm_text: \"a \\\"b\\\"\" refused: the character '\"' cannot be "
               "typed",
-              "line 9: line2.alarm_text: \"a\\x00b\" refused: the character \\x00 cannot be typed"})
+              "line 9: line2.alarm_text: \"a\\x00b\" refused: the character \\x00 cannot be typed",
+              "line 10: ip_s1_ME: \"300.1  .1  .1  \" refused: "
+              "Liczby adresu IP muszą być z zakresu 0–255"})
             QVERIFY2(r.err.contains(QString::fromUtf8(error)), qPrintable(r.err));
         QVERIFY(!QFile::exists(path("out.qb7")));
     }
@@ -319,6 +322,14 @@ private slots:
         QVERIFY2(r.err.contains(error), qPrintable(r.err));
         QVERIFY(!QFile::exists(path("out.qb7")));
         QVERIFY(sim_->received().isEmpty());
+    }
+
+    // An address whose groups are all 0..255 imports as export writes it.
+    void importTakesAnAddressUpTo255()
+    {
+        writeFile(path("ip.txt"), "ip_s1_ME = \"255.1  .1  .1  \"\n");
+        QCOMPARE(qb7({"import", path("ip.txt"), "-o", path("ip.qb7")}).exitCode, 0);
+        QVERIFY(qb7({"export", path("ip.qb7")}).out.contains("ip_s1_ME = \"255.1  .1  .1  \"\n"));
     }
 
     // One trace line per exchange: time, the bytes each way, the meaning; no code digit shows.

@@ -355,6 +355,27 @@ private slots:
         QVERIFY(mayLeaveFocusedField());
     }
 
+    // The same check refuses an address group above 255, in its own words; 255 passes.
+    void addressLeaveRuleWithoutAFocusChange()
+    {
+        ScopedScriptedPrompts prompts;
+        FieldWindow w(AddressMask);
+        w.field->setLeaveRule(ipGroupsInRange);
+        w.field->setText("100.100.100.100");
+        w.field->setFocus();
+        QTest::keyClick(w.field, Qt::Key_Home);
+        QTest::keyClicks(w.field, "256");
+        QVERIFY(!mayLeaveFocusedField());
+        QVERIFY(w.field->hasFocus());
+        QTRY_COMPARE(prompts->messages.size(), 1);
+        QCOMPARE(prompts->messages[0],
+                 (QPair<QString, QString>{"Błąd", "Liczby adresu IP muszą być z zakresu 0–255"}));
+        QTest::keyClick(w.field, Qt::Key_Home);
+        QTest::keyClicks(w.field, "255");
+        QVERIFY(mayLeaveFocusedField());
+        QCOMPARE(w.field->fixedText(), QString("255.100.100.100"));
+    }
+
     void unchangedOrOptionalFieldsLeaveFreely_data()
     {
         QTest::addColumn<QString>("mask");

@@ -168,6 +168,24 @@ private slots:
                 << window << field << full << focused << "{End}{Backspace}{Tab}{Esc}{Tab}"
                 << QString::fromLatin1(full) << incomplete << false;
         }
+        // No address group above 255 stands: the field is kept until it is fixed or Esc.
+        const QString ipRange = QStringLiteral("Liczby adresu IP muszą być z zakresu 0–255");
+        for (const auto& [window, field] :
+             {std::pair{form, "local1_ip"}, std::pair{form, "local2_ip"},
+              std::pair{form, "dest1_ip"}, std::pair{form, "dest2_ip"}, std::pair{form, "dest3_ip"},
+              std::pair{form, "ip_s1_ME"}, std::pair{form, "ip_s2_ME"}, std::pair{form, "ip_s3_ME"},
+              std::pair{connect, "ip"}}) {
+            const QString start = QStringLiteral("100.100.100.100");
+            QTest::addRow("%s %s: 300, Tab", qPrintable(window), field)
+                << window << field << start << focused << "{Home}300{Tab}"
+                << "300.100.100.100" << ipRange << true;
+            QTest::addRow("%s %s: 999 last, Tab, Esc", qPrintable(window), field)
+                << window << field << start << focused << "{End}{Left}{Left}{Left}999{Tab}{Esc}"
+                << start << ipRange << true;
+            QTest::addRow("%s %s: 255, Tab", qPrintable(window), field)
+                << window << field << start << focused << "{Home}255{Tab}"
+                << "255.100.100.100" << none << false;
+        }
         QTest::newRow("szi: a middle digit deleted keeps its place")
             << form << "szi"
             << "24680" << focused << "{Home}{Right}{Right}{Delete}{Tab}"
@@ -223,33 +241,57 @@ private slots:
         QCOMPARE(edit->hasFocus(), focused);
     }
 
-    // The section tree is no way out of an unfinished field: the tree and the page stay.
-    void treeKeepsAnIncompleteField()
+    // The section tree is no way out of an unfinished field, nor of an address group above 255:
+    // the tree and the page stay.
+    void treeKeepsARefusedField_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("section"); // the tree's item of the field's page
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nob incomplete") << "nob" << 0 << "1234"
+                                        << "{End}{Backspace}"
+                                        << "Wpisz wszystkie cyfry lub wciśnij Esc";
+        QTest::newRow("ip_s1_ME above 255") << "ip_s1_ME" << 5 << "100.100.100.100"
+                                            << "{Home}300"
+                                            << "Liczby adresu IP muszą być z zakresu 0–255";
+    }
+
+    void treeKeepsARefusedField()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, section);
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
         ScopedScriptedPrompts prompts;
         QVERIFY(showActive(*form_));
-        auto* nob = form_->findChild<MaskEdit*>("nob");
+        auto* edit = form_->findChild<MaskEdit*>(field);
         auto* tree = form_->findChild<QTreeWidget*>("TreeView1");
         auto* pages = form_->findChild<QTabWidget*>("PageControl1");
-        nob->setText("1234");
-        nob->setFocus();
-        typeKeys("{End}{Backspace}");
+        QTreeWidgetItem* own = tree->topLevelItem(section);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(own).center());
+        const int page = pages->currentIndex();
+        QVERIFY(pages->currentWidget()->isAncestorOf(edit));
+        edit->setText(start);
+        edit->setFocus();
+        typeKeys(keys);
         QTreeWidgetItem* gprs = tree->topLevelItem(3);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           tree->visualItemRect(gprs).center());
         QCoreApplication::processEvents();
-        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
-        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{tree->topLevelItem(0)});
-        QCOMPARE(pages->currentIndex(), 0);
-        QVERIFY(nob->hasFocus());
+        QCOMPARE(tree->currentItem(), own);
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{own});
+        QCOMPARE(pages->currentIndex(), page);
+        QVERIFY(edit->hasFocus());
         QCOMPARE(prompts->messages.size(), 1);
-        QCOMPARE(prompts->messages[0].second, QString("Wpisz wszystkie cyfry lub wciśnij Esc"));
+        QTEST(prompts->messages[0].second, "message");
 
         typeKeys("{Esc}"); // the change abandoned, the tree leads on
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                           tree->visualItemRect(gprs).center());
         QCOMPARE(pages->currentIndex(), 3);
-        QCOMPARE(nob->fixedText(), QString("1234"));
+        QCOMPARE(edit->fixedText(), start);
     }
 };
 

@@ -24,8 +24,9 @@ struct MappedFailure {
 };
 
 // Exact classes only: a class derived from one of these keeps the standard box.
-const std::array<MappedFailure, 3> Mapped{{
+const std::array<MappedFailure, 4> Mapped{{
     {typeid(EDBEditError), messages::IncompleteInput},
+    {typeid(EAddressRangeError), messages::IpGroupOutOfRange},
     {typeid(ERangeError), messages::RangeError},
     {typeid(EComPort), messages::SerialPortError},
 }};

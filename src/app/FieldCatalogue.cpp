@@ -164,6 +164,7 @@ void addFields(std::vector<CatalogueField>& out, TForm1& form, const Named& name
             f.control = &tableControl(form, n.name, QWidget::staticMetaObject);
             f.keyFilter = n.keyFilter;
             f.exitHandler = n.exitHandler;
+            f.leaveRule = n.leaveRule;
             f.secret = n.secret;
             out.push_back(std::move(f));
         }

@@ -26,6 +26,7 @@ struct CatalogueField {
     // survive unchanged.
     KeyFilter keyFilter = nullptr;
     EditHandler exitHandler = nullptr;
+    LeaveRule leaveRule = nullptr;
     bool secret = false; // shown masked, as the editor shows it
 
     bool stored() const;  // false for a row field of an inactive row

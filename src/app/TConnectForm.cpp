@@ -3,6 +3,7 @@
 #include "base/Guard.h"
 #include "editor/LeaveCheck.h"
 #include "editor/MaskEdit.h"
+#include "editor/Validators.h"
 #include "link/ConnectFrame.h"
 #include "ui_TConnectForm.h"
 
@@ -16,6 +17,7 @@ TConnectForm::TConnectForm(std::array<QString, 3>& remoteConnectTexts, TerminalL
     ui->nob->setText(remoteConnectTexts_[0]);
     ui->tel->setText(remoteConnectTexts_[1]);
     ui->ip->setText(remoteConnectTexts_[2]);
+    ui->ip->setLeaveRule(ipGroupsInRange);
     connectGuarded(ui->ConnectBtn, &QPushButton::clicked, this, [this] { ConnectBtnClick(); });
 }
 

@@ -259,4 +259,7 @@ QB7_TEXT(CliAnySizeOption,      Usage,
 QB7_TEXT(FieldNotConverted,      Error,       "%1: %2")
 QB7_TEXT(CliFieldNotConvertedAt, Console,     "a field does not convert: %1 (%2): %3")
 
+// IP address fields.
+QB7_TEXT(IpGroupOutOfRange,     Error,       "Liczby adresu IP muszą być z zakresu 0–255")
+
 // clang-format on

@@ -53,6 +53,14 @@ QString setEdit(const CatalogueField& field, QLineEdit& edit, const QString& val
         masked->setText(value);
     else
         edit.setText(value);
+    // The window would not let the field be left with this entry: its own message says why.
+    if (field.leaveRule) {
+        try {
+            field.leaveRule(editText(edit));
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+    }
     if (field.exitHandler) field.exitHandler(edit);
     return {};
 }

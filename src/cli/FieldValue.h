@@ -1,6 +1,6 @@
 // A field's value as text, and the way a text becomes its value again: through the control's own
-// mask, key filter, change and exit handlers, so a value the editor would not keep as written is
-// refused with the reason.
+// mask, key filter, change and exit handlers and leave rule, so a value the editor would not keep
+// as written is refused with the reason.
 #pragma once
 
 #include <QString>

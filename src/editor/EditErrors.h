@@ -1,4 +1,5 @@
-// Exceptions raised while editing: a masked field left incomplete, a value out of range.
+// Exceptions raised while editing: a masked field left incomplete, an address group above 255,
+// a value out of range.
 #pragma once
 
 #include <stdexcept>
@@ -9,6 +10,13 @@ class EDBEditError : public std::runtime_error
 {
 public:
     explicit EDBEditError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// A dotted address with a group above 255 was left after a change.
+class EAddressRangeError : public std::runtime_error
+{
+public:
+    explicit EAddressRangeError(const std::string& what) : std::runtime_error(what) {}
 };
 
 // A value outside the range its place can hold.

@@ -135,7 +135,18 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
 
 bool MaskEdit::mayLeave()
 {
-    if (!isModified() || isComplete()) return true;
+    if (!isModified()) return true;
+    std::exception_ptr refusal;
+    if (!isComplete())
+        refusal = std::make_exception_ptr(EDBEditError(texts::IncompleteInput.toStdString()));
+    else if (leaveRule_) {
+        try {
+            leaveRule_(fixedText());
+        } catch (const std::exception&) {
+            refusal = std::current_exception();
+        }
+    }
+    if (!refusal) return true;
     keepingFocus_ = true;
     setFocus(Qt::OtherFocusReason);
     keepingFocus_ = false;
@@ -147,10 +158,9 @@ bool MaskEdit::mayLeave()
     // Reported once the focus change has settled, so that the message box does not interrupt it.
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, refusal] {
             reportPending_ = false;
-            reportFailure(
-                std::make_exception_ptr(EDBEditError(texts::IncompleteInput.toStdString())));
+            reportFailure(refusal);
         },
         Qt::QueuedConnection);
     return false;

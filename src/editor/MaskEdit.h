@@ -1,11 +1,12 @@
 // A line edit that takes a classic edit mask verbatim and behaves as such a masked edit does:
 // fixedText() in the form the codecs read, no leaving a changed field with a required position
-// empty, Esc abandons the change.
+// empty (or that its leave rule refuses), Esc abandons the change.
 #pragma once
 
 #include <QLineEdit>
 
 #include "editor/DelphiMask.h"
+#include "editor/Validators.h"
 
 class MaskEdit : public QLineEdit
 {
@@ -32,8 +33,10 @@ public:
 
     // Every required position filled (always true without a mask).
     bool isComplete() const;
-    // False when the field holds a change with a required position empty: it then keeps the
-    // focus, beeps and reports the incomplete input to the failure handler.
+    // A further condition on a complete change before the field may be left (none by default).
+    void setLeaveRule(LeaveRule rule) { leaveRule_ = rule; }
+    // False when the field holds a change with a required position empty, or one its leave rule
+    // refuses: it then keeps the focus, beeps and reports the refusal to the failure handler.
     bool mayLeave();
 
 signals:
@@ -56,6 +59,7 @@ private:
 
     QString editMask_;
     DelphiMask mask_;
+    LeaveRule leaveRule_ = nullptr;
     QString textOnEntry_;        // raw text before the user's change, restored by Esc
     bool keepingFocus_ = false;  // taking the focus back: the change is still pending
     bool userEditing_ = false;   // the event being handled carries a change of the user's

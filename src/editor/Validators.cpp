@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include "base/FieldText.h"
+#include "base/Messages.h"
+#include "editor/EditErrors.h"
 #include "editor/MaskEdit.h"
 
 namespace
@@ -80,6 +82,13 @@ void local_ipExit(QLineEdit& edit)
     const QString text = editText(edit);
     edit.setText(dottedAddress(addressGroup(text, 0), addressGroup(text, 1), addressGroup(text, 2),
                                addressGroup(text, 3)));
+}
+
+void ipGroupsInRange(const QString& fixedText)
+{
+    for (int group = 0; group < AddressGroups; ++group)
+        if (addressGroup(fixedText, group) > ByteMax)
+            throw EAddressRangeError(texts::IpGroupOutOfRange.toStdString());
 }
 
 void sziChange(QLineEdit& edit)

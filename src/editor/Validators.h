@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 
 class QLineEdit;
 class MaskEdit;
@@ -21,11 +22,16 @@ bool isMessageChar(QChar c);
 QString messageForm(const QString& text);
 // Exit handler of a dotted address: each group as its number, empty or unreadable groups as 0.
 void local_ipExit(QLineEdit& edit);
+// Leave rule of a dotted address: throws EAddressRangeError when a group is above 255.
+void ipGroupsInRange(const QString& fixedText);
 // Change handler of the access code: it is always shown masked.
 void sziChange(QLineEdit& edit);
 
 using EditHandler = void (*)(QLineEdit&);
 using KeyFilter = void (*)(QChar&);
+// A condition a complete entry must meet before its field may be left: throws the failure that
+// refuses it, returns when the entry may stand.
+using LeaveRule = void (*)(const QString& fixedText);
 
 // Runs the handler on every change of the text, typed or set by the program.
 void attachChangeHandler(QLineEdit& edit, EditHandler handler);

@@ -58,6 +58,13 @@ TableField TableField::onExit(EditHandler handler) const
     return f;
 }
 
+TableField TableField::address() const
+{
+    TableField f = onExit(local_ipExit);
+    f.leaveRule = ipGroupsInRange;
+    return f;
+}
+
 TableField TableField::hidden() const
 {
     TableField f = *this;
@@ -105,7 +112,7 @@ void checkSectionTable(const SectionTable& table, SectionForm& form)
             misfit(f.name, QStringLiteral("is listed twice"));
         listed.insert(QLatin1String(f.name));
         if (f.changeHandler || f.keyFilter) tableControl(form, f.name, QLineEdit::staticMetaObject);
-        if (f.exitHandler) tableControl(form, f.name, MaskEdit::staticMetaObject);
+        if (f.exitHandler || f.leaveRule) tableControl(form, f.name, MaskEdit::staticMetaObject);
         for (const QString& part : f.caption)
             tableControl(form, qPrintable(part.section(u'#', 0, 0)), QWidget::staticMetaObject);
     }
@@ -127,6 +134,9 @@ void attachFieldHandlers(const SectionTable& table, SectionForm& form)
             attachExitHandler(
                 static_cast<MaskEdit&>(tableControl(form, f.name, MaskEdit::staticMetaObject)),
                 f.exitHandler);
+        if (f.leaveRule)
+            static_cast<MaskEdit&>(tableControl(form, f.name, MaskEdit::staticMetaObject))
+                .setLeaveRule(f.leaveRule);
         if (f.keyFilter)
             attachKeyFilter(
                 static_cast<QLineEdit&>(tableControl(form, f.name, QLineEdit::staticMetaObject)),

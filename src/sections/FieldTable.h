@@ -31,11 +31,14 @@ struct TableField {
     QStringList caption;
     EditHandler changeHandler = nullptr; // runs on every change, and once when attached
     EditHandler exitHandler = nullptr;   // runs when the focus leaves it (masked fields)
+    LeaveRule leaveRule = nullptr;       // a changed entry must meet it to leave (masked fields)
     KeyFilter keyFilter = nullptr;       // passes every typed character
     bool secret = false;                 // shown masked
 
     TableField onChange(EditHandler handler) const;
     TableField onExit(EditHandler handler) const;
+    // A dotted address: no group above 255 may be left, the groups are rewritten on leaving.
+    TableField address() const;
     TableField hidden() const;
     // The place of the rows of lines and reports among the fields: they are made per row.
     bool isRows() const { return name[0] == '\0'; }

@@ -23,17 +23,17 @@ const SectionTable& gprsPathTable()
         {
             {"apn_1", L{"Title4L", "ParametryAPNowGB", "apn_1L"}},
             {"apn_2", L{"Title4L", "ParametryAPNowGB", "apn_2L"}},
-            F{"local1_ip", L{"Title4L", "TerminalGB", "local1_ipL"}}.onExit(local_ipExit),
-            F{"local2_ip", L{"Title4L", "TerminalGB", "local2_ipL"}}.onExit(local_ipExit),
+            F{"local1_ip", L{"Title4L", "TerminalGB", "local1_ipL"}}.address(),
+            F{"local2_ip", L{"Title4L", "TerminalGB", "local2_ipL"}}.address(),
             {"local_apn", L{"Title4L", "TerminalGB", "local_apnL"}},
-            F{"dest1_ip", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazIPL"}}.onExit(
-                local_ipExit),
+            F{"dest1_ip", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazIPL"}}
+                .address(),
             {"dest1_apn", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazAPNL"}},
-            F{"dest2_ip", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazIPL"}}.onExit(
-                local_ipExit),
+            F{"dest2_ip", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazIPL"}}
+                .address(),
             {"dest2_apn", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazAPNL"}},
-            F{"dest3_ip", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazIPL"}}.onExit(
-                local_ipExit),
+            F{"dest3_ip", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazIPL"}}
+                .address(),
             {"dest3_apn", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazAPNL"}},
             {"ilp_gprs", L{"Title4L", "ParametryOgolneGB", "ilp_gprsL"}},
             F{"okr_ping", L{"Title4L", "ParametryOgolneGB", "okr_pingL"}}.onChange(okr_pingChange),
