@@ -244,4 +244,8 @@ QB7_TEXT(CliNoSuchCommand,      Console,     "unknown command \"%1\"")
 QB7_TEXT(CliTakes,              Console,     "qb7 %1 takes %2")
 QB7_TEXT(CliNeedsOutput,        Console,     "qb7 %1 needs -o FILE")
 
+// The connection state.
+QB7_TEXT(RemoteConnectedStatus, Status,      "Połączono ze zdalnym terminalem, obiekt %1")
+QB7_TEXT(RemoteRefusedStatus,   Status,      "Terminal nie połączył się z obiektem %1")
+
 // clang-format on
