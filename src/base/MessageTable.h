@@ -247,5 +247,7 @@ QB7_TEXT(CliNeedsOutput,        Console,     "qb7 %1 needs -o FILE")
 // The connection state.
 QB7_TEXT(RemoteConnectedStatus, Status,      "Połączono ze zdalnym terminalem, obiekt %1")
 QB7_TEXT(RemoteRefusedStatus,   Status,      "Terminal nie połączył się z obiektem %1")
+QB7_TEXT(CliAccessCodeTooLong,  Console,
+    "the access code is longer than the %1 characters the login dialog takes")
 
 // clang-format on
