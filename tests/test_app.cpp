@@ -252,8 +252,8 @@ private slots:
         QVERIFY(QFile::exists(settingsPath()));
     }
 
-    // The remote button's faces, the flags through a connect and a port choice, and the texts of
-    // a refused attempt written to the settings file.
+    // The remote button's faces, the flags through a connect and a port choice, the state in the
+    // status bar, and the texts of a refused attempt written to the settings file.
     void remoteButtonThroughTheWindow()
     {
         const auto terminal = makeTerminal();
@@ -277,12 +277,15 @@ private slots:
                      texts::DisconnectHint);
             QVERIFY(form.session.terminalLoginOpen);
             QVERIFY(!form.session.askAccessCode);
+            const auto* state = form.named<QLabel>(QStringLiteral("RemoteStateL"));
+            QCOMPARE(state->text(), QString("Połączono ze zdalnym terminalem, obiekt 5678"));
 
             // A port choice ends the login but not the remote connection or its face.
             form.COMn1Click(3);
             QVERIFY(!form.session.terminalLoginOpen);
             QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->text(),
                      texts::DisconnectButton);
+            QCOMPARE(state->text(), QString("Połączono ze zdalnym terminalem, obiekt 5678"));
             form.session.ComPort1.setPort(terminal->slavePath());
 
             form.ToolButton11Click(); // reopens the port, then "A", CR answered 13
@@ -290,14 +293,38 @@ private slots:
                      texts::ConnectButton);
             QVERIFY(!form.session.terminalLoginOpen);
             QVERIFY(form.session.askAccessCode);
+            QCOMPARE(state->text(), QString());
 
             prompts->answers << connectTo("4321", "500100200", "  1.  2.  3.  4");
             form.ToolButton11Click(); // refused: no remote terminal answers to these
             QCOMPARE(form.named<QToolButton>(QStringLiteral("ToolButton11"))->text(),
                      texts::ConnectButton);
             QVERIFY(prompts->messages.isEmpty());
+            QCOMPARE(state->text(), QString("Terminal nie połączył się z obiektem 4321"));
+
+            prompts->answers << [](QDialog&) { return int(QDialog::Rejected); }; // abandoned
+            form.ToolButton11Click();
+            QCOMPARE(state->text(), QString());
         }
         QVERIFY(fileBytes(settingsPath()).endsWith("4321\n500100200\n  1.  2.  3.  4"));
+    }
+
+    // The dialog is kept and shown again: each showing starts in the object number with its text
+    // selected, wherever the focus was when it closed.
+    void connectDialogStartsInTheObjectNumber()
+    {
+        std::array<QString, 3> remembered{"5678", "600700800", " 10.  0.  0.  7"};
+        TerminalLink link;
+        TConnectForm dialog(remembered, link);
+        for (int showing = 0; showing < 2; ++showing) {
+            dialog.show();
+            QCOMPARE(dialog.focusWidget(), dialog.nob());
+            QCOMPARE(dialog.nob()->selectedText(), QString("5678"));
+            auto* button = dialog.findChild<QPushButton*>(QStringLiteral("ConnectBtn"));
+            button->setFocus();
+            QCOMPARE(dialog.focusWidget(), button);
+            dialog.hide();
+        }
     }
 
     void failureHandler_data()

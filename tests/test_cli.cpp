@@ -201,6 +201,30 @@ private slots:
         QCOMPARE(QFile::exists(path("before.qb7")), writes);
     }
 
+    // A code longer than the login dialog takes, from either source, is refused before the port
+    // sees a frame.
+    void overlongCodeSendsNothing_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("QB7_ACCESS_CODE") << false;
+        QTest::newRow("--code-file") << true;
+    }
+
+    void overlongCodeSendsNothing()
+    {
+        QFETCH(bool, fromFile);
+        const QString code = "123456";
+        writeFile(path("code.txt"), code.toLatin1() + "\n");
+        QStringList args{"read", "-o", path("cli.qb7"), "-q"};
+        if (fromFile) args << "--code-file" << path("code.txt");
+        const Result r = onTerminal(args, fromFile ? QString() : code);
+        QCOMPARE(r.exitCode, 4);
+        QCOMPARE(r.err, QString("qb7: the access code is longer than the 5 characters the login "
+                                "dialog takes\n"));
+        QCOMPARE(sim_->frameCount(frames::Frame::AccessCode), 0);
+        QVERIFY(!QFile::exists(path("cli.qb7")));
+    }
+
     // Fields that differ by value and by a row's activity, then a cell no field covers; equal
     // files exit 0 and a missing one 2.
     void diffListsFieldsThenCells()

@@ -23,6 +23,15 @@ TConnectForm::TConnectForm(std::array<QString, 3>& remoteConnectTexts, TerminalL
 
 TConnectForm::~TConnectForm() = default;
 
+void TConnectForm::setVisible(bool visible)
+{
+    const bool showing = visible && !isVisible();
+    if (showing) ui->nob->setFocus();
+    QDialog::setVisible(visible);
+    // After the dialog's own focus-in, which puts the caret of a masked field at its start.
+    if (showing) ui->nob->selectAll();
+}
+
 MaskEdit* TConnectForm::nob() const
 {
     return ui->nob;

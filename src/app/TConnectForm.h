@@ -31,6 +31,10 @@ public:
     static constexpr int ResultYes = 6;
     static constexpr int ResultNo = 7;
 
+    // The dialog lives as long as the program: each showing starts in the object number, its
+    // text selected, so that digits typed replace it instead of reaching the button.
+    void setVisible(bool visible) override;
+
 public slots:
     // Sends the frame; ends the dialog with Yes (6) when answered "*", No (7) otherwise.
     void ConnectBtnClick();

@@ -74,6 +74,9 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
             title->setFont(pixelFont(TitleFont, TitleFontPixels, true));
     // Pages are chosen with the tree only.
     ui->PageControl1->tabBar()->hide();
+    remoteState_ = new QLabel(this);
+    remoteState_->setObjectName(QStringLiteral("RemoteStateL"));
+    ui->StatusBar1->addPermanentWidget(remoteState_);
     buildCommandBar();
     // The fields' own handlers, as their section tables give them. A change handler runs once as
     // it is attached: the access code is never shown in clear, not even the form's initial one.
@@ -255,12 +258,15 @@ std::optional<QString> TForm1::askAccessCode()
 
 bool TForm1::askRemoteConnection()
 {
-    return ConnectForm && prompts().exec(*ConnectForm) == TConnectForm::ResultYes;
+    if (!ConnectForm) return false;
+    lastConnectResult_ = prompts().exec(*ConnectForm);
+    return lastConnectResult_ == TConnectForm::ResultYes;
 }
 
 void TForm1::ToolButton11Click()
 {
     if (!ConnectForm) return;
+    lastConnectResult_ = 0;
     session.toggleRemoteConnection();
     showRemoteFace();
 }
@@ -270,6 +276,13 @@ void TForm1::showRemoteFace()
     const bool connected = session.remoteConnected;
     ui->ToolButton11->setText(connected ? texts::DisconnectButton : texts::ConnectButton);
     setHint(*ui->ToolButton11, connected ? texts::DisconnectHint : texts::ConnectHint);
+    const QString object = RemoteConnectTexts[0].trimmed();
+    if (connected)
+        remoteState_->setText(texts::RemoteConnectedStatus.arg(object));
+    else if (lastConnectResult_ == TConnectForm::ResultNo)
+        remoteState_->setText(texts::RemoteRefusedStatus.arg(object));
+    else
+        remoteState_->clear();
 }
 
 void TForm1::Zakocz1Click()

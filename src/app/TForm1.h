@@ -21,6 +21,7 @@ namespace Ui
 class TForm1;
 }
 class QAction;
+class QLabel;
 class QTreeWidgetItem;
 class RowViews;
 class TAboutBox;
@@ -121,6 +122,7 @@ private:
     void buildPortMenu();
     void buildEditorPages();
     void applySettings(const Settings& settings);
+    // The remote button's face and, in the status bar, the outcome of the last attempt.
     void showRemoteFace();
     void connectCommands();
     // Runs a command unless one is running already.
@@ -140,6 +142,10 @@ private:
     std::unique_ptr<RowViews> views_;
     QTreeWidgetItem* shownNode_ = nullptr; // the tree's node of the page shown
     bool commandRunning_ = false;
+    // Stays in the status bar: the remote connection's state, which temporary messages would
+    // overwrite.
+    QLabel* remoteState_ = nullptr;
+    int lastConnectResult_ = 0; // the connect dialog's result at its last showing
     QElapsedTimer sinceEvents_; // since the window last processed its events during a run
     FileDialog openDialog_;
     FileDialog saveDialog_;

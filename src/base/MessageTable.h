@@ -262,4 +262,10 @@ QB7_TEXT(CliFieldNotConvertedAt, Console,     "a field does not convert: %1 (%2)
 // IP address fields.
 QB7_TEXT(IpGroupOutOfRange,     Error,       "Liczby adresu IP muszą być z zakresu 0–255")
 
+// The connection state.
+QB7_TEXT(RemoteConnectedStatus, Status,      "Połączono ze zdalnym terminalem, obiekt %1")
+QB7_TEXT(RemoteRefusedStatus,   Status,      "Terminal nie połączył się z obiektem %1")
+QB7_TEXT(CliAccessCodeTooLong,  Console,
+    "the access code is longer than the %1 characters the login dialog takes")
+
 // clang-format on

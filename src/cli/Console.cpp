@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/Messages.h"
+#include "link/Frames.h"
 
 namespace
 {
@@ -101,6 +102,11 @@ std::optional<QString> AccessCodeSource::askAccessCode()
     if (code_->isEmpty()) {
         code_.reset();
         failure = texts::CliEmptyAccessCode;
+    } else if (code_->size() > frames::AccessCodeLength) {
+        // The login dialog takes no more; the frame would send only the last five, so a code
+        // pasted with something extra would fail only after a whole exchange.
+        code_.reset();
+        failure = texts::CliAccessCodeTooLong.arg(frames::AccessCodeLength);
     }
     return code_;
 }
