@@ -70,6 +70,21 @@ template <typename F> int convertingIn(QWidget& field, F&& write)
     }
 }
 
+// A number held in a run of cells by one of the number codecs: shown as its decimal text.
+FieldStep numberInCells(QLineEdit& field, cellmap::CellRange cells, int (*read)(int, int),
+                        int (*write)(const QString&, int, int))
+{
+    return {[&field, cells, read] {
+                const int number = read(cells.start, cells.count);
+                if (number == -1) return -1;
+                setFieldText(field, QString::number(number));
+                return 0;
+            },
+            [&field, cells, write] {
+                return write(editText(field), cells.start, cells.count) != 0 ? -1 : 0;
+            }};
+}
+
 } // namespace
 
 int runReads(const FieldSteps& steps)
@@ -208,28 +223,12 @@ FieldStep fixedText(QLineEdit& field, CellRange cells)
 
 FieldStep asciiNumber(QLineEdit& field, CellRange cells)
 {
-    return {[&field, cells] {
-                const int number = readAsciiNumber(cells.start, cells.count);
-                if (number == -1) return -1;
-                setFieldText(field, QString::number(number));
-                return 0;
-            },
-            [&field, cells] {
-                return writeAsciiNumber(editText(field), cells.start, cells.count) != 0 ? -1 : 0;
-            }};
+    return numberInCells(field, cells, readAsciiNumber, writeAsciiNumber);
 }
 
 FieldStep digitNumber(QLineEdit& field, CellRange cells)
 {
-    return {[&field, cells] {
-                const int number = readDigitNumber(cells.start, cells.count);
-                if (number == -1) return -1;
-                setFieldText(field, QString::number(number));
-                return 0;
-            },
-            [&field, cells] {
-                return writeDigitNumber(editText(field), cells.start, cells.count) != 0 ? -1 : 0;
-            }};
+    return numberInCells(field, cells, readDigitNumber, writeDigitNumber);
 }
 
 FieldStep asciiDigits(QLineEdit& field, CellRange cells)
