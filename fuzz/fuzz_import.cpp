@@ -7,7 +7,7 @@
 #include "FuzzApp.h"
 #include "cli/Console.h"
 #include "cli/TextForm.h"
-#include "cli/Workbench.h"
+#include "app/Workbench.h"
 #include "image/CellMap.h"
 
 namespace

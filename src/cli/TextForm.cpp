@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/FieldText.h"
-#include "cli/ConfigText.h"
-#include "cli/FieldValue.h"
+#include "app/ConfigText.h"
+#include "app/FieldValue.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
 

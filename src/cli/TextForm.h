@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/Workbench.h"
+#include "app/Workbench.h"
 
 // Every cell erased: where an import without a base starts.
 QByteArray erasedConfiguration();

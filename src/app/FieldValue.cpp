@@ -1,4 +1,4 @@
-#include "cli/FieldValue.h"
+#include "app/FieldValue.h"
 #include "base/Messages.h"
 
 #include <QCheckBox>
@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "app/ConfigText.h"
 #include "app/FieldCatalogue.h"
-#include "cli/ConfigText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 
@@ -119,4 +119,13 @@ QString setFieldValue(const CatalogueField& field, const QString& value)
         return texts::CliWouldMake.arg(quotedValue(kept));
     }
     return {};
+}
+
+FieldStates fieldStates(const std::vector<CatalogueField>& fields)
+{
+    FieldStates out;
+    out.reserve(fields.size());
+    for (const CatalogueField& f : fields)
+        out.push_back({fieldValue(f), f.stored(), f.enabled()});
+    return out;
 }

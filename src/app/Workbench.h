@@ -8,16 +8,9 @@
 #include <vector>
 
 #include "app/FieldCatalogue.h"
+#include "app/FieldValue.h"
 
 class TForm1;
-
-// What a field holds in one decoded configuration.
-struct FieldState {
-    QString value;
-    bool stored = true;  // the editor stores it in this state (its row is active)
-    bool enabled = true; // not greyed out
-};
-using FieldStates = std::vector<FieldState>; // in the catalogue's order
 
 class Workbench
 {

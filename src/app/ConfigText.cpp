@@ -1,4 +1,4 @@
-#include "cli/ConfigText.h"
+#include "app/ConfigText.h"
 #include "base/Messages.h"
 
 #include <QHash>

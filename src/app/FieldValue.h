@@ -4,8 +4,17 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 struct CatalogueField;
+
+// What a field holds in one decoded configuration.
+struct FieldState {
+    QString value;
+    bool stored = true;  // the editor stores it in this state (its row is active)
+    bool enabled = true; // not greyed out
+};
+using FieldStates = std::vector<FieldState>; // in the catalogue's order
 
 // Check boxes "1" or "0"; lists their item's text ("" for none); edits their text in the fixed
 // form the codecs read. A secret field gives its value in clear: callers mask it for display.
@@ -14,3 +23,6 @@ QString fieldValue(const CatalogueField& field);
 // Sets the field as the editor would on typing the text and leaving the field. Empty when the
 // control took the value unchanged, otherwise why not (in English, for the command line).
 QString setFieldValue(const CatalogueField& field, const QString& value);
+
+// Every field's state, in the catalogue's order.
+FieldStates fieldStates(const std::vector<CatalogueField>& fields);

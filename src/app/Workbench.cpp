@@ -1,7 +1,7 @@
-#include "cli/Workbench.h"
+#include "app/Workbench.h"
 
+#include "app/FieldValue.h"
 #include "app/TForm1.h"
-#include "cli/FieldValue.h"
 #include "image/ConfigImage.h"
 #include "sections/Drivers.h"
 #include "sections/FieldSteps.h"
@@ -69,11 +69,7 @@ std::vector<bool> Workbench::writtenCells()
 
 FieldStates Workbench::states() const
 {
-    FieldStates out;
-    out.reserve(fields_.size());
-    for (const CatalogueField& f : fields_)
-        out.push_back({fieldValue(f), f.stored(), f.enabled()});
-    return out;
+    return fieldStates(fields_);
 }
 
 const CatalogueField* Workbench::fieldOf(const std::exception& error) const
