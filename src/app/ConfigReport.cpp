@@ -26,7 +26,7 @@ const QString Styles =
     QStringLiteral("@page { size: A4; margin: 15mm; }\n"
                    "body { font-family: 'DejaVu Sans', sans-serif; font-size: 9pt; }\n"
                    "h1 { font-size: 14pt; margin-bottom: 4pt; }\n"
-                   "h2 { font-size: 11pt; margin-top: 12pt; margin-bottom: 4pt; }\n"
+                   "h2 { font-size: 11pt; margin-top: 16px; margin-bottom: 4px; }\n"
                    "table { border-collapse: collapse; }\n"
                    "td { padding: 2px 4px; border: 1px solid #999999; vertical-align: top; }\n"
                    "td.row { background-color: #e6e6e6; font-weight: bold; }\n"
@@ -212,7 +212,9 @@ QString reportHtml(const std::vector<CatalogueField>& fields, const ReportInfo& 
 ConfigReport::ConfigReport(const std::vector<CatalogueField>& fields, const ReportInfo& info)
     : html_(reportHtml(fields, info)), document_(std::make_unique<QTextDocument>())
 {
-    document_->setDefaultFont(QFont(FontFamily, BodyPoints));
+    QFont font(FontFamily, BodyPoints);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document_->setDefaultFont(font);
     document_->setHtml(html_);
 }
 
