@@ -82,6 +82,7 @@ private slots:
     {
         WindowFixture w;
         w.prompts().printAnswers << w.path("no/such/folder/report.pdf");
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         w.form.named<QAction>(QStringLiteral("DrukujRaport1"))->trigger();
         QCOMPARE(w.prompts().messages, (Messages{{texts::ErrorTitle, texts::ReportPrintFailed}}));
     }
