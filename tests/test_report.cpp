@@ -36,7 +36,7 @@ private slots:
     void printsTheEditorAsItIs()
     {
         WindowFixture w;
-        QAction* print = w.form.named<QAction>(QStringLiteral("DrukujRaport1"));
+        QAction* print = w.form.named<QAction>(QStringLiteral("Drukujraport1"));
         QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QVERIFY(w.form.actions().contains(print));
         const QList<QAction*> fileMenu =
@@ -83,7 +83,7 @@ private slots:
         WindowFixture w;
         w.prompts().printAnswers << w.path("no/such/folder/report.pdf");
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-        w.form.named<QAction>(QStringLiteral("DrukujRaport1"))->trigger();
+        w.form.named<QAction>(QStringLiteral("Drukujraport1"))->trigger();
         QCOMPARE(w.prompts().messages, (Messages{{texts::ErrorTitle, texts::ReportPrintFailed}}));
     }
 };

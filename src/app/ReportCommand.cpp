@@ -8,7 +8,7 @@
 #include "base/Messages.h"
 #include "editor/LeaveCheck.h"
 
-void TForm1::DrukujRaport1Click()
+void TForm1::Drukujraport1Click()
 {
     if (!mayLeaveFocusedField()) return;
     const ConfigReport report(fieldCatalogue(*this),

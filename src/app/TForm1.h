@@ -92,7 +92,7 @@ public slots:
     void Zapisz1Click();
     // "Drukuj raport…": the editor's present values as the printed report, through the print
     // dialog.
-    void DrukujRaport1Click();
+    void Drukujraport1Click();
     void Odczyt1Click();
     void Programowanie1Click();
     void ToolButton11Click();
