@@ -57,7 +57,7 @@ bool isCheckBox(const CatalogueField& f)
 
 // A value as the installer reads it on paper: check boxes as tak/nie, the fixed form of an
 // address without its blanks, padding trimmed, the installer code masked.
-QString shownValue(const CatalogueField& f)
+QString reportValue(const CatalogueField& f)
 {
     const QString value = maskedValue(f, fieldValue(f));
     if (isCheckBox(f)) return value == u'1' ? texts::ReportYes : texts::ReportNo;
@@ -113,7 +113,7 @@ public:
                     ++end;
             const QString grey = f.enabled() ? QString() : QStringLiteral("off");
             if (end - i < 2) {
-                cells(f.caption.mid(strip), shownValue(f), grey);
+                cells(f.caption.mid(strip), reportValue(f), grey);
                 ++i;
                 continue;
             }

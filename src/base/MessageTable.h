@@ -220,7 +220,8 @@ QB7_TEXT(CliPortOption,         Usage,
     "folder), or a device path such as /dev/ttyUSB0. Default: the port in prog_qb7.cfg, else "
     "COM1.")
 QB7_TEXT(CliOutputOption,       Usage,
-    "The .qb7 file to write (atomically: a failure leaves it as it was).")
+    "The file to write, a .qb7 file (report: a .pdf or an .html file), atomically: a failure "
+    "leaves it as it was.")
 QB7_TEXT(CliBaseOption,         Usage,
     "Start from this .qb7 file: fields the text leaves out keep its values, and the cells "
     "that no field covers keep its bytes (otherwise they are erased, 0xFF).")
