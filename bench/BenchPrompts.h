@@ -36,4 +36,5 @@ public:
     }
     QString openFileName(const FileDialog&) override { return {}; }
     QString saveFileName(const FileDialog&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return false; }
 };

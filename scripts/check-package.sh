@@ -18,7 +18,8 @@ install_package || { $sudo_cmd apt-get update -q && install_package; }
 fail() { echo "check-package: $*" >&2; exit 1; }
 
 for file in /usr/bin/qb7-programmer /usr/bin/qb7 /usr/bin/qb7-sim /usr/share/man/man1/qb7.1.gz \
-    /usr/share/qb7-programmer/prog_qb7.html /usr/share/doc/qb7-programmer/copyright \
+    /usr/share/qb7-programmer/prog_qb7.html /usr/share/qb7-programmer/raport-strona-1.png \
+    /usr/share/doc/qb7-programmer/copyright \
     /usr/share/man/man1/qb7-sim.1.gz /usr/share/applications/qb7-programmer.desktop \
     /usr/share/icons/hicolor/scalable/apps/qb7-programmer.svg \
     /usr/share/icons/hicolor/48x48/apps/qb7-programmer.png; do

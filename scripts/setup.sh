@@ -7,7 +7,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/preset-args.sh"
 
-packages=(qt6-base-dev qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++ ccache xvfb xauth)
+# fonts-dejavu-core: the report's font, with every Polish letter; poppler-utils: the tests read
+# the printed report back with pdftotext.
+packages=(qt6-base-dev qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++ ccache xvfb xauth
+    fonts-dejavu-core poppler-utils)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 # ccache (set by the presets) makes a rebuild of unchanged sources, in any build folder, nearly free.

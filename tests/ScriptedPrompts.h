@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPair>
+#include <QPrinter>
 #include <QString>
 #include <functional>
 
@@ -23,6 +24,8 @@ public:
     int exec(QDialog& dialog) override;
     QString openFileName(const FileDialog& dialog) override { return answerFile(dialog); }
     QString saveFileName(const FileDialog& dialog) override { return answerFile(dialog); }
+    // Answered with the next of printAnswers: the printer set to PDF output into that file.
+    bool choosePrinter(QPrinter& printer) override;
 
     // Answers for the next dialogs, in order; with none left a dialog is rejected.
     QList<DialogAnswer> answers;
@@ -33,6 +36,9 @@ public:
     // Paths chosen in the next file dialogs, in order; with none left a dialog is cancelled.
     QList<QString> fileAnswers;
     QList<FileDialog> fileDialogs; // every file dialog shown
+    // PDF files the next print dialogs print to, in order; with none left a dialog is cancelled.
+    QList<QString> printAnswers;
+    int printDialogsShown = 0;
 
 private:
     QString answerFile(const FileDialog& dialog)
@@ -76,4 +82,13 @@ inline int ScriptedPrompts::exec(QDialog& dialog)
     ++dialogsShown;
     if (answers.isEmpty()) return QDialog::Rejected;
     return answers.takeFirst()(dialog);
+}
+
+inline bool ScriptedPrompts::choosePrinter(QPrinter& printer)
+{
+    ++printDialogsShown;
+    if (printAnswers.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printAnswers.takeFirst());
+    return true;
 }

@@ -14,11 +14,13 @@
 #include "CellHelpers.h"
 #include "DialogAnswers.h"
 #include "FileHelpers.h"
+#include "PdfText.h"
 #include "ScriptedPrompts.h"
 #include "TestTerminal.h"
 #include "app/TForm1.h"
 #include "app/TPasswordDlg.h"
 #include "base/Guard.h"
+#include "base/Messages.h"
 #include "image/CellMap.h"
 #include "link/FrameTrace.h"
 #include "sim/SampleConfig.h"
@@ -225,6 +227,66 @@ private slots:
         QVERIFY(!QFile::exists(path("cli.qb7")));
     }
 
+    // The report of the sample as PDF and as HTML: the object number, a line's text with its
+    // Polish letters, the installer code masked, an inactive line without its settings, every
+    // page numbered; the .qb7 file is left as it was. Line 1's alarm text carries characters
+    // that HTML escapes.
+    void reportOfTheSample_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("pdf") << "report.pdf";
+        QTest::newRow("html") << "report.html";
+    }
+
+    void reportOfTheSample()
+    {
+        QFETCH(QString, output);
+        QByteArray cells = bytesOf(sim::sampleCells());
+        const QByteArray alarm = QByteArray("Napad <b> & pilne \xb9\xea").leftJustified(32, ' ');
+        cells.replace(cellmap::rows::alarmText(1).start, alarm.size(), alarm);
+        writeFile(path("site.qb7"), cells);
+        const QString out = path(qPrintable(output));
+
+        const Result r = qb7({"report", path("site.qb7"), "-o", out});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(fileBytes(path("site.qb7")), cells);
+        const bool pdf = output.endsWith(".pdf");
+        const QString text = pdf ? pdfText(out) : QString::fromUtf8(fileBytes(out));
+        QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) reads the report");
+        const QString code = QString::fromLatin1(sim::SampleAccessCode);
+        const QString objectLine = pdf ? "Numer obiektu:\\s+1234" : "Numer obiektu:.*1234";
+        QVERIFY(text.contains(QRegularExpression(objectLine)));
+        QVERIFY(text.contains(
+            QString::fromUtf8(pdf ? "Napad <b> & pilne ąę" : "Napad &lt;b&gt; &amp; pilne ąę")));
+        QVERIFY(text.contains("Włamanie - czujka w salonie"));
+        QVERIFY(text.contains("*****") && !text.contains(code));
+        const QRegularExpression inactive(QStringLiteral("Linia 7\\s*(</td><td[^>]*>)?") +
+                                          texts::ReportLineInactive);
+        QVERIFY(text.contains(inactive));
+        QVERIFY2(!text.contains(QString::fromUtf8("Otwarcie bramy garażowej")),
+                 "an inactive line's settings are left out");
+        if (pdf)
+            QVERIFY2(pagesNumbered(text), qPrintable(text.right(300)));
+        else
+            QVERIFY(text.startsWith("<!DOCTYPE html>") && text.contains("<html lang=\"pl\">"));
+    }
+
+    // The report is a .pdf or an .html file; an unwritable one is an error, as for every file.
+    void reportRefusesOtherOutput()
+    {
+        writeFile(path("site.qb7"), bytesOf(sim::sampleCells()));
+        const Result kind = qb7({"report", path("site.qb7"), "-o", path("report.txt")});
+        QCOMPARE(kind.exitCode, 2);
+        QVERIFY2(kind.err.contains("writes a .pdf or an .html file"), qPrintable(kind.err));
+        QVERIFY(!QFile::exists(path("report.txt")));
+        const Result missing = qb7({"report", path("site.qb7")});
+        QCOMPARE(missing.exitCode, 2);
+        const Result unwritable =
+            qb7({"report", path("site.qb7"), "-o", path("no/such/folder/report.pdf")});
+        QCOMPARE(unwritable.exitCode, 2);
+        QVERIFY2(unwritable.err.contains("cannot be written"), qPrintable(unwritable.err));
+    }
+
     // Fields that differ by value and by a row's activity, then a cell no field covers; equal
     // files exit 0 and a missing one 2.
     void diffListsFieldsThenCells()
@@ -257,6 +319,7 @@ private slots:
         QTest::newRow("show") << QStringList{"show", "long"};
         QTest::newRow("diff") << QStringList{"diff", "site", "long"};
         QTest::newRow("export") << QStringList{"export", "long"};
+        QTest::newRow("report") << QStringList{"report", "long", "-o", "out.html"};
         QTest::newRow("program") << QStringList{"program", "long", "-q"};
         QTest::newRow("import --base")
             << QStringList{"import", "site.txt", "-o", "out.qb7", "--base", "long"};

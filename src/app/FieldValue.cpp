@@ -111,6 +111,11 @@ QString fieldValue(const CatalogueField& field)
     return {};
 }
 
+QString maskedValue(const CatalogueField& field, const QString& value)
+{
+    return field.secret ? QString(value.size(), u'*') : value;
+}
+
 QString setFieldValue(const CatalogueField& field, const QString& value)
 {
     if (QString why = setControl(field, value); !why.isEmpty()) return why;

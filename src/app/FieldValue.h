@@ -19,6 +19,8 @@ using FieldStates = std::vector<FieldState>; // in the catalogue's order
 // Check boxes "1" or "0"; lists their item's text ("" for none); edits their text in the fixed
 // form the codecs read. A secret field gives its value in clear: callers mask it for display.
 QString fieldValue(const CatalogueField& field);
+// A value as it may be shown: a secret field's characters each as '*', as the editor shows them.
+QString maskedValue(const CatalogueField& field, const QString& value);
 
 // Sets the field as the editor would on typing the text and leaving the field. Empty when the
 // control took the value unchanged, otherwise why not (in English, for the command line).

@@ -132,7 +132,7 @@ void TForm1::buildCommandBar()
     buildPortMenu();
     QList<QAction*> portItems(portItems_.begin(), portItems_.end());
     const QList<DropDown> menus{
-        {ui->ToolButton1, {ui->Otwrz1, ui->Zapisz1, nullptr, ui->Zakocz1}},
+        {ui->ToolButton1, {ui->Otwrz1, ui->Zapisz1, ui->Drukujraport1, nullptr, ui->Zakocz1}},
         {ui->ToolButton2, {ui->Odczyt1, ui->Programowanie1}},
         {ui->ToolButton3, portItems},
         {ui->ToolButton4, {ui->Oprogramie1, ui->Pomoc2}},
@@ -169,6 +169,10 @@ void TForm1::buildCommandBar()
     connectGuarded(ui->ToolButton11, &QToolButton::clicked, this, [this] { ToolButton11Click(); });
 
     connectGuarded(ui->Zakocz1, &QAction::triggered, this, [this] { Zakocz1Click(); });
+    // The window holds it too, so that its shortcut works while the menu is closed.
+    addAction(ui->Drukujraport1);
+    connectGuarded(ui->Drukujraport1, &QAction::triggered, this,
+                   [this] { runExclusive(&TForm1::Drukujraport1Click); });
     connectGuarded(ui->Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(); });
     connectGuarded(ui->Pomoc2, &QAction::triggered, this, [this] { Pomoc2Click(); });
     help::handleF1(*this);
@@ -428,5 +432,7 @@ void TForm1::runPathHandlers()
 
 void TForm1::setVersionLabel(const QString& text)
 {
+    // The version a terminal gave, for the report; a file's name or a failed answer is none.
+    terminalVersion_ = imageMode() || text == texts::VersionReadFailed ? QString() : text;
     ui->TermTypeL->setText(text);
 }

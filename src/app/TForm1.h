@@ -90,6 +90,9 @@ public slots:
     // The file and terminal commands; the picture buttons run the same.
     void Otwrz1Click();
     void Zapisz1Click();
+    // "Drukuj raport…": the editor's present values as the printed report, through the print
+    // dialog.
+    void Drukujraport1Click();
     void Odczyt1Click();
     void Programowanie1Click();
     void ToolButton11Click();
@@ -149,4 +152,5 @@ private:
     QElapsedTimer sinceEvents_; // since the window last processed its events during a run
     FileDialog openDialog_;
     FileDialog saveDialog_;
+    QString terminalVersion_; // as the tool bar shows it after a read; empty otherwise
 };

@@ -220,7 +220,8 @@ QB7_TEXT(CliPortOption,         Usage,
     "folder), or a device path such as /dev/ttyUSB0. Default: the port in prog_qb7.cfg, else "
     "COM1.")
 QB7_TEXT(CliOutputOption,       Usage,
-    "The .qb7 file to write (atomically: a failure leaves it as it was).")
+    "The file to write, a .qb7 file (report: a .pdf or an .html file), atomically: a failure "
+    "leaves it as it was.")
 QB7_TEXT(CliBaseOption,         Usage,
     "Start from this .qb7 file: fields the text leaves out keep its values, and the cells "
     "that no field covers keep its bytes (otherwise they are erased, 0xFF).")
@@ -267,5 +268,29 @@ QB7_TEXT(RemoteConnectedStatus, Status,      "Połączono ze zdalnym terminalem,
 QB7_TEXT(RemoteRefusedStatus,   Status,      "Terminal nie połączył się z obiektem %1")
 QB7_TEXT(CliAccessCodeTooLong,  Console,
     "the access code is longer than the %1 characters the login dialog takes")
+
+// The printed configuration report ("Plik" -> "Drukuj raport…", qb7 report).
+QB7_TEXT(ReportTitle,           Report,      "Raport konfiguracji terminala QB7")
+QB7_TEXT(ReportDate,            Report,      "Data raportu")
+QB7_TEXT(ReportProgram,         Report,      "Program")
+QB7_TEXT(ReportProgramVersion,  Report,      "Programator QB7, wersja %1")
+QB7_TEXT(ReportTerminal,        Report,      "Terminal")
+QB7_TEXT(ReportFile,            Report,      "Plik konfiguracji")
+QB7_TEXT(ReportGreyNote,        Report,      "Na szaro: pola wyszarzone w edytorze.")
+QB7_TEXT(ReportSection,         Report,      "Sekcja %1")
+QB7_TEXT(ReportYes,             Report,      "tak")
+QB7_TEXT(ReportNo,              Report,      "nie")
+QB7_TEXT(ReportNoneChecked,     Report,      "brak")
+QB7_TEXT(ReportEmptyValue,      Report,      "(puste)")
+QB7_TEXT(ReportLineInactive,    Report,      "nieaktywna")
+QB7_TEXT(ReportRowInactive,     Report,      "nieaktywny")
+QB7_TEXT(ReportPage,            Report,      "Strona %1 z %2")
+QB7_TEXT(ReportPrintFailed,     Error,       "Błąd drukowania raportu")
+QB7_TEXT(CliReportSummary,      Usage,
+    "The printed configuration report of a .qb7 file: A4, Polish, every section as a table "
+    "with the captions of show, inactive lines and reports without their settings, the "
+    "installer code masked, numbered pages. -o names a .pdf or an .html file.")
+QB7_TEXT(CliReportOutputKind,   Console,     "%1: qb7 report writes a .pdf or an .html file")
+QB7_TEXT(CliReportWritten,      Console,     "wrote the report of %1 to %2")
 
 // clang-format on

@@ -20,6 +20,7 @@ enum class MessageKind {
     Button,     // the text of a button
     Hint,       // a tool tip and its status-bar help
     Status,     // a status-bar text
+    Report,     // a text of the printed configuration report
     Diagnostic, // a failure's detail in the system's own terms, after the message that names it
     FileDialog, // the title of a file dialog
     FileFilter, // the filter or default suffix of a file dialog, in the dialog's own notation

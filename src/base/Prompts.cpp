@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace
 {
@@ -42,6 +43,12 @@ public:
     QString saveFileName(const FileDialog& asked) override
     {
         return runFileDialog(asked, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    }
+
+    bool choosePrinter(QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted;
     }
 
 private:

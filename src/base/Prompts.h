@@ -8,6 +8,7 @@
 #include "base/Messages.h"
 
 class QDialog;
+class QPrinter;
 
 // A file dialog as the program asks for one.
 struct FileDialog {
@@ -35,6 +36,9 @@ public:
     // save dialog asks before replacing a file.
     virtual QString openFileName(const FileDialog& dialog) = 0;
     virtual QString saveFileName(const FileDialog& dialog) = 0;
+    // The platform's print dialog on this printer (printing to a PDF file included): true when
+    // the user chose where to print, with the printer set up as chosen.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
 };
 
 // The process-wide seam; the real boxes unless a test installed its own.

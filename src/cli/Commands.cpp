@@ -6,13 +6,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPdfWriter>
 #include <QProgressBar>
+#include <QSaveFile>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
 
+#include "app/ConfigReport.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
 #include "base/FieldText.h"
@@ -108,6 +111,7 @@ private:
     int diff();
     int exportText();
     int importText();
+    int report();
 
     const Invocation& inv_;
     ConsolePrompts prompts_;
@@ -320,6 +324,32 @@ int Run::importText()
     return Success;
 }
 
+int Run::report()
+{
+    const QString& path = inv_.files.at(0);
+    const QString suffix = QFileInfo(inv_.output).suffix().toLower();
+    const bool pdf = suffix == QLatin1String("pdf");
+    if (!pdf && suffix != QLatin1String("html") && suffix != QLatin1String("htm"))
+        throw CommandFailure(UsageOrFile, texts::CliReportOutputKind.arg(inv_.output));
+    decodeOrFail(bench_, readConfiguration(path, inv_.anySize), fileName(path));
+    const ConfigReport report(bench_.fields(),
+                              {QDateTime::currentDateTime(), QString(), fileName(path)});
+    QSaveFile file(inv_.output);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written && pdf) {
+        QPdfWriter writer(&file);
+        setReportPage(writer);
+        writer.setTitle(texts::ReportTitle);
+        written = report.print(writer) > 0;
+    } else if (written) {
+        written = file.write(report.html().toUtf8()) >= 0;
+    }
+    if (!written || !file.commit())
+        throw CommandFailure(UsageOrFile, texts::CliFileUnwritable.arg(inv_.output));
+    if (!inv_.quiet) say(texts::CliReportWritten.arg(path, inv_.output));
+    return Success;
+}
+
 int Run::exec()
 {
     using Command = int (Run::*)();
@@ -327,6 +357,7 @@ int Run::exec()
         {QStringLiteral("read"), &Run::read},         {QStringLiteral("program"), &Run::program},
         {QStringLiteral("show"), &Run::show},         {QStringLiteral("diff"), &Run::diff},
         {QStringLiteral("export"), &Run::exportText}, {QStringLiteral("import"), &Run::importText},
+        {QStringLiteral("report"), &Run::report},
     };
     const auto found = commands.find(inv_.command);
     if (found == commands.end())

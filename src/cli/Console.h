@@ -29,6 +29,7 @@ public:
     int exec(QDialog& dialog) override;
     QString openFileName(const FileDialog& dialog) override;
     QString saveFileName(const FileDialog& dialog) override;
+    bool choosePrinter(QPrinter&) override { return false; }
 };
 
 // Where the access code comes from, asked once and kept for the run.

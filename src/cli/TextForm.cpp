@@ -53,7 +53,7 @@ QByteArray erasedConfiguration()
 
 QString shownValue(const CatalogueField& field, const QString& value)
 {
-    return field.secret ? QString(value.size(), u'*') : value;
+    return maskedValue(field, value);
 }
 
 QString stateMarks(const FieldState& state)
