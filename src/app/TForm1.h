@@ -20,6 +20,8 @@ namespace Ui
 {
 class TForm1;
 }
+class ChangeTracker;
+struct ComparisonBench;
 class QAction;
 class QLabel;
 class QTreeWidgetItem;
@@ -27,6 +29,7 @@ class RowViews;
 class TAboutBox;
 class TConnectForm;
 class TPasswordDlg;
+class Workbench;
 struct Settings;
 
 // The path switches and the groups they govern, on a form the designed face was set up on.
@@ -86,10 +89,24 @@ public:
     // True while a read, program, open or save runs: no second command starts meanwhile.
     bool commandRunning() const { return commandRunning_; }
 
+    // Whether the editor differs from what it last read, opened, saved or programmed.
+    ChangeTracker& changeTracker() { return *changes_; }
+    // True when there is nothing to lose, or the user agrees to drop the changes.
+    bool mayDropChanges();
+    // The tree's node of the section whose page holds this control; -1 for none.
+    int sectionNodeOf(const QWidget& control) const;
+    // "Nowy", "Porównaj z plikiem…", "Pokaż zmiany…" in the menu "Plik".
+    QAction* Nowy1 = nullptr;
+    QAction* Porownaj1 = nullptr;
+    QAction* PokazZmiany1 = nullptr;
+
 public slots:
     // The file and terminal commands; the picture buttons run the same.
     void Otwrz1Click();
     void Zapisz1Click();
+    void Nowy1Click();
+    void Porownaj1Click();
+    void PokazZmiany1Click();
     void Odczyt1Click();
     void Programowanie1Click();
     void ToolButton11Click();
@@ -113,12 +130,18 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Asks before edits are dropped; "Nie" keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Every control of the form under its own name: ui->nob, ui->ToolButton11, ui->PageControl1.
     std::unique_ptr<Ui::TForm1> ui;
 
     void buildCommandBar();
+    // The change commands' menu items and the file commands' shortcuts.
+    void buildChangeCommands();
+    // The hidden form that decodes a file to compare, made on first use.
+    Workbench& comparisonBench();
     void buildPortMenu();
     void buildEditorPages();
     void applySettings(const Settings& settings);
@@ -149,4 +172,7 @@ private:
     QElapsedTimer sinceEvents_; // since the window last processed its events during a run
     FileDialog openDialog_;
     FileDialog saveDialog_;
+    FileDialog compareDialog_;
+    std::unique_ptr<ChangeTracker> changes_;
+    std::unique_ptr<ComparisonBench> comparisonBench_;
 };

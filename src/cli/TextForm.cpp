@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "base/FieldText.h"
 #include "app/ConfigText.h"
 #include "app/FieldValue.h"
+#include "base/FieldText.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
 
@@ -53,7 +53,7 @@ QByteArray erasedConfiguration()
 
 QString shownValue(const CatalogueField& field, const QString& value)
 {
-    return field.secret ? QString(value.size(), u'*') : value;
+    return maskedValue(field, value);
 }
 
 QString stateMarks(const FieldState& state)
