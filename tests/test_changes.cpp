@@ -327,6 +327,23 @@ private slots:
                  (QPair<QString, QString>{texts::InformationTitle, texts::ReadDone}));
     }
 
+    // An editor that would not save cannot be compared: the field's message, as Zapisz gives it,
+    // and the window's cells as they were.
+    void compareWhileAFieldDoesNotConvert()
+    {
+        openSample();
+        const QByteArray image = configImage().bytes();
+        edit("nob", "4321"); // written before the field that fails
+        form().named<MaskEdit>(QStringLiteral("tw1_ME"))->setText(QString());
+        prompts().fileAnswers << path("open.qb7");
+        run(&TForm1::Porownaj1Click);
+        QCOMPARE(prompts().dialogsShown, 0);
+        QCOMPARE(prompts().messages,
+                 (Messages{{texts::ErrorTitle,
+                            "Czas aktywacji WY1: '' nie jest poprawną liczbą całkowitą"}}));
+        QCOMPARE(configImage().bytes(), image);
+    }
+
     // A file that is not 1024 bytes is compared only after the window's question.
     void compareWithAFileOfAnotherSize()
     {

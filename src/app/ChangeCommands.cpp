@@ -13,6 +13,7 @@
 #include "base/Guard.h"
 #include "base/Messages.h"
 #include "editor/LeaveCheck.h"
+#include "editor/RadioGroup.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
 #include "ui_TForm1.h"
@@ -105,7 +106,14 @@ Workbench& TForm1::comparisonBench()
         const KeepConfigImage keep; // a new form clears the cells
         comparisonBench_ = std::make_unique<ComparisonBench>(session.link, settingsPath_);
     }
-    return comparisonBench_->bench;
+    // The modem type is the window's setting, not the configuration's: the file decodes as
+    // opening it here would. Set on fields at their start, it meets no path combination to refuse.
+    Workbench& bench = comparisonBench_->bench;
+    bench.reset();
+    bench.form()
+        .named<RadioGroup>(QStringLiteral("ModemType_RG"))
+        ->setItemIndex(ui->ModemType_RG->itemIndex());
+    return bench;
 }
 
 void TForm1::Porownaj1Click()
@@ -123,12 +131,14 @@ void TForm1::Porownaj1Click()
     if (!mayOpenAsConfiguration(path)) return;
     const QString name = QFileInfo(path).fileName();
     std::optional<Comparison> comparison;
+    Workbench* bench = nullptr;
     {
         const KeepConfigImage keep;
         // What "Zapisz" would write now: the editor over the cells it holds.
         programAllSections(*this, true);
         const QByteArray editor = configImage().bytes();
-        comparison = compareDecoded(comparisonBench(), file, name, editor, name);
+        bench = &comparisonBench();
+        comparison = compareDecoded(*bench, file, name, editor, name);
     }
     if (!comparison) return; // the section that did not decode has said so
     if (comparison->equal()) {
@@ -139,7 +149,7 @@ void TForm1::Porownaj1Click()
     }
     TChangesForm list(this);
     list.fill(texts::CompareTitle.arg(name), texts::FileColumn, texts::EditorColumn,
-              comparisonBench().fields(), *comparison);
+              bench->fields(), *comparison);
     prompts().exec(list);
     if (list.chosenField() >= 0)
         showField(*changes_->fields()[std::size_t(list.chosenField())].control);
