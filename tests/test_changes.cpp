@@ -246,7 +246,7 @@ private slots:
     // masked); a double click shows the field. The marks go with a save.
     void listOfChanges()
     {
-        run(&TForm1::PokazZmiany1Click);
+        run(&TForm1::Pokazmiany1Click);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::NoChanges}}));
         prompts().messages.clear();
         openSample();
@@ -256,7 +256,7 @@ private slots:
         QStringList rows;
         QString title;
         prompts().answers << listRows(rows, title);
-        run(&TForm1::PokazZmiany1Click);
+        run(&TForm1::Pokazmiany1Click);
         QCOMPARE(title, QString("Zmiany w konfiguracji"));
         const QString alarm = field("line3.alarm_text").caption;
         QCOMPARE(rows.size(), 3);
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(nodeMarked(0) && nodeMarked(1) && !nodeMarked(2));
 
         prompts().answers << doubleClickRow(alarm);
-        run(&TForm1::PokazZmiany1Click);
+        run(&TForm1::Pokazmiany1Click);
         QWidget* text = field("line3.alarm_text").control;
         QCOMPARE(form().named<QTabWidget>(QStringLiteral("PageControl1"))->currentWidget(),
                  form().named<QWidget>(QStringLiteral("TabSheet2")));
@@ -277,7 +277,7 @@ private slots:
         run(&TForm1::Zapisz1Click);
         QVERIFY(!frameShown("nob") && !frameShown(text->objectName()));
         QVERIFY(!nodeMarked(0) && !nodeMarked(1));
-        run(&TForm1::PokazZmiany1Click);
+        run(&TForm1::Pokazmiany1Click);
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::NoChanges}}));
     }
 
@@ -295,7 +295,7 @@ private slots:
         QString title;
         prompts().fileAnswers << path("other.qb7");
         prompts().answers << listRows(rows, title);
-        run(&TForm1::Porownaj1Click);
+        run(&TForm1::Porwnajzplikiem1Click);
         QCOMPARE(prompts().messages, Messages{});
         QCOMPARE(prompts().fileDialogs.value(1).title, QString("Porównaj z plikiem"));
         QCOMPARE(title, QString("Porównanie z plikiem other.qb7"));
@@ -312,14 +312,14 @@ private slots:
         prompts().fileAnswers << path("other.qb7");
         prompts().answers << doubleClickRow(field("nob").caption);
         form().show();
-        run(&TForm1::Porownaj1Click);
+        run(&TForm1::Porwnajzplikiem1Click);
         QCOMPARE(form().focusWidget(), &nob());
 
         // The same as the file: said so. The window still talks to its own terminal.
         prompts().fileAnswers << path("same.qb7");
         run(&TForm1::Zapisz1Click);
         prompts().fileAnswers << path("same.qb7");
-        run(&TForm1::Porownaj1Click);
+        run(&TForm1::Porwnajzplikiem1Click);
         QCOMPARE(prompts().messages,
                  (Messages{{texts::InformationTitle, texts::SameAsFile.arg("same.qb7")}}));
         fx_->runWithCode(&TForm1::Odczyt1Click);
@@ -336,7 +336,7 @@ private slots:
         edit("nob", "4321"); // written before the field that fails
         form().named<MaskEdit>(QStringLiteral("tw1_ME"))->setText(QString());
         prompts().fileAnswers << path("open.qb7");
-        run(&TForm1::Porownaj1Click);
+        run(&TForm1::Porwnajzplikiem1Click);
         QCOMPARE(prompts().dialogsShown, 0);
         QCOMPARE(prompts().messages,
                  (Messages{{texts::ErrorTitle,
@@ -357,7 +357,7 @@ private slots:
             QStringList rows;
             QString title;
             prompts().answers << listRows(rows, title);
-            run(&TForm1::Porownaj1Click);
+            run(&TForm1::Porwnajzplikiem1Click);
             QCOMPARE(prompts().messages.value(0),
                      (QPair<QString, QString>{texts::QuestionTitle,
                                               texts::OpenOtherSize.arg("long.qb7").arg(1030)}));

@@ -44,8 +44,8 @@ void TForm1::buildChangeCommands()
         return action;
     };
     Nowy1 = item(texts::NewItem, "Nowy1", &TForm1::Nowy1Click);
-    Porownaj1 = item(texts::CompareItem, "Porownaj1", &TForm1::Porownaj1Click);
-    PokazZmiany1 = item(texts::ChangesItem, "PokazZmiany1", &TForm1::PokazZmiany1Click);
+    Porwnajzplikiem1 = item(texts::CompareItem, "Porwnajzplikiem1", &TForm1::Porwnajzplikiem1Click);
+    Pokazmiany1 = item(texts::ChangesItem, "Pokazmiany1", &TForm1::Pokazmiany1Click);
     compareDialog_.title = texts::CompareDialogTitle;
     compareDialog_.filter = texts::ConfigFileFilter;
     compareDialog_.defaultSuffix = texts::ConfigFileSuffix;
@@ -83,7 +83,7 @@ void TForm1::Nowy1Click()
     changes_->takeBaseline();
 }
 
-void TForm1::PokazZmiany1Click()
+void TForm1::Pokazmiany1Click()
 {
     if (!mayLeaveFocusedField()) return;
     Comparison changes;
@@ -116,7 +116,7 @@ Workbench& TForm1::comparisonBench()
     return bench;
 }
 
-void TForm1::Porownaj1Click()
+void TForm1::Porwnajzplikiem1Click()
 {
     if (!mayLeaveFocusedField()) return;
     const QString path = prompts().openFileName(compareDialog_);

@@ -1,12 +1,12 @@
 #include "app/ChangeTracker.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/ChangeMarks.h"
 #include "app/TForm1.h"
@@ -120,10 +120,10 @@ ChangeTracker::Loading::Loading(ChangeTracker& tracker)
 ChangeTracker::Loading::~Loading()
 {
     const FieldStates after = fieldStates(tracker_.fields_);
-    const bool changed = !std::equal(
-        before_.begin(), before_.end(), after.begin(), after.end(),
-        [](const FieldState& a, const FieldState& b) {
-            return a.value == b.value && a.stored == b.stored && a.enabled == b.enabled;
-        });
+    const bool changed =
+        !std::equal(before_.begin(), before_.end(), after.begin(), after.end(),
+                    [](const FieldState& a, const FieldState& b) {
+                        return a.value == b.value && a.stored == b.stored && a.enabled == b.enabled;
+                    });
     if (done_ || changed) tracker_.takeBaseline();
 }

@@ -97,16 +97,16 @@ public:
     int sectionNodeOf(const QWidget& control) const;
     // "Nowy", "Porównaj z plikiem…", "Pokaż zmiany…" in the menu "Plik".
     QAction* Nowy1 = nullptr;
-    QAction* Porownaj1 = nullptr;
-    QAction* PokazZmiany1 = nullptr;
+    QAction* Porwnajzplikiem1 = nullptr;
+    QAction* Pokazmiany1 = nullptr;
 
 public slots:
     // The file and terminal commands; the picture buttons run the same.
     void Otwrz1Click();
     void Zapisz1Click();
     void Nowy1Click();
-    void Porownaj1Click();
-    void PokazZmiany1Click();
+    void Porwnajzplikiem1Click();
+    void Pokazmiany1Click();
     void Odczyt1Click();
     void Programowanie1Click();
     void ToolButton11Click();
