@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <cstdio>
 
 #include "app/ChangeTracker.h"
@@ -91,7 +93,16 @@ int main(int argc, char** argv)
     typing(*field);
     const double untracked = typing(*field);
 
+    // What the tracking adds to the window's start: its catalogue, start values and connections.
+    timer.restart();
+    {
+        ChangeTracker another(form, *form.named<QStatusBar>(QStringLiteral("StatusBar1")),
+                              *form.named<QTreeWidget>(QStringLiteral("TreeView1")));
+    }
+    const double startup = timer.nsecsElapsed() / 1e6;
+
     std::printf("fields compared: %zu\n", tracker.fields().size());
+    std::printf("the tracking's part of the window's start: %.2f ms\n", startup);
     std::printf("one comparison of every field: %.1f us\n", compare);
     std::printf("per key, tracking on, marks flipping on every key: %.1f us\n", tracked);
     std::printf("per key, tracking on, field staying changed:      %.1f us\n", steady);

@@ -130,6 +130,31 @@ private slots:
         QVERIFY(!nodeMarked(0));
     }
 
+    // A mark follows its field when the other view takes the field or its row onto its own page.
+    void marksFollowTheView()
+    {
+        openSample();
+        form().show();
+        edit("lim_a", "07");
+        edit("line2.delay", "40");
+        form().showField(*field("line2.delay").control);
+        QWidget* const tableParent = field("lim_a").control->parentWidget();
+        for (int view = 0; view < 2; ++view) {
+            run(&TForm1::ViewBtnClick);
+            QCoreApplication::processEvents();
+            for (const char* key : {"lim_a", "line2.delay"}) {
+                QWidget* control = field(key).control;
+                auto* frame = form().findChild<ChangeFrame*>(control->objectName() + "_changed");
+                QVERIFY(frame);
+                QCOMPARE(frame->parentWidget(), control->parentWidget());
+                QCOMPARE(frame->geometry(), control->geometry().adjusted(-2, -2, 2, 2));
+                QVERIFY(!frame->isHidden());
+            }
+            // The limits move between the views' pages.
+            QCOMPARE(field("lim_a").control->parentWidget() == tableParent, view == 1);
+        }
+    }
+
     // Each way of dropping the edits asks first; Nie keeps them and does nothing else, Tak goes on.
     void eachWayOutAsks_data()
     {

@@ -294,9 +294,9 @@ void TForm1::showRemoteFace()
 
 void TForm1::Zakocz1Click()
 {
-    // The window closes as its close button closes it (after the question about changes), and
-    // the application ends with its last window.
-    close();
+    // The window closes as its close button closes it, after the question about changes; only
+    // then is the application asked to end, which closes any other window too.
+    if (close()) QCoreApplication::quit();
 }
 
 void TForm1::Oprogramie1Click()
