@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
+#include "base/FieldText.h"
 #include "app/ConfigText.h"
 #include "app/FieldValue.h"
-#include "base/FieldText.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
 
