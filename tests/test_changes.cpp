@@ -323,6 +323,7 @@ private slots:
         run(&TForm1::Porwnajzplikiem1Click);
         QCOMPARE(prompts().messages, Messages{});
         QCOMPARE(prompts().fileDialogs.value(1).title, QString("Porównaj z plikiem"));
+        QCOMPARE(prompts().fileDialogs.value(1).filter, texts::ConfigFileFilter);
         QCOMPARE(title, QString("Porównanie z plikiem other.qb7"));
         QCOMPARE(rows, (QStringList{"10|Dane obiektu / Numer obiektu|\"1234\"|\"4321\"",
                                     "|" + texts::UncoveredCellsRow + "||",

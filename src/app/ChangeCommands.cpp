@@ -46,10 +46,7 @@ void TForm1::buildChangeCommands()
     Nowy1 = item(texts::NewItem, "Nowy1", &TForm1::Nowy1Click);
     Porwnajzplikiem1 = item(texts::CompareItem, "Porwnajzplikiem1", &TForm1::Porwnajzplikiem1Click);
     Pokazmiany1 = item(texts::ChangesItem, "Pokazmiany1", &TForm1::Pokazmiany1Click);
-    compareDialog_.title = texts::CompareDialogTitle;
-    compareDialog_.filter = texts::ConfigFileFilter;
-    compareDialog_.defaultSuffix = texts::ConfigFileSuffix;
-    compareDialog_.folder = QStringLiteral(".");
+    compareDialog_.title = texts::CompareDialogTitle; // its filter and folder: connectCommands
 
     // The window holds them too, so that their keys work while the menu is closed. Ctrl+P stays
     // free for printing.

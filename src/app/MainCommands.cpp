@@ -37,7 +37,7 @@ bool mayOpenAsConfiguration(const QString& path)
 
 void TForm1::connectCommands()
 {
-    for (FileDialog* dialog : {&openDialog_, &saveDialog_}) {
+    for (FileDialog* dialog : {&openDialog_, &saveDialog_, &compareDialog_}) {
         dialog->filter = texts::ConfigFileFilter;
         dialog->defaultSuffix = texts::ConfigFileSuffix;
         dialog->folder = QStringLiteral(".");
