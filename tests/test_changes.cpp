@@ -121,6 +121,9 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(nob().fixedText(), QString("1239"));
         QCOMPARE(marker(), QString("Zmieniono"));
+        // It stays in sight while the status bar shows a hint.
+        form().named<QStatusBar>(QStringLiteral("StatusBar1"))->showMessage(texts::OpenHint);
+        QVERIFY(form().named<QLabel>(QStringLiteral("ChangedL"))->isVisible());
         QVERIFY(frameShown("nob"));
         QVERIFY(nodeMarked(0));
         QVERIFY(!nodeMarked(1));
