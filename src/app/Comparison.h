@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <optional>
 #include <vector>
 
 #include "app/Workbench.h"
@@ -29,8 +30,21 @@ struct Comparison {
     bool equal() const { return fields.empty() && uncoveredCells.empty() && hiddenCells.empty(); }
 };
 
+// Whether a field's value differs between two states: a field that neither stores holds no value
+// of theirs.
+bool fieldDiffers(const FieldState& a, const FieldState& b);
+// The fields that differ between two sets of states of the same catalogue, in its order.
+std::vector<FieldDifference> fieldDifferences(const std::vector<CatalogueField>& fields,
+                                              const FieldStates& a, const FieldStates& b);
+
 // What the workbench holds now, after decoding `cells`.
 ConfigSnapshot snapshotOf(Workbench& bench, const QByteArray& cells);
 
 Comparison compareSnapshots(const std::vector<CatalogueField>& fields, const ConfigSnapshot& a,
                             const ConfigSnapshot& b);
+
+// Decodes `a`, then `b`, on the workbench and compares them; nothing when one does not decode (the
+// section's message has gone to the prompts).
+std::optional<Comparison> compareDecoded(Workbench& bench, const QByteArray& a,
+                                         const QString& aName, const QByteArray& b,
+                                         const QString& bName);

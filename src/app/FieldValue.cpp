@@ -134,3 +134,15 @@ FieldStates fieldStates(const std::vector<CatalogueField>& fields)
         out.push_back({fieldValue(f), f.stored(), f.enabled()});
     return out;
 }
+
+void setFieldValues(const std::vector<CatalogueField>& fields, const std::vector<QString>& values)
+{
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fieldValue(fields[i]) != values[i]) setFieldValue(fields[i], values[i]);
+}
+
+QString maskedValue(const CatalogueField& field, const QString& value)
+{
+    return field.secret ? QString(value.size(), u'*') : value;
+}

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "app/ChangeTracker.h"
+#include "app/FileQuestions.h"
 #include "app/TForm1.h"
 #include "base/Guard.h"
 #include "base/Messages.h"
@@ -22,7 +24,8 @@ namespace
 // run pays nothing measurable for it.
 constexpr int KeepAliveEveryMs = 15;
 
-// A file longer than a configuration opens as its first 1024 bytes only when the user says so.
+} // namespace
+
 bool mayOpenAsConfiguration(const QString& path)
 {
     const qint64 size = configFileSize(path);
@@ -31,11 +34,10 @@ bool mayOpenAsConfiguration(const QString& path)
     question.text = question.text.arg(QFileInfo(path).fileName()).arg(size);
     return prompts().ask(question);
 }
-} // namespace
 
 void TForm1::connectCommands()
 {
-    for (FileDialog* dialog : {&openDialog_, &saveDialog_}) {
+    for (FileDialog* dialog : {&openDialog_, &saveDialog_, &compareDialog_}) {
         dialog->filter = texts::ConfigFileFilter;
         dialog->defaultSuffix = texts::ConfigFileSuffix;
         dialog->folder = QStringLiteral(".");
@@ -69,8 +71,13 @@ void TForm1::runExclusive(void (TForm1::*command)())
     commandRunning_ = true;
     struct Done {
         bool& running;
-        ~Done() { running = false; }
-    } done{commandRunning_};
+        ChangeTracker* changes;
+        ~Done()
+        {
+            running = false;
+            if (changes) changes->schedule(); // the run's edits are compared once, now
+        }
+    } done{commandRunning_, changes_.get()};
     sinceEvents_.restart();
     (this->*command)();
 }
@@ -96,7 +103,10 @@ RunHooks TForm1::runHooks()
 void TForm1::Odczyt1Click()
 {
     if (!mayLeaveFocusedField()) return;
+    if (!mayDropChanges()) return;
+    ChangeTracker::Loading loading(*changes_);
     if (readTerminal(*this, session, runHooks()) != RunResult::Done) return;
+    loading.done();
     prompts().message(messages::ReadDone);
 }
 
@@ -104,13 +114,16 @@ void TForm1::Programowanie1Click()
 {
     if (!mayLeaveFocusedField()) return;
     // A failed section has shown its message; the end of programming is still said.
-    if (programTerminal(*this, session, runHooks()) == RunResult::NoLogin) return;
+    const RunResult result = programTerminal(*this, session, runHooks());
+    if (result == RunResult::NoLogin) return;
+    if (result == RunResult::Done) changes_->takeBaseline(); // the terminal holds the editor
     prompts().message(messages::ProgramDone);
 }
 
 void TForm1::Otwrz1Click()
 {
     if (!mayLeaveFocusedField()) return;
+    if (!mayDropChanges()) return;
     const QString path = prompts().openFileName(openDialog_);
     if (path.isEmpty()) { // a cancelled dialog opens nothing
         moveCursorToClientOrigin();
@@ -128,11 +141,13 @@ void TForm1::Otwrz1Click()
         // later saves.
         prompts().message(messages::FileReadError);
         return;
-    case ConfigFileRead::Ok:
+    case ConfigFileRead::Ok: {
         if (!mayOpenAsConfiguration(path)) break; // the image and the editor keep what they held
         configImage().replace(cells);
-        readAllSections(*this, QFileInfo(path).fileName());
+        ChangeTracker::Loading loading(*changes_);
+        if (readAllSections(*this, QFileInfo(path).fileName()) == 0) loading.done();
         break;
+    }
     }
     moveCursorToClientOrigin();
 }
@@ -145,7 +160,9 @@ void TForm1::Zapisz1Click()
     if (!path.isEmpty()) {
         saveDialog_.fileName = path;
         saveDialog_.folder = QFileInfo(path).absolutePath();
-        if (!writeConfigFile(path, configImage().bytes()))
+        if (writeConfigFile(path, configImage().bytes()))
+            changes_->takeBaseline();
+        else
             prompts().message(messages::FileWriteError);
     }
     moveCursorToClientOrigin();

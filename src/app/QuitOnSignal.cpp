@@ -29,7 +29,9 @@ void quitOnTerminationSignals(QObject* parent)
     QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
         char byte = 0;
         [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+        // Not quit(): that closes the windows first, and the main window asks before it drops
+        // edits. A signal ends the program without a question, every event loop at once.
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

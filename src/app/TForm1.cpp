@@ -7,6 +7,8 @@
 #include <QShowEvent>
 #include <QTabBar>
 
+#include "app/ChangeTracker.h"
+#include "app/ComparisonBench.h"
 #include "app/Help.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
@@ -102,6 +104,8 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
                    [this](QTreeWidgetItem* node) { TreeView1Change(node); });
     ui->TreeView1->setCurrentItem(ui->TreeView1->topLevelItem(0));
     ui->TreeView1->setFocus();
+    // The new configuration is the first baseline.
+    changes_ = std::make_unique<ChangeTracker>(*this, *ui->StatusBar1, *ui->TreeView1);
 
     resize(RunningWidth, height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -110,6 +114,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    comparisonBench_.reset();
     views_.reset(); // the window's own hiding below must not move panels any more
     session.endTerminalLogin();
     if (session.ComPort1.connected()) session.ComPort1.close();
@@ -130,9 +135,12 @@ void TForm1::buildCommandBar()
         QList<QAction*> items; // nullptr: a separator
     };
     buildPortMenu();
+    buildChangeCommands();
     QList<QAction*> portItems(portItems_.begin(), portItems_.end());
     const QList<DropDown> menus{
-        {ui->ToolButton1, {ui->Otwrz1, ui->Zapisz1, ui->Drukujraport1, nullptr, ui->Zakocz1}},
+        {ui->ToolButton1,
+         {Nowy1, ui->Otwrz1, ui->Zapisz1, Porwnajzplikiem1, Pokazmiany1, ui->Drukujraport1, nullptr,
+          ui->Zakocz1}},
         {ui->ToolButton2, {ui->Odczyt1, ui->Programowanie1}},
         {ui->ToolButton3, portItems},
         {ui->ToolButton4, {ui->Oprogramie1, ui->Pomoc2}},
@@ -291,7 +299,9 @@ void TForm1::showRemoteFace()
 
 void TForm1::Zakocz1Click()
 {
-    QCoreApplication::quit();
+    // The window closes as its close button closes it, after the question about changes; only
+    // then is the application asked to end, which closes any other window too.
+    if (close()) QCoreApplication::quit();
 }
 
 void TForm1::Oprogramie1Click()
@@ -344,21 +354,35 @@ void TForm1::TreeView1Change(QTreeWidgetItem* node)
     if (page >= 0) ui->PageControl1->setCurrentIndex(page);
 }
 
+namespace
+{
+// The row of the lines' or reports' grid whose panels hold the control; 0 for none.
+int rowOf(const RowGrid& grid, const QWidget& control)
+{
+    for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow; ++r)
+        for (QWidget* panel : {grid.ParamsPanel[r], grid.AlarmTextPanel[r],
+                               grid.RestoreTextPanel[r], grid.PathsPanel[r]})
+            if (panel && panel->isAncestorOf(&control)) return r;
+    return 0;
+}
+} // namespace
+
+int TForm1::sectionNodeOf(const QWidget& control) const
+{
+    if (const int row = rowOf(grid_, control))
+        return RowGrid::isLine(row) ? 1 : 2; // the lines' and reports' nodes
+    int node = -1;
+    for (int n = 0; n < navigation::SectionCount; ++n)
+        if (ui->PageControl1->widget(navigation::pageForNode(n, perRowView))
+                ->isAncestorOf(&control))
+            node = n;
+    return node;
+}
+
 void TForm1::showField(QWidget& control)
 {
-    int row = 0;
-    for (int r = RowGrid::FirstRow; r <= RowGrid::LastRow && row == 0; ++r)
-        for (QWidget* panel : {grid_.ParamsPanel[r], grid_.AlarmTextPanel[r],
-                               grid_.RestoreTextPanel[r], grid_.PathsPanel[r]})
-            if (panel && panel->isAncestorOf(&control)) row = r;
-    int node = -1;
-    if (row != 0)
-        node = RowGrid::isLine(row) ? 1 : 2; // the lines' and reports' nodes
-    else
-        for (int n = 0; n < navigation::SectionCount; ++n)
-            if (ui->PageControl1->widget(navigation::pageForNode(n, perRowView))
-                    ->isAncestorOf(&control))
-                node = n;
+    const int row = rowOf(grid_, control);
+    const int node = sectionNodeOf(control);
     if (node >= 0) ui->TreeView1->setCurrentItem(ui->TreeView1->topLevelItem(node));
     // In the per-row view a row's panels move onto its own sub-page when that is shown.
     if (row != 0 && perRowView) {

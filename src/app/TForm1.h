@@ -20,6 +20,8 @@ namespace Ui
 {
 class TForm1;
 }
+class ChangeTracker;
+struct ComparisonBench;
 class QAction;
 class QLabel;
 class QTreeWidgetItem;
@@ -27,6 +29,7 @@ class RowViews;
 class TAboutBox;
 class TConnectForm;
 class TPasswordDlg;
+class Workbench;
 struct Settings;
 
 // The path switches and the groups they govern, on a form the designed face was set up on.
@@ -86,6 +89,17 @@ public:
     // True while a read, program, open or save runs: no second command starts meanwhile.
     bool commandRunning() const { return commandRunning_; }
 
+    // Whether the editor differs from what it last read, opened, saved or programmed.
+    ChangeTracker& changeTracker() { return *changes_; }
+    // True when there is nothing to lose, or the user agrees to drop the changes.
+    bool mayDropChanges();
+    // The tree's node of the section whose page holds this control; -1 for none.
+    int sectionNodeOf(const QWidget& control) const;
+    // "Nowy", "Porównaj z plikiem…", "Pokaż zmiany…" in the menu "Plik".
+    QAction* Nowy1 = nullptr;
+    QAction* Porwnajzplikiem1 = nullptr;
+    QAction* Pokazmiany1 = nullptr;
+
 public slots:
     // The file and terminal commands; the picture buttons run the same.
     void Otwrz1Click();
@@ -93,6 +107,9 @@ public slots:
     // "Drukuj raport…": the editor's present values as the printed report, through the print
     // dialog.
     void Drukujraport1Click();
+    void Nowy1Click();
+    void Porwnajzplikiem1Click();
+    void Pokazmiany1Click();
     void Odczyt1Click();
     void Programowanie1Click();
     void ToolButton11Click();
@@ -116,12 +133,18 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Asks before edits are dropped; "Nie" keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Every control of the form under its own name: ui->nob, ui->ToolButton11, ui->PageControl1.
     std::unique_ptr<Ui::TForm1> ui;
 
     void buildCommandBar();
+    // The change commands' menu items and the file commands' shortcuts.
+    void buildChangeCommands();
+    // The hidden form that decodes a file to compare, made on first use.
+    Workbench& comparisonBench();
     void buildPortMenu();
     void buildEditorPages();
     void applySettings(const Settings& settings);
@@ -153,4 +176,7 @@ private:
     FileDialog openDialog_;
     FileDialog saveDialog_;
     QString terminalVersion_; // as the tool bar shows it after a read; empty otherwise
+    FileDialog compareDialog_;
+    std::unique_ptr<ChangeTracker> changes_;
+    std::unique_ptr<ComparisonBench> comparisonBench_;
 };

@@ -26,12 +26,7 @@ const CatalogueField* Workbench::field(const QString& key) const
 void Workbench::reset()
 {
     if (!changed_) return;
-    // Only what differs is set again. A second pass catches a switch set early that changed a
-    // field the first pass had already put back.
-    for (int pass = 0; pass < 2; ++pass)
-        for (std::size_t i = 0; i < fields_.size(); ++i)
-            if (fieldValue(fields_[i]) != startValues_[i])
-                setFieldValue(fields_[i], startValues_[i]);
+    setFieldValues(fields_, startValues_); // only what differs is set again
     changed_ = false;
 }
 

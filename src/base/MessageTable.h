@@ -292,5 +292,29 @@ QB7_TEXT(CliReportSummary,      Usage,
     "installer code masked, numbered pages. -o names a .pdf or an .html file.")
 QB7_TEXT(CliReportOutputKind,   Console,     "%1: qb7 report writes a .pdf or an .html file")
 QB7_TEXT(CliReportWritten,      Console,     "wrote the report of %1 to %2")
+// Unsaved changes: the status-bar marker, the question before they are dropped, the change list
+// and the comparison with a file, and their menu items.
+QB7_TEXT(ChangedStatus,         Status,      "Zmieniono")
+QB7_TEXT(DropChanges,           Question,
+    "Zmiany w edytorze nie zostały zapisane ani zaprogramowane. Porzucić je?")
+QB7_TEXT(NewItem,               Button,      "Nowy")
+QB7_TEXT(CompareItem,           Button,      "Porównaj z plikiem…")
+QB7_TEXT(ChangesItem,           Button,      "Pokaż zmiany…")
+QB7_TEXT(CompareDialogTitle,    FileDialog,  "Porównaj z plikiem")
+QB7_TEXT(ChangesTitle,          Caption,     "Zmiany w konfiguracji")
+QB7_TEXT(CompareTitle,          Caption,     "Porównanie z plikiem %1")
+QB7_TEXT(ChangesHelp,           Label,       "Dwukrotne kliknięcie wiersza pokazuje pole w oknie.")
+QB7_TEXT(SectionColumn,         Label,       "Sekcja")
+QB7_TEXT(FieldColumn,           Label,       "Pole")
+QB7_TEXT(BeforeColumn,          Label,       "Było")
+QB7_TEXT(AfterColumn,           Label,       "Jest")
+QB7_TEXT(FileColumn,            Label,       "W pliku")
+QB7_TEXT(EditorColumn,          Label,       "W edytorze")
+QB7_TEXT(CellRow,               Label,       "Komórka %1")
+QB7_TEXT(UncoveredCellsRow,     Label,       "Komórki, których nie pokazuje żadne pole")
+QB7_TEXT(HiddenCellsRow,        Label,       "Komórki różne, choć wszystkie pola są takie same")
+QB7_TEXT(CloseButton,           Button,      "Zamknij")
+QB7_TEXT(NoChanges,             Information, "Nie zmieniono żadnego pola")
+QB7_TEXT(SameAsFile,            Information, "Konfiguracja w edytorze nie różni się od pliku %1")
 
 // clang-format on

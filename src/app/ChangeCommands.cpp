@@ -1,0 +1,153 @@
+// The window's commands about changes: the question before edits are dropped, "Nowy", the list of
+// changes and the comparison with a file, and the file commands' shortcuts.
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+
+#include "app/ChangeTracker.h"
+#include "app/ComparisonBench.h"
+#include "app/FileQuestions.h"
+#include "app/TChangesForm.h"
+#include "app/TForm1.h"
+#include "app/Workbench.h"
+#include "base/Guard.h"
+#include "base/Messages.h"
+#include "editor/LeaveCheck.h"
+#include "editor/RadioGroup.h"
+#include "image/ConfigFile.h"
+#include "image/ConfigImage.h"
+#include "ui_TForm1.h"
+
+namespace
+{
+// The ConfigImage is the process's one; work that replaces it for a while puts it back.
+class KeepConfigImage
+{
+public:
+    KeepConfigImage() : cells_(configImage().bytes()) {}
+    ~KeepConfigImage() { configImage().replace(cells_); }
+    KeepConfigImage(const KeepConfigImage&) = delete;
+    KeepConfigImage& operator=(const KeepConfigImage&) = delete;
+
+private:
+    QByteArray cells_;
+};
+} // namespace
+
+void TForm1::buildChangeCommands()
+{
+    const auto item = [this](const QString& text, const char* name, void (TForm1::*handler)()) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        connectGuarded(action, &QAction::triggered, this,
+                       [this, handler] { runExclusive(handler); });
+        return action;
+    };
+    Nowy1 = item(texts::NewItem, "Nowy1", &TForm1::Nowy1Click);
+    Porwnajzplikiem1 = item(texts::CompareItem, "Porwnajzplikiem1", &TForm1::Porwnajzplikiem1Click);
+    Pokazmiany1 = item(texts::ChangesItem, "Pokazmiany1", &TForm1::Pokazmiany1Click);
+    compareDialog_.title = texts::CompareDialogTitle; // its filter and folder: connectCommands
+
+    // The window holds them too, so that their keys work while the menu is closed. Ctrl+P stays
+    // free for printing.
+    Nowy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    ui->Otwrz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ui->Zapisz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addActions({Nowy1, ui->Otwrz1, ui->Zapisz1});
+}
+
+bool TForm1::mayDropChanges()
+{
+    return !changes_ || !changes_->modified() || prompts().ask(messages::DropChanges);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!mayDropChanges()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::Nowy1Click()
+{
+    if (!mayLeaveFocusedField()) return;
+    if (!mayDropChanges()) return;
+    setFieldValues(changes_->fields(), changes_->startValues());
+    configImage().fill(0);
+    setVersionLabel(texts::ModelLabel);
+    changes_->takeBaseline();
+}
+
+void TForm1::Pokazmiany1Click()
+{
+    if (!mayLeaveFocusedField()) return;
+    Comparison changes;
+    changes.fields = changes_->changes();
+    if (changes.fields.empty()) {
+        prompts().message(messages::NoChanges);
+        return;
+    }
+    TChangesForm list(this);
+    list.fill(texts::ChangesTitle, texts::BeforeColumn, texts::AfterColumn, changes_->fields(),
+              changes);
+    prompts().exec(list);
+    if (list.chosenField() >= 0)
+        showField(*changes_->fields()[std::size_t(list.chosenField())].control);
+}
+
+Workbench& TForm1::comparisonBench()
+{
+    if (!comparisonBench_) {
+        const KeepConfigImage keep; // a new form clears the cells
+        comparisonBench_ = std::make_unique<ComparisonBench>(session.link, settingsPath_);
+    }
+    // The modem type is the window's setting, not the configuration's: the file decodes as
+    // opening it here would. Set on fields at their start, it meets no path combination to refuse.
+    Workbench& bench = comparisonBench_->bench;
+    bench.reset();
+    bench.form()
+        .named<RadioGroup>(QStringLiteral("ModemType_RG"))
+        ->setItemIndex(ui->ModemType_RG->itemIndex());
+    return bench;
+}
+
+void TForm1::Porwnajzplikiem1Click()
+{
+    if (!mayLeaveFocusedField()) return;
+    const QString path = prompts().openFileName(compareDialog_);
+    if (path.isEmpty()) return;
+    compareDialog_.fileName = path;
+    compareDialog_.folder = QFileInfo(path).absolutePath();
+    QByteArray file;
+    if (readConfigFile(path, file) != ConfigFileRead::Ok) {
+        prompts().message(messages::FileReadError);
+        return;
+    }
+    if (!mayOpenAsConfiguration(path)) return;
+    const QString name = QFileInfo(path).fileName();
+    std::optional<Comparison> comparison;
+    Workbench* bench = nullptr;
+    {
+        const KeepConfigImage keep;
+        // What "Zapisz" would write now: the editor over the cells it holds.
+        programAllSections(*this, true);
+        const QByteArray editor = configImage().bytes();
+        bench = &comparisonBench();
+        comparison = compareDecoded(*bench, file, name, editor, name);
+    }
+    if (!comparison) return; // the section that did not decode has said so
+    if (comparison->equal()) {
+        Message same = messages::SameAsFile;
+        same.text = same.text.arg(name);
+        prompts().message(same);
+        return;
+    }
+    TChangesForm list(this);
+    list.fill(texts::CompareTitle.arg(name), texts::FileColumn, texts::EditorColumn,
+              bench->fields(), *comparison);
+    prompts().exec(list);
+    if (list.chosenField() >= 0)
+        showField(*changes_->fields()[std::size_t(list.chosenField())].control);
+}
