@@ -423,7 +423,8 @@ private slots:
         QCOMPARE(marker(), QString());
     }
 
-    // The file commands' keys work from a field, none taken twice, F1 and Ctrl+P left free.
+    // The file commands' keys work from a field, none taken twice, F1 left free, Ctrl+P the
+    // report's.
     void shortcuts()
     {
         QCOMPARE(form().Nowy1->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -436,7 +437,7 @@ private slots:
                 taken.insert(key);
             }
         QVERIFY(!taken.contains(QKeySequence(Qt::Key_F1)));
-        QVERIFY(!taken.contains(QKeySequence(QStringLiteral("Ctrl+P"))));
+        QCOMPARE(form().named<QAction>("Drukujraport1")->shortcut(), QKeySequence("Ctrl+P"));
 
         form().show();
         QApplication::setActiveWindow(&form());

@@ -63,8 +63,10 @@ private slots:
         QVERIFY(read.contains(QStringLiteral("*****")));
         QVERIFY(pagesNumbered(read));
 
-        // After opening a file the report names no terminal.
+        // After opening a file the report names no terminal. The edit above is dropped.
+        w.prompts().questionAnswers << true;
         w.open(sim::sampleCells());
+        w.prompts().messages.clear();
         w.prompts().printAnswers << w.path("file.pdf");
         print->trigger();
         const QString file = pdfText(w.path("file.pdf"));

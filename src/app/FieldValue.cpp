@@ -141,8 +141,3 @@ void setFieldValues(const std::vector<CatalogueField>& fields, const std::vector
         for (std::size_t i = 0; i < fields.size(); ++i)
             if (fieldValue(fields[i]) != values[i]) setFieldValue(fields[i], values[i]);
 }
-
-QString maskedValue(const CatalogueField& field, const QString& value)
-{
-    return field.secret ? QString(value.size(), u'*') : value;
-}

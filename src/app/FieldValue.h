@@ -32,6 +32,3 @@ FieldStates fieldStates(const std::vector<CatalogueField>& fields);
 // Sets every field to its value (in the catalogue's order) where it differs, as typing would. A
 // second pass catches a switch set early that changed a field the first pass had already set.
 void setFieldValues(const std::vector<CatalogueField>& fields, const std::vector<QString>& values);
-
-// The value as the program shows it: a secret field's characters masked.
-QString maskedValue(const CatalogueField& field, const QString& value);
