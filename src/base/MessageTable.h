@@ -153,7 +153,7 @@ QB7_TEXT(CliKeyMissing,         Console,     "the key is missing before '='")
 QB7_TEXT(CliKeySetAgain,        Console,     "%1: set again (first on line %2)")
 
 // The text form of a configuration and importing it.
-QB7_TEXT(CliNotANumber,         Console,     "line %1: %2: \"%3\" is not a number")
+QB7_TEXT(CliNotANumber,         Console,     "%1: %2: \"%3\" is not a number")
 QB7_TEXT(CliNoNumber,           Console,     "a value is not a number where one is needed: %1")
 QB7_TEXT(CliInactiveMark,       Console,     "  [inactive]")
 QB7_TEXT(CliDisabledMark,       Console,     "  [disabled]")
@@ -162,14 +162,14 @@ QB7_TEXT(CliTextHeader, Console,
     "# then: qb7 import THIS.txt -o NEW.qb7 [--base OLD.qb7]\n")
 QB7_TEXT(CliTextSection,        Console,     "\n# Section %1\n")
 QB7_TEXT(CliTextUncoveredCells, Console,     "\n# Cells that no field covers (not erased)\n")
-QB7_TEXT(CliKeyError,           Console,     "line %1: %2: %3")
+QB7_TEXT(CliKeyError,           Console,     "%1: %2: %3")
 QB7_TEXT(CliNoSuchCell,         Console,     "no such cell (0..1023)")
 QB7_TEXT(CliCellRange,          Console,     "a cell holds 0..255 (0xHH)")
 QB7_TEXT(CliUnknownKey,         Console,     "unknown key")
 QB7_TEXT(CliValueRefused,       Console,     "%1 refused: %2")
-QB7_TEXT(CliChangedLater,       Console,     "line %1: %2: changed to %3 by the fields after it")
+QB7_TEXT(CliChangedLater,       Console,     "%1: %2: changed to %3 by the fields after it")
 QB7_TEXT(CliCellOfField,        Console,
-    "line %1: cell.%2: a field writes this cell; set the field")
+    "%1: cell.%2: a field writes this cell; set the field")
 
 // Why a value cannot be set as typing would.
 QB7_TEXT(CliCannotType,         Console,     "the character '%1' cannot be typed here")
@@ -267,5 +267,20 @@ QB7_TEXT(RemoteConnectedStatus, Status,      "Połączono ze zdalnym terminalem,
 QB7_TEXT(RemoteRefusedStatus,   Status,      "Terminal nie połączył się z obiektem %1")
 QB7_TEXT(CliAccessCodeTooLong,  Console,
     "the access code is longer than the %1 characters the login dialog takes")
+
+// Values that typing would refuse, and values given on the command line (--set KEY=VALUE).
+QB7_TEXT(CliLinePlace,          Console,     "line %1")
+QB7_TEXT(CliSetPlace,           Console,     "--set %1=%2")
+QB7_TEXT(CliKeyCaption,         Console,     "%1 (%2)")
+QB7_TEXT(CliSetAgain,           Console,     "set again (first %1)")
+QB7_TEXT(CliKeptOnlyFromBase,   Console,
+    "a value the window would refuse as incomplete is kept only where it equals the base's; "
+    "to import a configuration's own export, give that configuration as --base FILE.qb7")
+QB7_TEXT(CliSetFailed,          Console,     "%1: %2 error(s) in --set; nothing sent")
+QB7_TEXT(CliSetNeedsKeyValue,   Console,     "--set takes KEY=VALUE, not \"%1\"")
+QB7_TEXT(CliSetOption,          Usage,
+    "Set a field as the text form names it, after the values of the file; repeatable. The "
+    "value is checked as import checks it, against the same base. One file then serves many "
+    "objects: --set nob=1234 --set tl_s1_ME=601202303.")
 
 // clang-format on
