@@ -213,8 +213,9 @@ QB7_TEXT(CliExportSummary,      Usage,
     "as a comment above it, UTF-8.")
 QB7_TEXT(CliImportSummary,      Usage,
     "Make a .qb7 file from a text as export writes it. Every value is checked with the "
-    "editor's own masks and rules; each error names its line and key, and nothing is "
-    "written while there is one.")
+    "editor's own masks and rules, and one other than the base's (or a new configuration's) "
+    "must be complete for its mask, as typing demands; each error names its line and key, and "
+    "nothing is written while there is one.")
 QB7_TEXT(CliPortOption,         Usage,
     "The terminal's port: COM1..COM8 as the window names them (the COMn links in the current "
     "folder), or a device path such as /dev/ttyUSB0. Default: the port in prog_qb7.cfg, else "
@@ -279,8 +280,9 @@ QB7_TEXT(CliKeptOnlyFromBase,   Console,
 QB7_TEXT(CliSetFailed,          Console,     "%1: %2 error(s) in --set; nothing sent")
 QB7_TEXT(CliSetNeedsKeyValue,   Console,     "--set takes KEY=VALUE, not \"%1\"")
 QB7_TEXT(CliSetOption,          Usage,
-    "Set a field as the text form names it, after the values of the file; repeatable. The "
-    "value is checked as import checks it, against the same base. One file then serves many "
-    "objects: --set nob=1234 --set tl_s1_ME=601202303.")
+    "Set the field KEY (as export names it) to VALUE after the file's values, in place of a "
+    "text's line for KEY; repeatable. Checked as import checks a line, against the same base "
+    "(for program, the file itself); on an error nothing is written or sent. One file then "
+    "serves many objects: --set nob=1234 --set tl_s1_ME=601202303.")
 
 // clang-format on
