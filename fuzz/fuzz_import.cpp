@@ -1,13 +1,14 @@
-// A configuration text of any content imported on the editor, as "qb7 import" does: no crash;
-// a text that is refused yields no configuration, and an accepted one gives a whole
-// configuration that exporting and importing again gives back byte for byte.
+// A configuration text of any content imported on the editor, as "qb7 import" does without a
+// base: no crash; a text that is refused yields no configuration, and an accepted one gives a
+// whole configuration that exporting and importing again with it as the base gives back byte for
+// byte (a complete "010" opens as "10", which only the base's own value keeps).
 #include <cstdint>
 #include <cstdlib>
 
 #include "FuzzApp.h"
+#include "app/Workbench.h"
 #include "cli/Console.h"
 #include "cli/TextForm.h"
-#include "app/Workbench.h"
 #include "image/CellMap.h"
 
 namespace
@@ -20,6 +21,12 @@ Workbench& bench()
     return *b;
 }
 
+const KeptValues& newConfiguration()
+{
+    static const KeptValues kept = newConfigurationValues(bench());
+    return kept;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -28,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static ConsolePrompts quiet;
     quiet.quiet = true;
     setPrompts(&quiet);
-    bench();
+    newConfiguration();
     return 0;
 }
 
@@ -37,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Workbench& b = bench();
     b.reset();
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const ImportedText first = importConfigurationText(b, text, erasedConfiguration());
+    const ImportedText first =
+        importConfigurationText(b, text, erasedConfiguration(), newConfiguration());
     if (!first.errors.isEmpty()) {
         if (!first.cells.isEmpty()) std::abort();
         return 0;
@@ -45,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first.cells.size() != cellmap::CellCount) std::abort();
     if (b.decode(first.cells, QStringLiteral("fuzz.qb7")) != 0) std::abort();
     const QString exported = configurationText(b, QStringLiteral("fuzz.qb7"));
-    b.reset();
-    const ImportedText again = importConfigurationText(b, exported.toUtf8(), erasedConfiguration());
+    // As --base does, the decoded fields are the values kept; over erased cells, so that the
+    // text alone must carry the cells no field covers.
+    const ImportedText again =
+        importConfigurationText(b, exported.toUtf8(), erasedConfiguration(), keptValues(b));
     if (!again.errors.isEmpty() || again.cells != first.cells) std::abort();
     return 0;
 }

@@ -136,14 +136,21 @@ private slots:
         Result text = qb7({"export", path("site.qb7")});
         QCOMPARE(text.exitCode, 0);
         writeFile(path("site.txt"), text.out.toUtf8());
-        QCOMPARE(qb7({"import", path("site.txt"), "-o", path("same.qb7")}).exitCode, 0);
+        // The sample holds numbers shorter than their masks ("10" in a delay), which no one could
+        // type: they are kept as the base's own.
+        const QStringList base{"--base", path("site.qb7")};
+        QCOMPARE(
+            qb7(QStringList{"import", path("site.txt"), "-o", path("same.qb7")} << base).exitCode,
+            0);
         QCOMPARE(fileBytes(path("same.qb7")).toHex(), fileBytes(path("site.qb7")).toHex());
 
         text.out.replace("nob = \"1234\"", "nob = \"4321\"");
         text.out.replace(QRegularExpression("line1.alarm_text = \"[^\"]*\""),
                          "line1.alarm_text = \"Drzwi tył\"");
         writeFile(path("edited.txt"), text.out.toUtf8());
-        QCOMPARE(qb7({"import", path("edited.txt"), "-o", path("edited.qb7")}).exitCode, 0);
+        QCOMPARE(qb7(QStringList{"import", path("edited.txt"), "-o", path("edited.qb7")} << base)
+                     .exitCode,
+                 0);
 
         const sim::Cells before = sim_->cells();
         const Result programmed = onTerminal(
@@ -157,6 +164,17 @@ private slots:
         QCOMPARE(bytesOf(after).mid(cellmap::rows::alarmText(1).start, 12),
                  QByteArray("Drzwi ty\xB3   "));
         QCOMPARE(bytesOf(before).mid(10, 1), bytesOf(after).mid(10, 1));
+    }
+
+    // Without --base, a new configuration's own export imports back to the same file.
+    void newConfigurationRoundTrip()
+    {
+        writeFile(path("empty.txt"), "");
+        QCOMPARE(qb7({"import", path("empty.txt"), "-o", path("new.qb7")}).exitCode, 0);
+        const Result text = qb7({"export", path("new.qb7")});
+        writeFile(path("new.txt"), text.out.toUtf8());
+        QCOMPARE(qb7({"import", path("new.txt"), "-o", path("same.qb7")}).exitCode, 0);
+        QCOMPARE(fileBytes(path("same.qb7")).toHex(), fileBytes(path("new.qb7")).toHex());
     }
 
     // A terminal that alters a written cell fails the verify, by field; one that refuses a cell
@@ -378,6 +396,112 @@ private slots:
               "Liczby adresu IP muszą być z zakresu 0–255"})
             QVERIFY2(r.err.contains(QString::fromUtf8(error)), qPrintable(r.err));
         QVERIFY(!QFile::exists(path("out.qb7")));
+    }
+
+    // A value other than the base's (or a new configuration's) must be one that typing gives:
+    // complete for its mask, else refused in the window's words with the line or option, key and
+    // caption. A value equal to the base's stays, short or not. --set replaces the text's line.
+    void importDemandsWhatTypingDemands_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("base"); // --base: the sample configuration
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("says"); // an error, or a line of the written file's export
+        const QString typeAll = "refused: Wpisz wszystkie cyfry lub wciśnij Esc";
+        const QString nob = "nob (Dane obiektu / Numer obiektu): ";
+        const QString delay = "line1.delay (Linie dozorowe / Linia 1 / Opóźnienie): ";
+        const QStringList none;
+        QTest::newRow("installer code") << QByteArray("szi = \"123\"") << false << none
+                                        << "line 1: szi (Dane obiektu / Kod dostępu instalatora): "
+                                           "\"***\" " +
+                                               typeAll;
+        QTest::newRow("PIN") << QByteArray("pbx_pin = \"12\"") << false << none
+                             << "line 1: pbx_pin (Dane obiektu / Kod PIN): \"12\" " + typeAll;
+        QTest::newRow("service phone")
+            << QByteArray("tl_s1_ME = \"6012\"") << true << none
+            << "line 1: tl_s1_ME (Serwis / Dane serwisantów / Programator_1 / Telefon GSM): "
+               "\"6012\" " +
+                   typeAll;
+        QTest::newRow("object") << QByteArray("\nnob = \"432\"") << false << none
+                                << "line 2: " + nob + "\"432\" " + typeAll;
+        QTest::newRow("complete")
+            << QByteArray("szi = \"13579\"\npbx_pin = \"0012\"\ntl_s1_ME = \"601202303\"\n"
+                          "nob = \"4321\"")
+            << false << none << "tl_s1_ME = \"601202303\"";
+        QTest::newRow("short as the base")
+            << QByteArray("line1.delay = \"10\"") << true << none << "line1.delay = \"10\"";
+        QTest::newRow("short unlike the base") << QByteArray("line1.delay = \"11\"") << true << none
+                                               << "line 1: " + delay + "\"11\" " + typeAll;
+        QTest::newRow("short, no base") << QByteArray("line1.delay = \"10\"") << false << none
+                                        << "give that configuration as --base FILE.qb7";
+        QTest::newRow("as a new configuration")
+            << QByteArray("nob = \"0\"") << false << none << "nob = \"0\"";
+        QTest::newRow("--set") << QByteArray("nob = \"12\"") << true
+                               << QStringList{"nob=4321", "tl_s1_ME=601202303"}
+                               << "tl_s1_ME = \"601202303\"";
+        QTest::newRow("--set short")
+            << QByteArray("nob = \"4321\"") << true << QStringList{"tl_s1_ME=601202303", "nob=12"}
+            << "--set nob=12: " + nob + "\"12\" " + typeAll;
+        QTest::newRow("--set masked")
+            << QByteArray() << true << QStringList{"szi=12"}
+            << "--set szi=**: szi (Dane obiektu / Kod dostępu instalatora): \"**\" " + typeAll;
+        QTest::newRow("--set twice") << QByteArray() << true << QStringList{"nob=4321", "nob=1234"}
+                                     << "--set nob=1234: nob: set again (first --set nob=4321)";
+        QTest::newRow("--set without =")
+            << QByteArray() << true << QStringList{"nob"} << "--set takes KEY=VALUE, not \"nob\"";
+    }
+    void importDemandsWhatTypingDemands()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, base);
+        QFETCH(QStringList, sets);
+        QFETCH(QString, says);
+        writeFile(path("site.qb7"), bytesOf(sim::sampleCells()));
+        writeFile(path("in.txt"), text + "\n");
+        QStringList args{"import", path("in.txt"), "-o", path("out.qb7")};
+        if (base) args << "--base" << path("site.qb7");
+        for (const QString& set : sets)
+            args << "--set" << set;
+        const Result r = qb7(args);
+        const bool accepted = says.contains(" = \""); // a line of the export
+        QVERIFY2(r.exitCode == (accepted ? 0 : 2), qPrintable(r.err));
+        QCOMPARE(QFile::exists(path("out.qb7")), accepted);
+        const QString seen = accepted ? qb7({"export", path("out.qb7")}).out : r.err;
+        QVERIFY2(seen.contains(says), qPrintable(seen));
+    }
+
+    // --set applies to the file before anything is sent: a valid one is programmed and verified,
+    // an invalid one sends no frame at all, not even the backup's.
+    void programWithSet_data()
+    {
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("valid") << QStringList{"nob=4321", "tl_s1_ME=601202303"} << "";
+        QTest::newRow("invalid") << QStringList{"tl_s1_ME=601202303", "nob=432"}
+                                 << "site.qb7: --set nob=432: nob (Dane obiektu / Numer obiektu): "
+                                    "\"432\" refused: Wpisz wszystkie cyfry lub wciśnij Esc\n";
+    }
+    void programWithSet()
+    {
+        QFETCH(QStringList, sets);
+        QFETCH(QString, says);
+        writeFile(path("site.qb7"), bytesOf(sim::sampleCells()));
+        QStringList args{"program",          path("site.qb7"), "--backup",
+                         path("before.qb7"), "--verify",       "-q"};
+        for (const QString& set : sets)
+            args << "--set" << set;
+        const Result r = onTerminal(args);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        const QByteArray held = bytesOf(sim_->cells());
+        if (!says.isEmpty()) {
+            QCOMPARE(r.exitCode, 2);
+            QVERIFY(sim_->received().isEmpty());
+            QVERIFY(!QFile::exists(path("before.qb7")));
+            return;
+        }
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(held.mid(5, 4), QByteArray("4321"));
+        QCOMPARE(held.mid(cellmap::service::phone(1).start, 9), QByteArray("601202303"));
     }
 
     // A field that does not convert is named by its key and caption; nothing is written or sent.

@@ -126,6 +126,12 @@ QString setFieldValue(const CatalogueField& field, const QString& value)
     return {};
 }
 
+QString typingRefusal(const CatalogueField& field)
+{
+    const auto* masked = qobject_cast<const MaskEdit*>(field.control);
+    return masked && !masked->isComplete() ? texts::IncompleteInput : QString();
+}
+
 FieldStates fieldStates(const std::vector<CatalogueField>& fields)
 {
     FieldStates out;

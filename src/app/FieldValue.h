@@ -26,6 +26,12 @@ QString maskedValue(const CatalogueField& field, const QString& value);
 // control took the value unchanged, otherwise why not (in English, for the command line).
 QString setFieldValue(const CatalogueField& field, const QString& value);
 
+// Why the window would not let the field be left had a person typed the value it holds: a masked
+// field's own completeness test, in the window's words; empty when it would. A field read from a
+// terminal may hold a shorter number that no one could type, so callers ask this only of values
+// that differ from the configuration's own.
+QString typingRefusal(const CatalogueField& field);
+
 // Every field's state, in the catalogue's order.
 FieldStates fieldStates(const std::vector<CatalogueField>& fields);
 

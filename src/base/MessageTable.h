@@ -153,7 +153,7 @@ QB7_TEXT(CliKeyMissing,         Console,     "the key is missing before '='")
 QB7_TEXT(CliKeySetAgain,        Console,     "%1: set again (first on line %2)")
 
 // The text form of a configuration and importing it.
-QB7_TEXT(CliNotANumber,         Console,     "line %1: %2: \"%3\" is not a number")
+QB7_TEXT(CliNotANumber,         Console,     "%1: %2: \"%3\" is not a number")
 QB7_TEXT(CliNoNumber,           Console,     "a value is not a number where one is needed: %1")
 QB7_TEXT(CliInactiveMark,       Console,     "  [inactive]")
 QB7_TEXT(CliDisabledMark,       Console,     "  [disabled]")
@@ -162,14 +162,14 @@ QB7_TEXT(CliTextHeader, Console,
     "# then: qb7 import THIS.txt -o NEW.qb7 [--base OLD.qb7]\n")
 QB7_TEXT(CliTextSection,        Console,     "\n# Section %1\n")
 QB7_TEXT(CliTextUncoveredCells, Console,     "\n# Cells that no field covers (not erased)\n")
-QB7_TEXT(CliKeyError,           Console,     "line %1: %2: %3")
+QB7_TEXT(CliKeyError,           Console,     "%1: %2: %3")
 QB7_TEXT(CliNoSuchCell,         Console,     "no such cell (0..1023)")
 QB7_TEXT(CliCellRange,          Console,     "a cell holds 0..255 (0xHH)")
 QB7_TEXT(CliUnknownKey,         Console,     "unknown key")
 QB7_TEXT(CliValueRefused,       Console,     "%1 refused: %2")
-QB7_TEXT(CliChangedLater,       Console,     "line %1: %2: changed to %3 by the fields after it")
+QB7_TEXT(CliChangedLater,       Console,     "%1: %2: changed to %3 by the fields after it")
 QB7_TEXT(CliCellOfField,        Console,
-    "line %1: cell.%2: a field writes this cell; set the field")
+    "%1: cell.%2: a field writes this cell; set the field")
 
 // Why a value cannot be set as typing would.
 QB7_TEXT(CliCannotType,         Console,     "the character '%1' cannot be typed here")
@@ -213,8 +213,9 @@ QB7_TEXT(CliExportSummary,      Usage,
     "as a comment above it, UTF-8.")
 QB7_TEXT(CliImportSummary,      Usage,
     "Make a .qb7 file from a text as export writes it. Every value is checked with the "
-    "editor's own masks and rules; each error names its line and key, and nothing is "
-    "written while there is one.")
+    "editor's own masks and rules, and one other than the base's (or a new configuration's) "
+    "must be complete for its mask, as typing demands; each error names its line and key, and "
+    "nothing is written while there is one.")
 QB7_TEXT(CliPortOption,         Usage,
     "The terminal's port: COM1..COM8 as the window names them (the COMn links in the current "
     "folder), or a device path such as /dev/ttyUSB0. Default: the port in prog_qb7.cfg, else "
@@ -316,5 +317,20 @@ QB7_TEXT(HiddenCellsRow,        Label,       "Komórki różne, choć wszystkie 
 QB7_TEXT(CloseButton,           Button,      "Zamknij")
 QB7_TEXT(NoChanges,             Information, "Nie zmieniono żadnego pola")
 QB7_TEXT(SameAsFile,            Information, "Konfiguracja w edytorze nie różni się od pliku %1")
+// Values that typing would refuse, and values given on the command line (--set KEY=VALUE).
+QB7_TEXT(CliLinePlace,          Console,     "line %1")
+QB7_TEXT(CliSetPlace,           Console,     "--set %1=%2")
+QB7_TEXT(CliKeyCaption,         Console,     "%1 (%2)")
+QB7_TEXT(CliSetAgain,           Console,     "set again (first %1)")
+QB7_TEXT(CliKeptOnlyFromBase,   Console,
+    "a value the window would refuse as incomplete is kept only where it equals the base's; "
+    "to import a configuration's own export, give that configuration as --base FILE.qb7")
+QB7_TEXT(CliSetFailed,          Console,     "%1: %2 error(s) in --set; nothing sent")
+QB7_TEXT(CliSetNeedsKeyValue,   Console,     "--set takes KEY=VALUE, not \"%1\"")
+QB7_TEXT(CliSetOption,          Usage,
+    "Set the field KEY (as export names it) to VALUE after the file's values, in place of a "
+    "text's line for KEY; repeatable. Checked as import checks a line, against the same base "
+    "(for program, the file itself); on an error nothing is written or sent. One file then "
+    "serves many objects: --set nob=1234 --set tl_s1_ME=601202303.")
 
 // clang-format on

@@ -13,7 +13,20 @@
 namespace
 {
 
-enum Opt { Port, Output, Base, Backup, Verify, Json, CodeFile, Trace, Quiet, AnySize, OptCount };
+enum Opt {
+    Port,
+    Output,
+    Base,
+    Backup,
+    Verify,
+    Json,
+    CodeFile,
+    Trace,
+    Quiet,
+    AnySize,
+    Set,
+    OptCount
+};
 
 const std::array<QCommandLineOption, OptCount>& options()
 {
@@ -28,6 +41,7 @@ const std::array<QCommandLineOption, OptCount>& options()
         {"trace", texts::CliTraceOption, "FILE"},
         {{"q", "quiet"}, texts::CliQuietOption},
         {"any-size", texts::CliAnySizeOption},
+        {"set", texts::CliSetOption, "KEY=VALUE"},
     }};
     return all;
 }
@@ -52,9 +66,9 @@ const std::vector<CommandEntry>& commands()
          0,
          true},
         {"program",
-         "FILE.qb7 [-p PORT] [--backup BEFORE.qb7] [--verify] [--any-size]",
+         "FILE.qb7 [-p PORT] [--backup BEFORE.qb7] [--verify] [--any-size] [--set KEY=VALUE]...",
          texts::CliProgramSummary,
-         {Port, Backup, Verify, CodeFile, Trace, Quiet, AnySize},
+         {Port, Backup, Verify, Set, CodeFile, Trace, Quiet, AnySize},
          1,
          false},
         {"show",
@@ -72,9 +86,9 @@ const std::vector<CommandEntry>& commands()
          true},
         {"export", "FILE.qb7 [--any-size]", texts::CliExportSummary, {Quiet, AnySize}, 1, false},
         {"import",
-         "FILE.txt -o FILE.qb7 [--base OLD.qb7] [--any-size]",
+         "FILE.txt -o FILE.qb7 [--base OLD.qb7] [--any-size] [--set KEY=VALUE]...",
          texts::CliImportSummary,
-         {Output, Base, Quiet, AnySize},
+         {Output, Base, Set, Quiet, AnySize},
          1,
          true},
     };
@@ -187,6 +201,7 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv)
     inv.json = parser.isSet(o[Json]);
     inv.quiet = parser.isSet(o[Quiet]);
     inv.anySize = parser.isSet(o[AnySize]);
+    inv.sets = parser.values(o[Set]);
     if (chosen->needsOutput && inv.output.isEmpty())
         return usageError(texts::CliNeedsOutput.arg(first));
     return std::nullopt;

@@ -16,17 +16,17 @@
 #include <optional>
 
 #include "app/ConfigReport.h"
+#include "app/ConfigText.h"
+#include "app/FieldValue.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
+#include "app/Workbench.h"
 #include "base/FieldText.h"
 #include "base/Messages.h"
 #include "cli/Compare.h"
-#include "app/ConfigText.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
-#include "app/FieldValue.h"
 #include "cli/TextForm.h"
-#include "app/Workbench.h"
 #include "image/CellMap.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
@@ -104,6 +104,7 @@ private:
     int verifyTerminal(const QByteArray& cells, const QString& name);
     void printComparison(const Comparison& c, const QString& aName, const QString& bName);
     QString failureText(const QString& what);
+    QByteArray withSetValues(const QByteArray& cells, const QString& path);
 
     int read();
     int program();
@@ -225,10 +226,26 @@ int Run::read()
     return Success;
 }
 
+// The --set values applied to a configuration as import applies them, the configuration itself
+// the base; errors end the command before anything is sent.
+QByteArray Run::withSetValues(const QByteArray& cells, const QString& path)
+{
+    if (inv_.sets.isEmpty()) return cells;
+    decodeOrFail(bench_, cells, fileName(path));
+    const ImportedText set =
+        importConfigurationText(bench_, {}, cells, keptValues(bench_), inv_.sets);
+    if (!set.errors.isEmpty()) {
+        for (const QString& e : set.errors)
+            say(QStringLiteral("%1: %2").arg(path, e));
+        throw CommandFailure(UsageOrFile, texts::CliSetFailed.arg(path).arg(set.errors.size()));
+    }
+    return set.cells;
+}
+
 int Run::program()
 {
     const QString& path = inv_.files.at(0);
-    const QByteArray cells = readConfiguration(path, inv_.anySize);
+    const QByteArray cells = withSetValues(readConfiguration(path, inv_.anySize), path);
     if (!inv_.backup.isEmpty()) {
         writeConfiguration(inv_.backup, readTerminal());
         if (!inv_.quiet) say(texts::CliBackupKept.arg(inv_.backup));
@@ -308,15 +325,20 @@ int Run::importText()
         throw CommandFailure(UsageOrFile, texts::CliTextTooLong.arg(path));
 
     QByteArray base = erasedConfiguration();
+    KeptValues kept;
     if (!inv_.base.isEmpty()) {
         base = readConfiguration(inv_.base, inv_.anySize);
         // Fields the text leaves out keep their value.
         decodeOrFail(bench_, base, fileName(inv_.base));
+        kept = keptValues(bench_);
+    } else {
+        kept = newConfigurationValues(bench_);
     }
-    const ImportedText imported = importConfigurationText(bench_, content, base);
+    const ImportedText imported = importConfigurationText(bench_, content, base, kept, inv_.sets);
     if (!imported.errors.isEmpty()) {
         for (const QString& e : imported.errors)
             say(QStringLiteral("%1: %2").arg(path, e));
+        if (imported.incomplete && inv_.base.isEmpty()) say(texts::CliKeptOnlyFromBase);
         throw CommandFailure(UsageOrFile,
                              texts::CliImportFailed.arg(path).arg(imported.errors.size()));
     }

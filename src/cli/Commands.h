@@ -14,6 +14,7 @@ struct Invocation {
     QString backup;    // --backup
     QString codeFile;  // --code-file
     QString trace;     // --trace
+    QStringList sets;  // --set KEY=VALUE, in the order given
     bool verify = false;
     bool json = false;
     bool quiet = false;

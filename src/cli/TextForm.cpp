@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "base/FieldText.h"
 #include "app/ConfigText.h"
 #include "app/FieldValue.h"
+#include "base/FieldText.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
 
@@ -23,24 +23,62 @@ QString savedText(const CatalogueField& field, const QString& value)
     return field.keyFilter == msg_validate ? messageForm(value) : value;
 }
 
-using AppliedValues = std::vector<std::pair<const CatalogueField*, const TextEntry*>>;
+// One value to set: a line of the text or a --set option, with the place its errors name.
+struct Assignment {
+    QString place; // "line 7", "--set nob=1234"
+    QString key;
+    QString value;
+};
 
-// A value that is no number where the cells need one: the line that set the field, else the
-// field itself; without a field the message quotes the text, which names the line that set it.
+using AppliedValues = std::vector<std::pair<const CatalogueField*, const Assignment*>>;
+
+// The text's values, then the options' (each replacing the text's line of its key, so that one
+// text serves many objects); an option given twice is an error.
+std::vector<Assignment> assignments(const Workbench& bench, const ParsedText& parsed,
+                                    const QStringList& sets, QStringList& errors)
+{
+    std::vector<Assignment> options;
+    std::map<QString, QString> setBy; // key -> the place of its option
+    for (const QString& set : sets) {
+        const qsizetype eq = set.indexOf(u'=');
+        if (eq <= 0) {
+            errors << texts::CliSetNeedsKeyValue.arg(set);
+            continue;
+        }
+        Assignment a{{}, set.left(eq), set.mid(eq + 1)};
+        const CatalogueField* f = bench.field(a.key);
+        a.place = texts::CliSetPlace.arg(a.key, f ? shownValue(*f, a.value) : a.value);
+        if (const auto first = setBy.find(a.key); first != setBy.end()) {
+            errors << texts::CliKeyError.arg(a.place, a.key, texts::CliSetAgain.arg(first->second));
+            continue;
+        }
+        setBy.emplace(a.key, a.place);
+        options.push_back(std::move(a));
+    }
+    std::vector<Assignment> out;
+    for (const TextEntry& e : parsed.entries)
+        if (!setBy.contains(e.key))
+            out.push_back({texts::CliLinePlace.arg(e.line), e.key, e.value});
+    out.insert(out.end(), options.begin(), options.end());
+    return out;
+}
+
+// A value that is no number where the cells need one: the place that set the field, else the
+// field itself; without a field the message quotes the text, which names the place that set it.
 QString conversionError(const QString& message, const CatalogueField* field,
                         const AppliedValues& applied)
 {
     if (field) {
         const QString named =
             texts::CliFieldNotConvertedAt.arg(field->key, field->caption, message);
-        for (const auto& [f, e] : applied)
-            if (f == field) return texts::CliLineError.arg(e->line).arg(named);
+        for (const auto& [f, a] : applied)
+            if (f == field) return QStringLiteral("%1: %2").arg(a->place, named);
         return named;
     }
-    for (const auto& [f, e] : applied)
-        if (!f->secret && !e->value.trimmed().isEmpty() &&
+    for (const auto& [f, a] : applied)
+        if (!f->secret && !a->value.trimmed().isEmpty() &&
             message.contains(u'\'' + fieldValue(*f) + u'\''))
-            return texts::CliNotANumber.arg(e->line).arg(e->key, e->value);
+            return texts::CliNotANumber.arg(a->place, a->key, a->value);
     return texts::CliNoNumber.arg(message);
 }
 
@@ -99,15 +137,43 @@ QString configurationText(Workbench& bench, const QString& name)
     return text;
 }
 
-ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, QByteArray base)
+KeptValues keptValues(Workbench& bench)
+{
+    const FieldStates states = bench.states();
+    const auto& fields = bench.fields();
+    KeptValues out(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out[i] << savedText(fields[i], states[i].value);
+    return out;
+}
+
+KeptValues newConfigurationValues(Workbench& bench)
+{
+    bench.reset();
+    KeptValues out = keptValues(bench);
+    // Saved and opened again, a field may show its start-up value otherwise ("" becomes "0").
+    if (bench.decode(bench.encode(erasedConfiguration()), QStringLiteral("new.qb7")) == 0) {
+        const KeptValues opened = keptValues(bench);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (!out[i].contains(opened[i].first())) out[i] << opened[i].first();
+    }
+    bench.reset();
+    return out;
+}
+
+ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, QByteArray base,
+                                     const KeptValues& kept, const QStringList& sets)
 {
     const ParsedText parsed = parseConfigText(text);
     QStringList errors = parsed.errors;
-    std::map<int, std::pair<int, int>> rawCells; // cell -> (value, line)
+    const std::vector<Assignment> entries = assignments(bench, parsed, sets, errors);
+    const CatalogueField* firstField = bench.fields().data();
+    std::map<int, std::pair<int, QString>> rawCells; // cell -> (value, place)
     AppliedValues applied;
-    for (const TextEntry& e : parsed.entries) {
+    bool incomplete = false;
+    for (const Assignment& e : entries) {
         auto error = [&](const QString& why) {
-            errors << texts::CliKeyError.arg(e.line).arg(e.key, why);
+            errors << texts::CliKeyError.arg(e.place, e.key, why);
         };
         if (e.key.startsWith(QLatin1String(CellKeyPrefix))) {
             bool okCell = false, okValue = false;
@@ -118,7 +184,7 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
             else if (!okValue || value < 0 || value > 255)
                 error(texts::CliCellRange);
             else
-                rawCells[cell] = {value, e.line};
+                rawCells[cell] = {value, e.place};
             continue;
         }
         const CatalogueField* f = bench.field(e.key);
@@ -126,24 +192,36 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
             error(texts::CliUnknownKey);
             continue;
         }
-        if (const QString why = bench.set(*f, e.value); !why.isEmpty())
-            error(texts::CliValueRefused.arg(quotedValue(shownValue(*f, e.value)), why));
-        else
-            applied.emplace_back(f, &e);
+        const QString shown = quotedValue(shownValue(*f, e.value));
+        if (const QString why = bench.set(*f, e.value); !why.isEmpty()) {
+            error(texts::CliValueRefused.arg(shown, why));
+            continue;
+        }
+        // A value the configuration held stays as it is; any other one is typed, and the window
+        // would take it only complete.
+        const auto index = std::size_t(f - firstField);
+        const bool keptValue = index < kept.size() && kept[index].contains(e.value);
+        if (const QString why = keptValue ? QString() : typingRefusal(*f); !why.isEmpty()) {
+            incomplete = true;
+            errors << texts::CliKeyError.arg(e.place, texts::CliKeyCaption.arg(f->key, f->caption),
+                                             texts::CliValueRefused.arg(shown, why));
+            continue;
+        }
+        applied.emplace_back(f, &e);
     }
     // A later value may have changed an earlier one through the editor's handlers.
     for (const auto& [f, e] : applied)
         if (const QString now = fieldValue(*f); now != e->value)
-            errors << texts::CliChangedLater.arg(e->line).arg(f->key,
-                                                              quotedValue(shownValue(*f, now)));
+            errors << texts::CliChangedLater.arg(e->place, f->key,
+                                                 quotedValue(shownValue(*f, now)));
     ImportedText out;
     if (errors.isEmpty()) {
         try {
             const std::vector<bool> written = bench.writtenCells();
-            for (const auto& [cell, valueLine] : rawCells) {
+            for (const auto& [cell, valuePlace] : rawCells) {
                 if (written[std::size_t(cell)])
-                    errors << texts::CliCellOfField.arg(valueLine.second).arg(cell);
-                base[cell] = static_cast<char>(valueLine.first);
+                    errors << texts::CliCellOfField.arg(valuePlace.second, QString::number(cell));
+                base[cell] = static_cast<char>(valuePlace.first);
             }
             out.cells = bench.encode(base);
         } catch (const EConvertError& e) {
@@ -151,6 +229,7 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
         }
     }
     out.errors = errors;
+    out.incomplete = incomplete;
     if (!errors.isEmpty()) out.cells.clear();
     return out;
 }
