@@ -23,6 +23,16 @@ QString menuItemName(int port)
     return ports::name(port) + QLatin1Char('1');
 }
 
+QString menuItemText(int port)
+{
+    return ports::name(port) + u'\t' + TComPort::resolveDevice(ports::name(port));
+}
+
+QString captionName(const QString& portName)
+{
+    return number(portName) ? portName : TComPort::systemDevice(portName);
+}
+
 QString caption(const QString& portName)
 {
     return texts::PortCaption.arg(portName);
@@ -30,7 +40,8 @@ QString caption(const QString& portName)
 
 QString deviceMessage(const QString& portName)
 {
-    return texts::PortDevice.arg(portName, TComPort::resolveDevice(portName));
+    const QString device = TComPort::systemDevice(portName);
+    return texts::PortDevice.arg(portName, device);
 }
 
 } // namespace ports

@@ -71,9 +71,6 @@ QB7_TEXT(DisconnectHint,      Hint,        "Rozłącz zdalny terminal")
 QB7_TEXT(PortDevice,          Status,      "Port %1: urządzenie %2")
 QB7_TEXT(PortOpenFailed,      Status,      "Nie można otworzyć portu %1: %2")
 QB7_TEXT(NoSuchDevice,        Status,      "brak urządzenia %1")
-QB7_TEXT(PortNotPermitted,    Status,
-    "%1 jest zajęty lub brak uprawnień (właściciel %2, grupa %3, tryb %4); "
-    "dodaj użytkownika do grupy %3")
 
 // Why a port failed while in use, in the serial port's own terms: shown in the status bar after
 // "Błąd połączenia RS" and in the command line's report.
@@ -267,5 +264,35 @@ QB7_TEXT(RemoteConnectedStatus, Status,      "Połączono ze zdalnym terminalem,
 QB7_TEXT(RemoteRefusedStatus,   Status,      "Terminal nie połączył się z obiektem %1")
 QB7_TEXT(CliAccessCodeTooLong,  Console,
     "the access code is longer than the %1 characters the login dialog takes")
+
+// Serial adapters: the port menu's detected ports, the first start, why a port would not open,
+// why a login failed, and the connecting state.
+QB7_TEXT(DetectedPortsTitle,    Label,       "Porty wykryte w systemie")
+QB7_TEXT(NoDetectedPorts,       Label,       "(nie wykryto portów szeregowych)")
+QB7_TEXT(FirstStartAdapter,     Status,
+    "Nie ma urządzenia dla COM1; wybrano jedyną wykrytą przejściówkę: %1")
+QB7_TEXT(FirstStartAdapters,    Status,
+    "Nie ma urządzenia dla COM1; wykryto przejściówek: %1 – wybierz jedną w menu Ustawienia")
+QB7_TEXT(PortBusy,              Status,      "%1 jest zajęty przez inny program")
+QB7_TEXT(PortBusyHeld,          Status,      "%1 jest zajęty przez program %2")
+QB7_TEXT(PortHolder,            Diagnostic,  "%1 (PID %2)")
+QB7_TEXT(PortNotPermitted,      Status,
+    "brak uprawnień do %1 (właściciel %2, grupa %3, tryb %4); dodaj użytkownika do grupy %3 "
+    "i zaloguj się ponownie")
+QB7_TEXT(PortNotPermittedAsk,   Status,
+    "brak uprawnień do %1 (właściciel %2, grupa %3, tryb %4); dostęp do urządzenia może nadać "
+    "administrator")
+QB7_TEXT(PortOtherFailure,      Diagnostic,  "%1: %2")
+QB7_TEXT(ConnectingStatus,      Status,      "Łączenie z terminalem (%1)…")
+QB7_TEXT(TerminalSilent,        Status,
+    "Terminal na %1 nie odpowiada (nie przysłał ani jednego bajtu): sprawdź zasilanie, kabel "
+    "i port")
+QB7_TEXT(TerminalRefusedCode,   Status,      "Terminal na %1 odpowiada, ale nie przyjął kodu dostępu")
+QB7_TEXT(CliPortsSummary,       Usage,
+    "The serial ports the system reports (device, stable name, description, maker, serial "
+    "number), then the device each of COM1..COM8 opens here.")
+QB7_TEXT(CliNoDetectedPorts,    Console,     "No serial ports detected.")
+QB7_TEXT(CliDetectedPorts,      Console,     "Detected serial ports:")
+QB7_TEXT(CliComPorts,           Console,     "COM1..COM8 in %1:")
 
 // clang-format on
