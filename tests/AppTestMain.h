@@ -12,7 +12,7 @@
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         TApplication app(argc, argv);                                                              \
-        /* No outcome depends on the serial adapters the machine has. */                         \
+        /* No outcome depends on the serial adapters the machine has. */                           \
         const ScopedPortLister noPorts([] { return QList<DetectedPort>{}; });                      \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

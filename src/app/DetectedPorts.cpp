@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSerialPortInfo>
 
 #include "base/Messages.h"
@@ -76,9 +77,10 @@ const DetectedPort* findPort(const QList<DetectedPort>& ports, const QString& na
     return nullptr;
 }
 
-QString portFromName(const QString& name, const QList<DetectedPort>& ports)
+QString portFromName(const QString& name)
 {
     if (name.startsWith(u'/') || TComPort::resolveDevice(name) != name) return name;
+    const QList<DetectedPort> ports = detectedPorts();
     if (const DetectedPort* port = findPort(ports, name)) return port->stableName();
     for (const QString& folder : {ByIdFolder, QStringLiteral("/dev")}) {
         const QString path = QDir(folder).filePath(name);

@@ -44,8 +44,8 @@ const DetectedPort* findPort(const QList<DetectedPort>& ports, const QString& na
 
 // What a port name given by the user opens: COM1..COM8 and paths as they are; a detected port's
 // short name (ttyUSB0, usb-FTDI_...) as its stable name; otherwise a name in /dev/serial/by-id
-// or /dev.
-QString portFromName(const QString& name, const QList<DetectedPort>& ports);
+// or /dev. Asks the lister only for such a short name.
+QString portFromName(const QString& name);
 
 // "/dev/ttyUSB0 – FT232R USB UART, FTDI, nr ser. A50285BI": the menu's and qb7's line of a port.
 QString portSummary(const DetectedPort& port);

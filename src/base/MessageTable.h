@@ -293,6 +293,14 @@ QB7_TEXT(CliPortsSummary,       Usage,
     "number), then the device each of COM1..COM8 opens here.")
 QB7_TEXT(CliNoDetectedPorts,    Console,     "No serial ports detected.")
 QB7_TEXT(CliDetectedPorts,      Console,     "Detected serial ports:")
-QB7_TEXT(CliComPorts,           Console,     "COM1..COM8 in %1:")
+QB7_TEXT(CliDetectedPort,       Console,
+    "  %1\n"
+    "    description:   %2\n"
+    "    manufacturer:  %3\n"
+    "    serial number: %4\n"
+    "    stable name:   %5")
+QB7_TEXT(CliComPorts,           Console,     "COM1..COM8 (COMn links in %1):")
+QB7_TEXT(CliComPort,            Console,     "  %1  %2%3")
+QB7_TEXT(CliNoDevice,           Console,     "  (no such device)")
 
 // clang-format on

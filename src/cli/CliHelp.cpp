@@ -65,6 +65,7 @@ const std::vector<CommandEntry>& commands()
          false},
         {"diff", "A.qb7 B.qb7 [--any-size]", texts::CliDiffSummary, {Quiet, AnySize}, 2, false},
         {"export", "FILE.qb7 [--any-size]", texts::CliExportSummary, {Quiet, AnySize}, 1, false},
+        {"ports", "", texts::CliPortsSummary, {Quiet}, 0, false},
         {"import",
          "FILE.txt -o FILE.qb7 [--base OLD.qb7] [--any-size]",
          texts::CliImportSummary,

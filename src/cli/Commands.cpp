@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 
+#include "app/DetectedPorts.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
 #include "base/FieldText.h"
@@ -22,6 +23,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/FieldValue.h"
+#include "cli/PortsListing.h"
 #include "cli/TextForm.h"
 #include "cli/Workbench.h"
 #include "image/CellMap.h"
@@ -78,7 +80,9 @@ public:
         codes_.codeFile = inv.codeFile;
         TForm1& form = bench_.form();
         form.session.dialogs = &codes_;
-        if (!inv.port.isEmpty()) form.session.choosePort(inv.port);
+        if (!inv.port.isEmpty()) form.session.choosePort(portFromName(inv.port));
+        // Why a login failed (silent terminal, refused code), for the command's message.
+        form.session.statusListener = [this](const QString& text) { loginCause_ = text; };
         if (!inv.trace.isEmpty()) {
             if (!trace_.open(inv.trace))
                 throw CommandFailure(
@@ -108,8 +112,10 @@ private:
     int diff();
     int exportText();
     int importText();
+    int listPorts();
 
     const Invocation& inv_;
+    QString loginCause_;
     ConsolePrompts prompts_;
     AccessCodeSource codes_;
     FrameTrace trace_;
@@ -118,7 +124,10 @@ private:
 
 QString Run::failureText(const QString& what)
 {
-    return prompts_.lastError.isEmpty() ? what : what + QStringLiteral(": ") + prompts_.lastError;
+    QString text = what;
+    for (const QString& why : {prompts_.lastError, loginCause_})
+        if (!why.isEmpty()) text += QStringLiteral(": ") + why;
+    return text;
 }
 
 // Why a run ended without its work done, as the command line reports it; `what` names the run
@@ -149,6 +158,7 @@ QByteArray Run::readTerminal()
 {
     TForm1& form = bench_.form();
     prompts_.lastError.clear();
+    loginCause_.clear();
     std::optional<ProgressLine> progress;
     check(::readTerminal(form, form.session, progressHooks(progress, texts::CliReading)),
           texts::CliReadingOn);
@@ -320,6 +330,13 @@ int Run::importText()
     return Success;
 }
 
+int Run::listPorts()
+{
+    for (const QString& line : portsListing(detectedPorts(), QDir::currentPath()))
+        out(line);
+    return Success;
+}
+
 int Run::exec()
 {
     using Command = int (Run::*)();
@@ -327,6 +344,7 @@ int Run::exec()
         {QStringLiteral("read"), &Run::read},         {QStringLiteral("program"), &Run::program},
         {QStringLiteral("show"), &Run::show},         {QStringLiteral("diff"), &Run::diff},
         {QStringLiteral("export"), &Run::exportText}, {QStringLiteral("import"), &Run::importText},
+        {QStringLiteral("ports"), &Run::listPorts},
     };
     const auto found = commands.find(inv_.command);
     if (found == commands.end())
