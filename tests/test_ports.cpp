@@ -325,11 +325,15 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    // While the program waits for the terminal (the login, the version) the status bar says so and
-    // the cursor is the wait cursor; while the cells move, and afterwards, neither.
+    // While the program waits for the terminal (the login, the version, a remote connect and
+    // disconnect) the status bar says so and the cursor is the wait cursor; while the cells move,
+    // and afterwards, neither.
     void connectingState()
     {
         WindowFixture fx;
+        fx.sim->setRemote(sampleRemote({10, 0, 0, 7}));
+        TConnectForm connectForm(fx.form.RemoteConnectTexts, fx.form.session.link);
+        fx.form.ConnectForm = &connectForm;
         QList<QPair<frames::Frame, QString>> seen;
         fx.form.session.link.setExchangeObserver([&](const ExchangeRecord& done) {
             const QCursor* cursor = QApplication::overrideCursor();
@@ -340,13 +344,25 @@ private slots:
                 seen.append({done.frame, waiting ? status : QString()});
         });
         fx.runWithCode(&TForm1::Odczyt1Click);
+        QCOMPARE(fx.prompts().messages.last().second, texts::ReadDone);
+        QVERIFY(!QApplication::overrideCursor());
+        fx.prompts().answers << connectTo("5678", "600700800", " 10.  0.  0.  7");
+        fx.form.ToolButton11Click();
+        QVERIFY(fx.form.session.remoteConnected);
+        fx.form.ToolButton11Click();
+        QVERIFY(!fx.form.session.remoteConnected);
         fx.form.session.link.setExchangeObserver({}); // the window's end of login is not watched
+        fx.form.ConnectForm = nullptr;
+
         const QString connecting =
             QStringLiteral("Łączenie z terminalem (%1)…").arg(fx.sim->slavePath());
-        QCOMPARE(seen.size(), 3);
-        QCOMPARE(seen[0], qMakePair(frames::Frame::AccessCode, connecting));
-        QCOMPARE(seen[1], qMakePair(frames::Frame::ReadCell, QString()));
-        QCOMPARE(seen[2], qMakePair(frames::Frame::Version, connecting));
+        using frames::Frame;
+        const QList<QPair<Frame, QString>> expected{{Frame::AccessCode, connecting},
+                                                    {Frame::ReadCell, {}},
+                                                    {Frame::Version, connecting},
+                                                    {Frame::RemoteConnect, connecting},
+                                                    {Frame::RemoteDisconnect, connecting}};
+        QCOMPARE(seen, expected);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(statusOf(fx.form) != connecting);
     }

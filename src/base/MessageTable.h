@@ -214,8 +214,9 @@ QB7_TEXT(CliImportSummary,      Usage,
     "written while there is one.")
 QB7_TEXT(CliPortOption,         Usage,
     "The terminal's port: COM1..COM8 as the window names them (the COMn links in the current "
-    "folder), or a device path such as /dev/ttyUSB0. Default: the port in prog_qb7.cfg, else "
-    "COM1.")
+    "folder), a device path such as /dev/ttyUSB0, a stable name from /dev/serial/by-id (whole "
+    "or its last part), or a detected port's short name (ttyUSB0; see qb7 ports). Default: the "
+    "port in prog_qb7.cfg, else COM1, or the one USB adapter when COM1 has no device.")
 QB7_TEXT(CliOutputOption,       Usage,
     "The .qb7 file to write (atomically: a failure leaves it as it was).")
 QB7_TEXT(CliBaseOption,         Usage,
