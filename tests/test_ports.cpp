@@ -5,7 +5,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QLockFile>
+#include <QSerialPortInfo>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -62,6 +62,23 @@ class TestPorts : public QObject
 
 private slots:
     void init() { QFile::remove(settingsPath()); }
+
+    // Without a test's list the program sees what QSerialPortInfo reports, each port with the
+    // by-id link that points to it, if any.
+    void systemPortsAreQSerialPortInfos()
+    {
+        QStringList reported;
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            reported << info.systemLocation();
+        QStringList listed;
+        for (const DetectedPort& port : systemPorts()) {
+            listed << port.device;
+            if (!port.byId.isEmpty())
+                QCOMPARE(QFileInfo(port.byId).canonicalFilePath(),
+                         QFileInfo(port.device).canonicalFilePath());
+        }
+        QCOMPARE(listed, reported);
+    }
 
     // What a name given by the user opens: COMn and paths as they are, a detected port's short
     // names as its stable name.

@@ -8,14 +8,17 @@
 
 #include "base/Messages.h"
 
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace
 {
 
+#ifndef Q_OS_WIN
 // The folders where serial lock files are kept, in the order QSerialPort tries them.
 const QStringList& lockFolders()
 {
@@ -87,15 +90,23 @@ QString modeText(mode_t mode)
 {
     return QStringLiteral("%1").arg(mode & 07777, 4, 8, QChar(u'0'));
 }
+#endif
 
 } // namespace
 
-QString serialLockFilePath(const QString& device)
+#ifdef Q_OS_WIN
+// Windows has no lock files or device modes to look at: a port another program has open is
+// refused as access denied.
+OpenDiagnosis diagnoseOpenFailure(const QString&, QSerialPort::SerialPortError error,
+                                  const QString& systemText)
 {
-    for (const QString& folder : lockFolders())
-        if (QFileInfo(folder).isWritable()) return QDir(folder).filePath(lockFileName(device));
-    return {};
+    OpenDiagnosis d;
+    d.systemText = systemText;
+    if (error == QSerialPort::DeviceNotFoundError) d.failure = OpenFailure::Missing;
+    if (error == QSerialPort::PermissionError) d.failure = OpenFailure::Busy;
+    return d;
 }
+#else
 
 OpenDiagnosis diagnoseOpenFailure(const QString& device, QSerialPort::SerialPortError error,
                                   const QString& systemText)
@@ -148,6 +159,7 @@ OpenDiagnosis diagnoseOpenFailure(const QString& device, QSerialPort::SerialPort
         return d;
     }
 }
+#endif
 
 QString describeOpenFailure(const QString& device, const OpenDiagnosis& d)
 {

@@ -28,6 +28,3 @@ OpenDiagnosis diagnoseOpenFailure(const QString& device, QSerialPort::SerialPort
 
 // The cause as the status bar and qb7 say it, naming the device.
 QString describeOpenFailure(const QString& device, const OpenDiagnosis& diagnosis);
-
-// The lock file a Qt program (this one included) holds while it has the device open.
-QString serialLockFilePath(const QString& device);
