@@ -189,7 +189,8 @@ private slots:
             QVERIFY(form.detectedPortItems()[0]->isChecked());
             QVERIFY(!form.portMenuItem(3)->isChecked());
             QCOMPARE(form.windowTitle(), ports::caption(UsbById)); // no such link on this machine
-            QCOMPARE(statusOf(form), QString("Port %1: urządzenie %1").arg(UsbById));
+            QCOMPARE(statusOf(form),
+                     "Port usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0: urządzenie " + UsbById);
         }
         QCOMPARE(fileBytes(settingsPath()),
                  QByteArray("COM3\nE\n0\n\n\n\n24680\n") + UsbById.toLatin1());

@@ -40,8 +40,11 @@ QString caption(const QString& portName)
 
 QString deviceMessage(const QString& portName)
 {
-    const QString device = TComPort::systemDevice(portName);
-    return texts::PortDevice.arg(portName, device);
+    // A stable name is long; its last part (maker, model, serial number) says enough beside the
+    // device it reaches.
+    const QString byId = QStringLiteral("/dev/serial/by-id/");
+    const QString shown = portName.startsWith(byId) ? portName.mid(byId.size()) : portName;
+    return texts::PortDevice.arg(shown, TComPort::systemDevice(portName));
 }
 
 } // namespace ports
