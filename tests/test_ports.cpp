@@ -280,6 +280,26 @@ private slots:
         QCOMPARE(fx.prompts().messages.last().second, texts::ReadDone);
     }
 
+    // A port that goes away in the middle of a read names the port chosen and the device it
+    // opened.
+    void portGoneNamesTheDevice()
+    {
+        WindowFixture fx;
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(fx.sim->slavePath(), folder.filePath("COM2")));
+        TComPort::setStartFolder(folder.path());
+        fx.form.COMn1Click(2);
+        sim::Faults faults;
+        faults.hangUpAfterFrames = 3;
+        fx.sim->setFaults(faults);
+        fx.runWithCode(&TForm1::Odczyt1Click);
+        TComPort::setStartFolder(QDir::currentPath());
+        QCOMPARE(fx.prompts().messages, (Messages{{"Błąd", "Błąd połączenia RS"}}));
+        const QString status = statusOf(fx.form);
+        QVERIFY2(status.startsWith(QString("read COM2 (%1): ").arg(fx.sim->slavePath())),
+                 qPrintable(status));
+    }
+
     // A device node the user may not open: which group to join, or that only the administrator
     // can help (the group has no access, or is root's).
     void permissionFailure_data()

@@ -62,9 +62,13 @@ void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
 void TComPort::fail(const QString& failure)
 {
     const QString detail = serial_.errorString();
+    // The port as the user chose it and, when that is another name, the device it opened.
+    const QString named = openedDevice_.isEmpty() || openedDevice_ == port_
+                              ? port_
+                              : QStringLiteral("%1 (%2)").arg(port_, openedDevice_);
     close();
     if (failureListener_) failureListener_();
-    throw EComPort(failure.arg(port_, detail).toStdString());
+    throw EComPort(failure.arg(named, detail).toStdString());
 }
 
 void TComPort::open()
@@ -72,6 +76,7 @@ void TComPort::open()
     close();
     // The device itself, not a link to it: its lock file is the one other programs look for.
     const QString device = systemDevice(port_);
+    openedDevice_ = device;
     serial_.setPortName(device);
     // Line settings go in before open(): a pseudo-terminal refuses parity changes afterwards.
     serial_.setBaudRate(QSerialPort::Baud19200);

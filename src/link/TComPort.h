@@ -62,8 +62,8 @@ public:
     static void setStartFolder(const QString& folder);
 
 protected:
-    // Closes the port, tells the failure listener and raises EComPort: failure names the port (%1)
-    // and the system's reason (%2).
+    // Closes the port, tells the failure listener and raises EComPort: failure names the port (%1,
+    // with the device it opened when that is another name) and the system's reason (%2).
     [[noreturn]] void fail(const QString& failure);
 
 private:
@@ -76,6 +76,7 @@ private:
 
     QSerialPort serial_;
     QString port_ = QStringLiteral("COM1");
+    QString openedDevice_; // what the last open() reached
     int readTimeoutMs_ = DefaultReadTimeoutMs;
     int writeTimeoutPerByteMs_ = DefaultWriteTimeoutPerByteMs;
     int writeTimeoutConstantMs_ = DefaultWriteTimeoutConstantMs;
