@@ -94,7 +94,7 @@ QString portSummary(const DetectedPort& port)
     QStringList about;
     for (const QString& part : {port.description, port.manufacturer})
         if (!part.isEmpty() && !about.contains(part)) about << part;
-    if (!port.serialNumber.isEmpty()) about << QStringLiteral("nr ser. ") + port.serialNumber;
+    if (!port.serialNumber.isEmpty()) about << texts::DetectedPortSerial.arg(port.serialNumber);
     if (about.isEmpty()) return port.device;
     return port.device + QStringLiteral(" – ") + about.join(QStringLiteral(", "));
 }

@@ -270,6 +270,7 @@ QB7_TEXT(CliAccessCodeTooLong,  Console,
 // why a login failed, and the connecting state.
 QB7_TEXT(DetectedPortsTitle,    Label,       "Porty wykryte w systemie")
 QB7_TEXT(NoDetectedPorts,       Label,       "(nie wykryto portów szeregowych)")
+QB7_TEXT(DetectedPortSerial,    Label,       "nr ser. %1")
 QB7_TEXT(FirstStartAdapter,     Status,
     "Nie ma urządzenia dla COM1; wybrano jedyną wykrytą przejściówkę: %1")
 QB7_TEXT(FirstStartAdapters,    Status,
