@@ -158,6 +158,7 @@ private slots:
         form.refreshPortMenu();
         QCOMPARE(form.portMenuItem(1)->text(), QString("COM1\t/dev/ttyS0"));
         QCOMPARE(form.portMenuItem(8)->text(), QString("COM8\t/dev/ttyS7"));
+        QCOMPARE(form.portMenuItem(1)->statusTip(), QString("Port COM1: urządzenie /dev/ttyS0"));
         QStringList shown;
         for (const QAction* item : form.detectedPortItems())
             shown << item->text();

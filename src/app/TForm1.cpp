@@ -291,8 +291,11 @@ void TForm1::applySerialPort()
 
 void TForm1::refreshPortMenu()
 {
-    for (int port = ports::First; port <= ports::Last; ++port)
+    for (int port = ports::First; port <= ports::Last; ++port) {
         portMenuItem(port)->setText(ports::menuItemText(port));
+        // Hovering an item says in the status bar what it opens, as choosing it would.
+        portMenuItem(port)->setStatusTip(ports::deviceMessage(ports::name(port)));
+    }
     for (QAction* item : detectedItems_)
         delete item;
     detectedItems_.clear();
