@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Settings again = parseSettings(formatSettings(s));
     if (again.portName != s.portName || again.modemIndex != s.modemIndex ||
         again.perRowView != s.perRowView || again.remoteTexts != s.remoteTexts ||
-        again.installerCode != s.installerCode)
+        again.installerCode != s.installerCode || again.detectedPort != s.detectedPort)
         std::abort();
     return 0;
 }

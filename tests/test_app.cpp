@@ -45,7 +45,8 @@ QStringList checkedPorts(const TForm1& form)
 {
     QStringList checked;
     for (int port = ports::First; port <= ports::Last; ++port)
-        if (form.portMenuItem(port)->isChecked()) checked << form.portMenuItem(port)->text();
+        if (form.portMenuItem(port)->isChecked())
+            checked << form.portMenuItem(port)->text().section(u'\t', 0, 0);
     return checked;
 }
 

@@ -191,11 +191,18 @@ private slots:
         QTest::newRow("altered") << "alter" << Code << "" << 1 << "nob" << true;
         QTest::newRow("refused") << "refuse" << Code << "" << 5 << "Błąd wczytania sekcji 10"
                                  << false;
-        QTest::newRow("wrong code") << ""
-                                    << "11111"
-                                    << "" << 4 << "Brak komunikacji" << false;
+        QTest::newRow("wrong code")
+            << ""
+            << "11111"
+            << "" << 4
+            << "Brak komunikacji z terminalem lub błędny kod: Terminal na %1 odpowiada, ale nie "
+               "przyjął kodu dostępu"
+            << false;
         QTest::newRow("no port") << "" << Code << "/dev/qb7-missing" << 3
-                                 << "port /dev/qb7-missing: Błąd połączenia RS" << false;
+                                 << "port /dev/qb7-missing: Błąd połączenia RS: Nie można "
+                                    "otworzyć portu /dev/qb7-missing: brak urządzenia "
+                                    "/dev/qb7-missing"
+                                 << false;
     }
 
     void terminalFailures()
@@ -215,10 +222,32 @@ private slots:
                          path("before.qb7"), "--verify",       "-q"};
         const Result r = port.isEmpty() ? onTerminal(args, code) : qb7(args << "-p" << port, code);
         QCOMPARE(r.exitCode, exitCode);
+        if (says.contains("%1")) says = says.arg(sim_->slavePath()); // the device it failed on
         QVERIFY2((r.out + r.err).contains(says), qPrintable(r.out + r.err));
         QCOMPARE(r.err.count(u'\n'), 1); // one line says what failed
         QCOMPARE(sim_->frameCount(frames::Frame::WriteCell) > 0, writes);
         QCOMPARE(QFile::exists(path("before.qb7")), writes);
+    }
+
+    // The port of a read: a device's short name, or, without -p, the port remembered on the
+    // settings file's eighth line (a detected port chosen in the window). qb7 ports lists the
+    // ports and what COM1..COM8 open.
+    void portNames()
+    {
+        const QString device = sim_->slavePath();
+        const Result shortName =
+            qb7({"read", "-q", "-o", path("a.qb7"), "-p", device.mid(QString("/dev/").size())});
+        QCOMPARE(shortName.exitCode, 0);
+        writeFile(path("prog_qb7.cfg"), "COM7\nE\n0\n\n\n\n24680\n" + device.toLocal8Bit());
+        const Result remembered = qb7({"read", "-q", "-o", path("b.qb7")});
+        QCOMPARE(remembered.exitCode, 0);
+        QCOMPARE(fileBytes(path("b.qb7")), fileBytes(path("a.qb7")));
+
+        const Result ports = qb7({"ports"});
+        QCOMPARE(ports.exitCode, 0);
+        QVERIFY2(ports.out.contains(QString("COM1..COM8 (COMn links in %1):").arg(dir_->path())),
+                 qPrintable(ports.out));
+        QVERIFY2(ports.out.contains("  COM8  /dev/ttyS7"), qPrintable(ports.out));
     }
 
     // A code longer than the login dialog takes, from either source, is refused before the port

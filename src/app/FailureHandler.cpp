@@ -68,9 +68,10 @@ void handleFailure(std::exception_ptr failure)
     } catch (const std::exception& e) {
         for (const MappedFailure& mapped : Mapped) {
             if (typeid(e) == mapped.type) {
-                prompts().message(mapped.message);
-                // The box says only that the port failed; the status bar says why.
+                // The box says only that the port failed; the status bar, already showing while
+                // the box is up, says which device and why.
                 if (typeid(e) == typeid(EComPort)) showInStatusBar(QString::fromUtf8(e.what()));
+                prompts().message(mapped.message);
                 return;
             }
         }

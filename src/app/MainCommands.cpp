@@ -84,7 +84,7 @@ void TForm1::runExclusive(void (TForm1::*command)())
 
 void TForm1::keepWindowAlive()
 {
-    if (!commandRunning_ || sinceEvents_.elapsed() < KeepAliveEveryMs) return;
+    if ((!commandRunning_ && !waiting_) || sinceEvents_.elapsed() < KeepAliveEveryMs) return;
     // User input waits until the run is over: nothing typed or clicked can start a second one.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     sinceEvents_.restart();

@@ -23,6 +23,16 @@ QString menuItemName(int port)
     return ports::name(port) + QLatin1Char('1');
 }
 
+QString menuItemText(int port)
+{
+    return ports::name(port) + u'\t' + TComPort::resolveDevice(ports::name(port));
+}
+
+QString captionName(const QString& portName)
+{
+    return number(portName) ? portName : TComPort::systemDevice(portName);
+}
+
 QString caption(const QString& portName)
 {
     return texts::PortCaption.arg(portName);
@@ -30,7 +40,11 @@ QString caption(const QString& portName)
 
 QString deviceMessage(const QString& portName)
 {
-    return texts::PortDevice.arg(portName, TComPort::resolveDevice(portName));
+    // A stable name is long; its last part (maker, model, serial number) says enough beside the
+    // device it reaches.
+    const QString byId = QStringLiteral("/dev/serial/by-id/");
+    const QString shown = portName.startsWith(byId) ? portName.mid(byId.size()) : portName;
+    return texts::PortDevice.arg(shown, TComPort::systemDevice(portName));
 }
 
 } // namespace ports

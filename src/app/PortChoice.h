@@ -15,6 +15,11 @@ QString name(int port);
 int number(const QString& name);
 // Object name of the port's menu item: "COM31" for 3.
 QString menuItemName(int port);
+// "COM3\t/dev/ttyS2": the menu item of port 3 with the device it opens now beside it.
+QString menuItemText(int port);
+// The name the caption shows for a port: COMn as it is, a device or link as the device it reaches
+// (/dev/ttyUSB0 for its /dev/serial/by-id name).
+QString captionName(const QString& portName);
 // "Programator QB7         ( COM3 )".
 QString caption(const QString& portName);
 // What the status bar says about the device a port name resolves to.

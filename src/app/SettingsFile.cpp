@@ -16,6 +16,7 @@ constexpr int TextRoom = 15;
 constexpr int MaxRemoteText = TextRoom;
 constexpr int PortDigitAt = 3; // "COMn": the fourth character
 constexpr int InstallerCodeLength = 5;
+constexpr int PortPathRoom = 1024; // a /dev/serial/by-id name is well below it
 // Seven short lines fit in far fewer bytes; a huge file or a device is never read whole.
 constexpr qint64 MostSettingsBytes = 4096;
 
@@ -81,8 +82,10 @@ Settings parseSettings(const QByteArray& content)
         if (!line) return s;
         text = *line;
     }
-    if (const auto code = reader.next(FlagRoom); code && isInstallerCode(*code))
-        s.installerCode = *code;
+    const auto code = reader.next(FlagRoom);
+    if (!code) return s;
+    if (isInstallerCode(*code)) s.installerCode = *code;
+    if (const auto port = reader.next(PortPathRoom)) s.detectedPort = *port;
     return s;
 }
 
@@ -93,8 +96,11 @@ QByteArray formatSettings(const Settings& settings)
                          settings.perRowView ? QStringLiteral("1") : QStringLiteral("0")};
     for (const QString& text : settings.remoteTexts)
         lines << text.left(MaxRemoteText);
-    if (settings.installerCode != QString::fromLatin1(StandardInstallerCode))
+    // Line 7 is there when it differs, or when line 8 follows it.
+    if (settings.installerCode != QString::fromLatin1(StandardInstallerCode) ||
+        !settings.detectedPort.isEmpty())
         lines << settings.installerCode;
+    if (!settings.detectedPort.isEmpty()) lines << settings.detectedPort;
     QByteArray out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) out += LineEnd;

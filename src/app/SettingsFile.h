@@ -1,5 +1,6 @@
 // The settings file prog_qb7.cfg: the port, the modem type, the view, the remote-connection
-// texts, and the default installer code of a new configuration when it is not 24680.
+// texts, the default installer code of a new configuration when it is not 24680, and a detected
+// port chosen in place of COM1..COM8.
 #pragma once
 
 #include <QByteArray>
@@ -16,6 +17,9 @@ struct Settings {
     bool perRowView = false;
     std::array<QString, 3> remoteTexts; // object number, GSM phone, IP text
     QString installerCode = QString::fromLatin1(StandardInstallerCode);
+    // Line 8: a port the system reported, by its stable name, chosen in place of line 1's COMn.
+    // Line 1 keeps the last COMn, so a reader of the six lines still finds a port it knows.
+    QString detectedPort;
 };
 
 Settings parseSettings(const QByteArray& content);

@@ -5,6 +5,7 @@
 #include "editor/MaskEdit.h"
 #include "editor/Validators.h"
 #include "link/ConnectFrame.h"
+#include "link/TerminalLink.h"
 #include "ui_TConnectForm.h"
 
 TConnectForm::TConnectForm(std::array<QString, 3>& remoteConnectTexts, TerminalLink& link,
@@ -51,7 +52,11 @@ void TConnectForm::ConnectBtnClick()
     const QString object = ui->nob->fixedText();
     const QString phone = ui->tel->fixedText();
     const QString address = ui->ip->fixedText();
-    const int sent = sendConnectFrame(link_, buildConnectFrame(object, phone, address));
+    int sent = -1;
+    {
+        const TerminalWait waiting(link_);
+        sent = sendConnectFrame(link_, buildConnectFrame(object, phone, address));
+    }
     remoteConnectTexts_ = {object.left(MaxRememberedLength), phone.left(MaxRememberedLength),
                            address.left(MaxRememberedLength)};
     done(sent == 0 ? ResultYes : ResultNo);

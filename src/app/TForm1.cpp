@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
@@ -9,6 +10,7 @@
 
 #include "app/ChangeTracker.h"
 #include "app/ComparisonBench.h"
+#include "app/DetectedPorts.h"
 #include "app/Help.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
@@ -90,6 +92,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     setWindowTitle(texts::InitialCaption);
     RemoteConnectTexts = {};
     applySettings(loadSettings(settingsPath_));
+    applyFirstStart();
     configImage().fill(0);
     buildEditorPages();
     // Every field the section tables name is on this form as the class they need: a misspelt
@@ -97,6 +100,9 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     checkSectionTables(*this);
     session.terminalLoginOpen = false;
     session.dialogs = this;
+    session.statusListener = [this](const QString& text) { ui->StatusBar1->showMessage(text); };
+    session.link.setWaitingListener([this](bool waiting) { showConnecting(waiting); });
+    session.ComPort1.setWaitHook([this] { keepWindowAlive(); });
     connectCommands();
     opc1_2Click();
 
@@ -120,7 +126,9 @@ TForm1::~TForm1()
     if (session.ComPort1.connected()) session.ComPort1.close();
     if (!writeSettingsAtExit) return;
     Settings settings;
-    settings.portName = session.ComPort1.port();
+    settings.portName = comChoice_;
+    if (!detectedChoice_.isEmpty() && session.ComPort1.port() == detectedChoice_)
+        settings.detectedPort = detectedChoice_;
     settings.modemIndex = ui->ModemType_RG->itemIndex() == 0 ? 0 : 1;
     settings.perRowView = perRowView;
     settings.remoteTexts = RemoteConnectTexts;
@@ -155,6 +163,12 @@ void TForm1::buildCommandBar()
         }
         dropDown.button->setMenu(menu);
     }
+    portMenu_ = ui->ToolButton3->menu();
+    portMenu_->addSeparator();
+    QAction* title = portMenu_->addAction(texts::DetectedPortsTitle);
+    title->setObjectName(QStringLiteral("DetectedPortsL"));
+    title->setEnabled(false);
+    connectGuarded(portMenu_, &QMenu::aboutToShow, this, [this] { refreshPortMenu(); });
     ui->ToolBar1->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
 
     struct PictureButton {
@@ -188,12 +202,12 @@ void TForm1::buildCommandBar()
 
 void TForm1::buildPortMenu()
 {
-    auto* group = new QActionGroup(this); // exactly one port carries the check mark
+    portGroup_ = new QActionGroup(this); // exactly one port carries the check mark
     for (int port = ports::First; port <= ports::Last; ++port) {
-        auto* item = new QAction(ports::name(port), this);
+        auto* item = new QAction(ports::menuItemText(port), this);
         item->setObjectName(ports::menuItemName(port));
         item->setCheckable(true);
-        group->addAction(item);
+        portGroup_->addAction(item);
         connectGuarded(item, &QAction::triggered, this, [this, port] { COMn1Click(port); });
         portItems_[static_cast<std::size_t>(port - ports::First)] = item;
     }
@@ -238,6 +252,7 @@ void TForm1::buildEditorPages()
 void TForm1::applySettings(const Settings& settings)
 {
     if (const int port = ports::number(settings.portName)) COMn1Click(port);
+    if (!settings.detectedPort.isEmpty()) chooseDetectedPort(settings.detectedPort);
     ui->ModemType_RG->setItemIndex(settings.modemIndex);
     perRowView = settings.perRowView;
     RemoteConnectTexts = settings.remoteTexts;
@@ -245,20 +260,92 @@ void TForm1::applySettings(const Settings& settings)
     ui->szi->setText(defaultInstallerCode_);
 }
 
+void TForm1::applyFirstStart()
+{
+    if (QFileInfo::exists(settingsPath_)) return;
+    const QList<DetectedPort> found = detectedPorts();
+    const FirstStart choice = firstStartChoice(found, com1HasDevice(found));
+    if (!choice.port.isEmpty()) chooseDetectedPort(choice.port);
+    // Otherwise what COM1 opens: nothing else would say it.
+    ui->StatusBar1->showMessage(
+        choice.status.isEmpty() ? ports::deviceMessage(session.ComPort1.port()) : choice.status);
+}
+
 void TForm1::COMn1Click(int port)
 {
     QAction* item = portMenuItem(port);
     if (!item) return;
     item->setChecked(true);
-    session.ComPort1.setPort(item->text());
+    comChoice_ = ports::name(port);
+    detectedChoice_.clear();
+    session.ComPort1.setPort(comChoice_);
+    applySerialPort();
+}
+
+void TForm1::chooseDetectedPort(const QString& stableName)
+{
+    detectedChoice_ = stableName;
+    for (QAction* item : detectedItems_)
+        if (item->data().toString() == stableName) item->setChecked(true);
+    if (QAction* checked = portGroup_->checkedAction();
+        checked && !detectedItems_.contains(checked))
+        checked->setChecked(false);
+    session.ComPort1.setPort(stableName);
     applySerialPort();
 }
 
 void TForm1::applySerialPort()
 {
     session.choosePort(session.ComPort1.port());
-    setWindowTitle(ports::caption(session.ComPort1.port()));
+    setWindowTitle(ports::caption(ports::captionName(session.ComPort1.port())));
     ui->StatusBar1->showMessage(ports::deviceMessage(session.ComPort1.port()));
+}
+
+void TForm1::refreshPortMenu()
+{
+    for (int port = ports::First; port <= ports::Last; ++port) {
+        portMenuItem(port)->setText(ports::menuItemText(port));
+        // Hovering an item says in the status bar what it opens, as choosing it would.
+        portMenuItem(port)->setStatusTip(ports::deviceMessage(ports::name(port)));
+    }
+    for (QAction* item : detectedItems_)
+        delete item;
+    detectedItems_.clear();
+    const QList<DetectedPort> found = detectedPorts();
+    if (found.isEmpty()) {
+        auto* none = new QAction(texts::NoDetectedPorts, portMenu_);
+        none->setEnabled(false);
+        detectedItems_ << none;
+    }
+    for (const DetectedPort& port : found) {
+        auto* item = new QAction(portSummary(port), portMenu_);
+        item->setData(port.stableName());
+        item->setStatusTip(port.stableName());
+        item->setCheckable(true);
+        portGroup_->addAction(item);
+        if (port.stableName() == session.ComPort1.port()) item->setChecked(true);
+        const QString name = port.stableName();
+        connectGuarded(item, &QAction::triggered, this, [this, name] { chooseDetectedPort(name); });
+        detectedItems_ << item;
+    }
+    portMenu_->addActions(detectedItems_);
+}
+
+void TForm1::showConnecting(bool waiting)
+{
+    waiting_ = waiting;
+    if (waiting) {
+        connectingText_ =
+            texts::ConnectingStatus.arg(TComPort::systemDevice(session.ComPort1.port()));
+        ui->StatusBar1->showMessage(connectingText_);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        sinceEvents_.start();
+        // The state shows before the first wait begins.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    if (ui->StatusBar1->currentMessage() == connectingText_) ui->StatusBar1->clearMessage();
 }
 
 // The process entry creates the dialogs; a bare window cannot log in or connect.

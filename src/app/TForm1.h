@@ -23,6 +23,8 @@ class TForm1;
 class ChangeTracker;
 struct ComparisonBench;
 class QAction;
+class QActionGroup;
+class QMenu;
 class QLabel;
 class QTreeWidgetItem;
 class RowViews;
@@ -68,6 +70,13 @@ public:
 
     // The port choice's shared steps: close the port, end the login, caption, status bar.
     void applySerialPort();
+    // Chooses a port the system reported, by its stable name (remembered in the settings file).
+    void chooseDetectedPort(const QString& stableName);
+    // The port menu as it is when it opens: the device each COMn opens now, then the ports the
+    // system reports now.
+    void refreshPortMenu();
+    // The items of the ports the system reported when the menu last opened.
+    QList<QAction*> detectedPortItems() const { return detectedItems_; }
     // The port menu's item of COM1..COM8.
     QAction* portMenuItem(int port) const;
     // The default installer code of a new configuration (settings file, "24680" unless set).
@@ -148,6 +157,11 @@ private:
     void buildPortMenu();
     void buildEditorPages();
     void applySettings(const Settings& settings);
+    // With no settings file: the one adapter, or where to choose among several (DetectedPorts).
+    void applyFirstStart();
+    // While the program waits for the terminal: the connecting state in the status bar, the
+    // wait cursor, and the window painting.
+    void showConnecting(bool waiting);
     // The remote button's face and, in the status bar, the outcome of the last attempt.
     void showRemoteFace();
     void connectCommands();
@@ -163,6 +177,13 @@ private:
     ScopedCellTerminal cellTerminal_{session.link}; // cells outside ImageMode are this terminal's
     QString defaultInstallerCode_;
     std::array<QAction*, 8> portItems_{};
+    QActionGroup* portGroup_ = nullptr;
+    QMenu* portMenu_ = nullptr;
+    QList<QAction*> detectedItems_;
+    QString comChoice_ = QStringLiteral("COM1"); // the last of COM1..COM8 chosen: line 1
+    QString detectedChoice_; // the detected port in use, by its stable name, or empty
+    bool waiting_ = false;   // the program waits for the terminal
+    QString connectingText_; // the status bar's text while it waits
     RowGrid grid_;
     std::unique_ptr<DependentEnabling> enabling_;
     std::unique_ptr<RowViews> views_;

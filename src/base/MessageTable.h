@@ -71,9 +71,6 @@ QB7_TEXT(DisconnectHint,      Hint,        "Rozłącz zdalny terminal")
 QB7_TEXT(PortDevice,          Status,      "Port %1: urządzenie %2")
 QB7_TEXT(PortOpenFailed,      Status,      "Nie można otworzyć portu %1: %2")
 QB7_TEXT(NoSuchDevice,        Status,      "brak urządzenia %1")
-QB7_TEXT(PortNotPermitted,    Status,
-    "%1 jest zajęty lub brak uprawnień (właściciel %2, grupa %3, tryb %4); "
-    "dodaj użytkownika do grupy %3")
 
 // Why a port failed while in use, in the serial port's own terms: shown in the status bar after
 // "Błąd połączenia RS" and in the command line's report.
@@ -218,8 +215,9 @@ QB7_TEXT(CliImportSummary,      Usage,
     "nothing is written while there is one.")
 QB7_TEXT(CliPortOption,         Usage,
     "The terminal's port: COM1..COM8 as the window names them (the COMn links in the current "
-    "folder), or a device path such as /dev/ttyUSB0. Default: the port in prog_qb7.cfg, else "
-    "COM1.")
+    "folder), a device path such as /dev/ttyUSB0, a stable name from /dev/serial/by-id (whole "
+    "or its last part), or a detected port's short name (ttyUSB0; see qb7 ports). Default: the "
+    "port in prog_qb7.cfg, else COM1, or the one USB adapter when COM1 has no device.")
 QB7_TEXT(CliOutputOption,       Usage,
     "The file to write, a .qb7 file (report: a .pdf or an .html file), atomically: a failure "
     "leaves it as it was.")
@@ -332,5 +330,44 @@ QB7_TEXT(CliSetOption,          Usage,
     "text's line for KEY; repeatable. Checked as import checks a line, against the same base "
     "(for program, the file itself); on an error nothing is written or sent. One file then "
     "serves many objects: --set nob=1234 --set tl_s1_ME=601202303.")
+
+// Serial adapters: the port menu's detected ports, the first start, why a port would not open,
+// why a login failed, and the connecting state.
+QB7_TEXT(DetectedPortsTitle,    Label,       "Porty wykryte w systemie")
+QB7_TEXT(NoDetectedPorts,       Label,       "(nie wykryto portów szeregowych)")
+QB7_TEXT(DetectedPortSerial,    Label,       "nr ser. %1")
+QB7_TEXT(FirstStartAdapter,     Status,
+    "Nie ma urządzenia dla COM1; wybrano jedyną wykrytą przejściówkę: %1")
+QB7_TEXT(FirstStartAdapters,    Status,
+    "Nie ma urządzenia dla COM1; wykryto przejściówek: %1 – wybierz jedną w menu Ustawienia")
+QB7_TEXT(PortBusy,              Status,      "%1 jest zajęty przez inny program")
+QB7_TEXT(PortBusyHeld,          Status,      "%1 jest zajęty przez program %2")
+QB7_TEXT(PortHolder,            Diagnostic,  "%1 (PID %2)")
+QB7_TEXT(PortNotPermitted,      Status,
+    "brak uprawnień do %1 (właściciel %2, grupa %3, tryb %4); dodaj użytkownika do grupy %3 "
+    "i zaloguj się ponownie")
+QB7_TEXT(PortNotPermittedAsk,   Status,
+    "brak uprawnień do %1 (właściciel %2, grupa %3, tryb %4); dostęp do urządzenia może nadać "
+    "administrator")
+QB7_TEXT(PortOtherFailure,      Diagnostic,  "%1: %2")
+QB7_TEXT(ConnectingStatus,      Status,      "Łączenie z terminalem (%1)…")
+QB7_TEXT(TerminalSilent,        Status,
+    "Terminal na %1 nie odpowiada (nie przysłał ani jednego bajtu): sprawdź zasilanie, kabel "
+    "i port")
+QB7_TEXT(TerminalRefusedCode,   Status,      "Terminal na %1 odpowiada, ale nie przyjął kodu dostępu")
+QB7_TEXT(CliPortsSummary,       Usage,
+    "The serial ports the system reports (device, stable name, description, maker, serial "
+    "number), then the device each of COM1..COM8 opens here.")
+QB7_TEXT(CliNoDetectedPorts,    Console,     "No serial ports detected.")
+QB7_TEXT(CliDetectedPorts,      Console,     "Detected serial ports:")
+QB7_TEXT(CliDetectedPort,       Console,
+    "  %1\n"
+    "    description:   %2\n"
+    "    manufacturer:  %3\n"
+    "    serial number: %4\n"
+    "    stable name:   %5")
+QB7_TEXT(CliComPorts,           Console,     "COM1..COM8 (COMn links in %1):")
+QB7_TEXT(CliComPort,            Console,     "  %1  %2%3")
+QB7_TEXT(CliNoDevice,           Console,     "  (no such device)")
 
 // clang-format on

@@ -85,6 +85,7 @@ const std::vector<CommandEntry>& commands()
          1,
          true},
         {"export", "FILE.qb7 [--any-size]", texts::CliExportSummary, {Quiet, AnySize}, 1, false},
+        {"ports", "", texts::CliPortsSummary, {Quiet}, 0, false},
         {"import",
          "FILE.txt -o FILE.qb7 [--base OLD.qb7] [--any-size] [--set KEY=VALUE]...",
          texts::CliImportSummary,

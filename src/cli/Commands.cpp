@@ -18,6 +18,7 @@
 #include "app/ConfigReport.h"
 #include "app/ConfigText.h"
 #include "app/FieldValue.h"
+#include "app/DetectedPorts.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
 #include "app/Workbench.h"
@@ -26,6 +27,7 @@
 #include "cli/Compare.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "cli/PortsListing.h"
 #include "cli/TextForm.h"
 #include "image/CellMap.h"
 #include "image/ConfigFile.h"
@@ -81,7 +83,9 @@ public:
         codes_.codeFile = inv.codeFile;
         TForm1& form = bench_.form();
         form.session.dialogs = &codes_;
-        if (!inv.port.isEmpty()) form.session.choosePort(inv.port);
+        if (!inv.port.isEmpty()) form.session.choosePort(portFromName(inv.port));
+        // Why a login failed (silent terminal, refused code), for the command's message.
+        form.session.statusListener = [this](const QString& text) { loginCause_ = text; };
         if (!inv.trace.isEmpty()) {
             if (!trace_.open(inv.trace))
                 throw CommandFailure(
@@ -113,8 +117,10 @@ private:
     int exportText();
     int importText();
     int report();
+    int listPorts();
 
     const Invocation& inv_;
+    QString loginCause_;
     ConsolePrompts prompts_;
     AccessCodeSource codes_;
     FrameTrace trace_;
@@ -123,7 +129,10 @@ private:
 
 QString Run::failureText(const QString& what)
 {
-    return prompts_.lastError.isEmpty() ? what : what + QStringLiteral(": ") + prompts_.lastError;
+    QString text = what;
+    for (const QString& why : {prompts_.lastError, loginCause_})
+        if (!why.isEmpty()) text += QStringLiteral(": ") + why;
+    return text;
 }
 
 // Why a run ended without its work done, as the command line reports it; `what` names the run
@@ -154,6 +163,7 @@ QByteArray Run::readTerminal()
 {
     TForm1& form = bench_.form();
     prompts_.lastError.clear();
+    loginCause_.clear();
     std::optional<ProgressLine> progress;
     check(::readTerminal(form, form.session, progressHooks(progress, texts::CliReading)),
           texts::CliReadingOn);
@@ -372,6 +382,13 @@ int Run::report()
     return Success;
 }
 
+int Run::listPorts()
+{
+    for (const QString& line : portsListing(detectedPorts(), QDir::currentPath()))
+        out(line);
+    return Success;
+}
+
 int Run::exec()
 {
     using Command = int (Run::*)();
@@ -380,6 +397,7 @@ int Run::exec()
         {QStringLiteral("show"), &Run::show},         {QStringLiteral("diff"), &Run::diff},
         {QStringLiteral("export"), &Run::exportText}, {QStringLiteral("import"), &Run::importText},
         {QStringLiteral("report"), &Run::report},
+        {QStringLiteral("ports"), &Run::listPorts},
     };
     const auto found = commands.find(inv_.command);
     if (found == commands.end())

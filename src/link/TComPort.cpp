@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "base/Messages.h"
 #include "link/EComPort.h"
+#include "link/PortDiagnosis.h"
 #include "link/TerminalLink.h"
-
-#include <sys/stat.h>
 
 namespace
 {
@@ -19,23 +19,6 @@ QString& startFolderPath()
 {
     static QString folder = QDir::currentPath();
     return folder;
-}
-
-// Why an open failed, in terms an installer can act on (who owns the device, which group to join).
-QString explainOpenFailure(const QString& device, QSerialPort::SerialPortError error)
-{
-    QFileInfo info(device);
-    if (error == QSerialPort::DeviceNotFoundError || !info.exists())
-        return texts::NoSuchDevice.arg(device);
-    if (error == QSerialPort::PermissionError) {
-        struct stat st {
-        };
-        const QString mode = ::stat(QFile::encodeName(device).constData(), &st) == 0
-                                 ? QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QChar(u'0'))
-                                 : QStringLiteral("?");
-        return texts::PortNotPermitted.arg(device, info.owner(), info.group(), mode);
-    }
-    return device;
 }
 
 } // namespace
@@ -63,6 +46,13 @@ QString TComPort::resolveDevice(const QString& name)
     return QStringLiteral("/dev/ttyS%1").arg(match.captured(1).toInt() - 1);
 }
 
+QString TComPort::systemDevice(const QString& name)
+{
+    const QString device = resolveDevice(name);
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+}
+
 void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
 {
     writeTimeoutPerByteMs_ = perByteMs;
@@ -72,15 +62,21 @@ void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
 void TComPort::fail(const QString& failure)
 {
     const QString detail = serial_.errorString();
+    // The port as the user chose it and, when that is another name, the device it opened.
+    const QString named = openedDevice_.isEmpty() || openedDevice_ == port_
+                              ? port_
+                              : QStringLiteral("%1 (%2)").arg(port_, openedDevice_);
     close();
     if (failureListener_) failureListener_();
-    throw EComPort(failure.arg(port_, detail).toStdString());
+    throw EComPort(failure.arg(named, detail).toStdString());
 }
 
 void TComPort::open()
 {
     close();
-    const QString device = resolveDevice(port_);
+    // The device itself, not a link to it: its lock file is the one other programs look for.
+    const QString device = systemDevice(port_);
+    openedDevice_ = device;
     serial_.setPortName(device);
     // Line settings go in before open(): a pseudo-terminal refuses parity changes afterwards.
     serial_.setBaudRate(QSerialPort::Baud19200);
@@ -89,7 +85,9 @@ void TComPort::open()
     serial_.setStopBits(QSerialPort::OneStop);
     serial_.setFlowControl(QSerialPort::NoFlowControl);
     if (!serial_.open(QIODevice::ReadWrite)) {
-        const QString why = explainOpenFailure(device, serial_.error());
+        const OpenDiagnosis diagnosis =
+            diagnoseOpenFailure(device, serial_.error(), serial_.errorString());
+        const QString why = describeOpenFailure(device, diagnosis);
         serial_.clearError();
         throw EComPort(texts::PortOpenFailed.arg(port_, why).toStdString());
     }
@@ -125,9 +123,15 @@ int TComPort::read(char* buffer, int count)
         }
         const qint64 left = deadline.remainingTime();
         if (left <= 0) break;
-        if (!serial_.waitForReadyRead(static_cast<int>(left))) {
+        // With a wait hook the wait goes in slices, so that the window keeps painting.
+        const qint64 slice = waitHook_ ? std::min<qint64>(left, WaitSliceMs) : left;
+        if (!serial_.waitForReadyRead(static_cast<int>(slice))) {
             if (serial_.error() == QSerialPort::TimeoutError) {
                 serial_.clearError();
+                if (slice < left) {
+                    waitHook_();
+                    continue;
+                }
                 break;
             }
             // The far side hung up or the device went away: close rather than spin on it.

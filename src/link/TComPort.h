@@ -42,6 +42,10 @@ public:
     int readTimeout() const { return readTimeoutMs_; }
     void setWriteTimeouts(int perByteMs, int constantMs);
 
+    // Runs now and then while a read waits for the terminal, so that a window keeps painting;
+    // unset, a read waits in one piece.
+    void setWaitHook(std::function<void()> hook) { waitHook_ = std::move(hook); }
+
     // Runs after an operating-system failure has closed the port, before EComPort is raised.
     void setFailureListener(std::function<void()> listener)
     {
@@ -51,12 +55,15 @@ public:
     // "COMn" opens the device the link named COMn in the start folder points to, otherwise
     // /dev/ttyS(n-1); any other name is taken as a device path.
     static QString resolveDevice(const QString& name);
+    // The device node that opening the name reaches: resolveDevice with every link followed
+    // (/dev/serial/by-id/... gives /dev/ttyUSB0); the resolved name when it does not exist.
+    static QString systemDevice(const QString& name);
     // The folder whose COMn links name the devices; fixed once at start-up.
     static void setStartFolder(const QString& folder);
 
 protected:
-    // Closes the port, tells the failure listener and raises EComPort: failure names the port (%1)
-    // and the system's reason (%2).
+    // Closes the port, tells the failure listener and raises EComPort: failure names the port (%1,
+    // with the device it opened when that is another name) and the system's reason (%2).
     [[noreturn]] void fail(const QString& failure);
 
 private:
@@ -64,9 +71,12 @@ private:
 
     TerminalLink* link_ = nullptr;
     std::function<void()> failureListener_;
+    std::function<void()> waitHook_;
+    static constexpr int WaitSliceMs = 50;
 
     QSerialPort serial_;
     QString port_ = QStringLiteral("COM1");
+    QString openedDevice_; // what the last open() reached
     int readTimeoutMs_ = DefaultReadTimeoutMs;
     int writeTimeoutPerByteMs_ = DefaultWriteTimeoutPerByteMs;
     int writeTimeoutConstantMs_ = DefaultWriteTimeoutConstantMs;

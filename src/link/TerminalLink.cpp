@@ -72,6 +72,16 @@ void TerminalLink::pause(int ms)
     std::this_thread::sleep_until(end);
 }
 
+void TerminalLink::beginWaiting()
+{
+    if (waiting_++ == 0 && waitingListener_) waitingListener_(true);
+}
+
+void TerminalLink::endWaiting()
+{
+    if (--waiting_ == 0 && waitingListener_) waitingListener_(false);
+}
+
 FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
 {
     ExchangeRecord done{frame, {}, {}, {}};

@@ -61,6 +61,16 @@ public:
     // Sees every exchange once it is over; watching changes nothing on the wire.
     void setExchangeObserver(ExchangeObserver observer) { observer_ = std::move(observer); }
 
+    // Told when the program starts waiting for the terminal to answer (true) and when it stops
+    // (false): the login, the version request, a remote connect or disconnect. Nested waits are
+    // told once. The window shows a connecting state meanwhile.
+    void setWaitingListener(std::function<void(bool waiting)> listener)
+    {
+        waitingListener_ = std::move(listener);
+    }
+    void beginWaiting();
+    void endWaiting();
+
     // Over a port with no wire behind it no time needs to pass: the hook is told each pause
     // instead of sleeping it. Unset, every pause is slept.
     void setPauseHook(std::function<void(int ms)> hook) { pauseHook_ = std::move(hook); }
@@ -74,4 +84,19 @@ private:
     std::function<void()> betweenExchanges_;
     ExchangeObserver observer_;
     std::function<void(int ms)> pauseHook_;
+    std::function<void(bool)> waitingListener_;
+    int waiting_ = 0;
+};
+
+// The program waits for the terminal for this object's life (see setWaitingListener).
+class TerminalWait
+{
+public:
+    explicit TerminalWait(TerminalLink& link) : link_(link) { link_.beginWaiting(); }
+    ~TerminalWait() { link_.endWaiting(); }
+    TerminalWait(const TerminalWait&) = delete;
+    TerminalWait& operator=(const TerminalWait&) = delete;
+
+private:
+    TerminalLink& link_;
 };

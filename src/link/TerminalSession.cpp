@@ -27,8 +27,15 @@ QByteArray accessCodeFrameText(const QString& code)
 
 int TerminalSession::sendAccessCode(const QString& code)
 {
+    bool heard = false;
+    return codeAccepted(code, heard) ? 0 : -1;
+}
+
+bool TerminalSession::codeAccepted(const QString& code, bool& heard)
+{
     const FrameReply reply = link.exchange(Frame::AccessCode, accessCodeFrameText(code));
-    return reply.sent && reply.at(0) == frames::CodeAccepted ? 0 : -1;
+    heard = heard || reply.at(0) >= 0;
+    return reply.sent && reply.at(0) == frames::CodeAccepted;
 }
 
 int TerminalSession::openTerminalLogin(bool askCode)
@@ -40,18 +47,28 @@ int TerminalSession::openTerminalLogin(bool askCode)
         code = dialogs->askAccessCode();
         if (!code) return -1;
     }
+    std::optional<TerminalWait> waiting(std::in_place, link);
     openLink();
-    if (askCode && sendAccessCode(*code) != 0) {
+    bool heard = false;
+    if (askCode && !codeAccepted(*code, heard)) {
         // Bring a confused terminal back to where it takes a code, then try the code once more.
         bool accepted = false;
         for (int i = 0; i < RecoveryAttempts; ++i) {
-            if (link.exchange(Frame::Recovery).at(0) == frames::RecoveryReady) {
-                accepted = sendAccessCode(*code) == 0;
+            const int reply = link.exchange(Frame::Recovery).at(0);
+            heard = heard || reply >= 0;
+            if (reply == frames::RecoveryReady) {
+                accepted = codeAccepted(*code, heard);
                 break;
             }
         }
         if (!accepted) {
             terminalLoginOpen = false;
+            waiting.reset(); // the wait is over before the box asks for the user's attention
+            if (statusListener) {
+                const QString device = TComPort::systemDevice(ComPort1.port());
+                statusListener(
+                    (heard ? texts::TerminalRefusedCode : texts::TerminalSilent).arg(device));
+            }
             prompts().message(messages::NoCommunication);
             return -1;
         }
@@ -63,10 +80,12 @@ int TerminalSession::openTerminalLogin(bool askCode)
 void TerminalSession::toggleRemoteConnection()
 {
     if (!terminalLoginOpen) {
+        const TerminalWait waiting(link);
         openLink();
         terminalLoginOpen = true;
     }
     if (remoteConnected) {
+        const TerminalWait waiting(link);
         if (sendDisconnectFrame(link)) {
             remoteConnected = false;
             askAccessCode = true;

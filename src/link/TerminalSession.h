@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "link/TComPort.h"
@@ -38,6 +39,9 @@ public:
     bool askAccessCode = true;      // off while a remote terminal is connected
     bool remoteConnected = false;   // a remote terminal answers through the local one
     SessionDialogs* dialogs = nullptr;
+    // Told in a line why a login failed, naming the device: the terminal said nothing at all,
+    // or it answered but did not take the code. The window shows it in its status bar.
+    std::function<void(const QString&)> statusListener;
 
     // Close the port if open, open it, make it the link's port. Raises EComPort.
     void openLink();
@@ -55,6 +59,10 @@ public:
     void endTerminalLogin();
     // A port choice: closes the port and ends the login; the port is opened by the next command.
     void choosePort(const QString& name);
+
+private:
+    // One code frame; `heard` turns true when any byte came back.
+    bool codeAccepted(const QString& code, bool& heard);
 };
 
 // The five characters that go out for a typed code.

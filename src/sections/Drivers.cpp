@@ -89,7 +89,11 @@ int readVersion(DriverForm& form, const QString& fileName)
         form.setVersionLabel(texts::FileLabel.arg(fileName));
         return 0;
     }
-    const FrameReply reply = form.terminalLink().exchange(frames::Frame::Version);
+    FrameReply reply;
+    {
+        const TerminalWait waiting(form.terminalLink());
+        reply = form.terminalLink().exchange(frames::Frame::Version);
+    }
     const int length = frames::VersionLength + 1;
     bool ok = reply.bytes.size() == std::size_t(length) && reply.at(length - 1) == frames::CR;
     for (int i = 0; ok && i < frames::VersionLength; ++i)

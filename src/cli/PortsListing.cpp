@@ -1,0 +1,23 @@
+#include "cli/PortsListing.h"
+
+#include <QFileInfo>
+
+#include "app/DetectedPorts.h"
+#include "app/PortChoice.h"
+#include "base/Messages.h"
+#include "link/TComPort.h"
+
+QStringList portsListing(const QList<DetectedPort>& found, const QString& folder)
+{
+    QStringList lines{found.isEmpty() ? texts::CliNoDetectedPorts : texts::CliDetectedPorts};
+    for (const DetectedPort& port : found)
+        lines << texts::CliDetectedPort.arg(port.device, port.description, port.manufacturer,
+                                            port.serialNumber, port.stableName());
+    lines << texts::CliComPorts.arg(folder);
+    for (int n = ports::First; n <= ports::Last; ++n) {
+        const QString device = TComPort::resolveDevice(ports::name(n));
+        lines << texts::CliComPort.arg(ports::name(n), device,
+                                       QFileInfo::exists(device) ? QString() : texts::CliNoDevice);
+    }
+    return lines;
+}
