@@ -2,9 +2,11 @@
 // EComPort. Its line operations are virtual so that a port with no device behind it can stand in.
 #pragma once
 
-#include <QSerialPort>
 #include <QString>
 #include <functional>
+#ifndef Q_OS_WIN
+#include <QSerialPort>
+#endif
 
 class TerminalLink;
 
@@ -35,11 +37,22 @@ public:
     // Writes count bytes within the write time-out; returns how many were taken.
     virtual int write(const char* buffer, int count);
 
+#ifndef Q_OS_WIN
     // The port as the operating system's layer holds it, for reading its settings back.
-    const QSerialPort& serialPort() const { return serial_; }
+    const QSerialPort& serialPort() const
+    {
+        return serial_;
+    }
+#endif
 
-    void setReadTimeout(int ms) { readTimeoutMs_ = ms; }
-    int readTimeout() const { return readTimeoutMs_; }
+    void setReadTimeout(int ms)
+    {
+        readTimeoutMs_ = ms;
+    }
+    int readTimeout() const
+    {
+        return readTimeoutMs_;
+    }
     void setWriteTimeouts(int perByteMs, int constantMs);
 
     // Runs after an operating-system failure has closed the port, before EComPort is raised.
@@ -49,7 +62,7 @@ public:
     }
 
     // "COMn" opens the device the link named COMn in the start folder points to, otherwise
-    // /dev/ttyS(n-1); any other name is taken as a device path.
+    // /dev/ttyS(n-1); any other name is taken as a device path. On Windows "COMn" opens \\.\COMn.
     static QString resolveDevice(const QString& name);
     // The folder whose COMn links name the devices; fixed once at start-up.
     static void setStartFolder(const QString& folder);
@@ -65,7 +78,13 @@ private:
     TerminalLink* link_ = nullptr;
     std::function<void()> failureListener_;
 
+#ifdef Q_OS_WIN
+    void* handle_ = nullptr; // the Win32 handle of the open port (TComPortWin.cpp)
+    unsigned long lastError_ = 0;
+    int appliedReadTimeoutMs_ = -1;
+#else
     QSerialPort serial_;
+#endif
     QString port_ = QStringLiteral("COM1");
     int readTimeoutMs_ = DefaultReadTimeoutMs;
     int writeTimeoutPerByteMs_ = DefaultWriteTimeoutPerByteMs;
