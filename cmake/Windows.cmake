@@ -4,6 +4,8 @@
 
 # A GUI program's entry point defines QT_NEEDS_QMAIN, which the shared precompiled header lacks.
 set_target_properties(qb7-programmer PROPERTIES WIN32_EXECUTABLE ON DISABLE_PRECOMPILE_HEADERS ON)
+# The port sets the system timer's resolution (timeBeginPeriod) for the pauses between frames.
+target_link_libraries(qb7link PUBLIC winmm)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/qb7-programmer.rc.in
                ${CMAKE_BINARY_DIR}/generated/qb7-programmer.rc @ONLY)
 target_sources(qb7-programmer PRIVATE ${CMAKE_BINARY_DIR}/generated/qb7-programmer.rc)

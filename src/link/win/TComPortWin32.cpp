@@ -11,6 +11,7 @@
 #include "link/TerminalLink.h"
 #include "link/win/TestLine.h"
 
+#include <timeapi.h>
 #include <windows.h>
 
 namespace
@@ -149,6 +150,9 @@ void TComPort::open()
     }
     handle_ = handle;
     appliedReadTimeoutMs_ = -1;
+    // The 5 ms pause after a cell frame needs the system's timer at 1 ms while the port is open:
+    // at its default of 15.6 ms a read of the terminal would take three times as long.
+    timeBeginPeriod(1);
 }
 
 void TComPort::close()
@@ -158,6 +162,7 @@ void TComPort::close()
     PurgeComm(handleOf(handle_), PURGE_RXABORT | PURGE_TXABORT);
     CloseHandle(handleOf(handle_));
     handle_ = nullptr;
+    timeEndPeriod(1);
 }
 
 bool TComPort::connected() const
