@@ -75,7 +75,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timed "Wine prefix (first wineboot)" wineboot -i
+    wineserver -w
 fi
+# Wine links the user's Documents, Desktop and the like to the home folder; here they stay in
+# the prefix, so that an installation under Wine leaves nothing outside the cache.
+for folder in "$WINEPREFIX/drive_c/users/$(id -un)"/*; do
+    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+done
 # Wine hands a program QT_* variables only from WINEQT_* ones.
 export WINEQT_QPA_PLATFORM=offscreen
 # Waits for Wine to end by itself (a killed wineserver dumps its state on the way out).
@@ -269,9 +275,8 @@ install_check() {
         styles/qwindowsvistastyle.dll translations/qtbase_pl.qm prog_qb7.html Odinstaluj.exe; do
         [ -f "$installed/$file" ] || fail "the installer left out $file"
     done
-    local user_docs
-    user_docs=$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -path '*/Documents/QB7' | head -n1)
-    [ -n "$user_docs" ] || fail "the installer made no Documents\\QB7 folder"
+    local user_docs="$WINEPREFIX/drive_c/users/$(id -un)/Documents/QB7"
+    [ -d "$user_docs" ] || fail "the installer made no Documents\\QB7 folder"
     find "$WINEPREFIX/drive_c/users" -name 'Programator QB7.lnk' | grep -q . ||
         fail "the installer made no Start-menu entry"
     # The installed program shows its window on the windows platform under Xvfb.
@@ -279,6 +284,11 @@ install_check() {
         wine "$installed/qb7-programmer.exe" --exit-when-shown) ||
         fail "the installed qb7-programmer.exe did not show its window"
     echo "installed silently; the installed program showed its window"
+    wine "$installed/Odinstaluj.exe" /S
+    wine_stop
+    [ ! -e "$installed" ] || fail "the uninstaller left $installed"
+    [ -d "$user_docs" ] || fail "the uninstaller removed the working folder"
+    echo "uninstalled silently; the working folder stays"
 }
 if wants install; then
     timed "silent install and window (Wine)" install_check

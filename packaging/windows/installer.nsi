@@ -23,6 +23,7 @@ VIAddVersionKey /LANG=1045 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1045 "FileDescription" "Instalator programu ${PRODUCT}"
 VIAddVersionKey /LANG=1045 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1045 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1045 "LegalCopyright" "2026 qb7-programmer developers"
 
 !define MUI_ICON "${STAGE}/qb7-programmer.ico"
 !define MUI_UNICON "${STAGE}/qb7-programmer.ico"
