@@ -75,7 +75,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     timed "Wine prefix (first wineboot)" wineboot -i
-    wineserver -w
+    timeout 120 wineserver -w
 fi
 # Wine links the user's Documents, Desktop and the like to the home folder; here they stay in
 # the prefix, so that an installation under Wine leaves nothing outside the cache.
@@ -85,7 +85,9 @@ done
 # Wine hands a program QT_* variables only from WINEQT_* ones.
 export WINEQT_QPA_PLATFORM=offscreen
 # Waits for Wine to end by itself (a killed wineserver dumps its state on the way out).
-wine_stop() { wineserver -w; }
+wine_stop() {
+    timeout 120 wineserver -w || fail "Wine did not end within 2 minutes"
+}
 
 # --- the cross-build -----------------------------------------------------------------------------
 if wants build; then
