@@ -12,9 +12,10 @@ target_sources(qb7-programmer PRIVATE ${CMAKE_BINARY_DIR}/generated/qb7-programm
 
 if(BUILD_TESTING)
     # The simulator runs on a pseudo-terminal, which Windows does not have: the suites that use it
-    # stay on Linux, and Wine runs these.
+    # stay on Linux, and Wine runs these, with test_windows for what only Windows has.
     set(QB7_WINDOWS_TESTS
-        test_image test_frames test_editor test_help test_helpwindow test_rowgrid test_fields)
+        test_image test_frames test_editor test_help test_helpwindow test_rowgrid test_fields
+        test_windows)
     foreach(name IN LISTS QB7_WINDOWS_TESTS)
         add_executable(${name} tests/${name}.cpp)
         target_link_libraries(${name} PRIVATE qb7app Qt6::Test)

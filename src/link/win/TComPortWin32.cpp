@@ -11,8 +11,9 @@
 #include "link/TerminalLink.h"
 #include "link/win/TestLine.h"
 
-#include <timeapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
 
 namespace
 {
