@@ -139,9 +139,8 @@ void TComPort::open()
             texts::PortOpenFailed.arg(port_, explainOpenFailure(device, error)).toStdString());
     }
     DCB dcb = lineSettings(!testLineWithoutParity());
-    if (!SetupComm(handle, 4096, 4096)) {
-        // A driver that keeps its own queue sizes is fine.
-    }
+    // Queue sizes are a request: a driver that keeps its own is fine.
+    SetupComm(handle, 4096, 4096);
     if (!SetCommState(handle, &dcb)) {
         const DWORD error = GetLastError();
         CloseHandle(handle);
@@ -200,12 +199,14 @@ int TComPort::read(char* buffer, int count)
         }
         got += static_cast<int>(n);
         if (n == 0 && deadline.remainingTime() > 0) {
-            // Nothing, and early: a device that went away answers so. Its state tells.
+            // Nothing, and early: a device that went away answers so, and so does a driver that
+            // ignores these time-outs. The port's state tells which; the latter waits on.
             DWORD errors = 0;
             if (!ClearCommError(handle, &errors, nullptr)) {
                 lastError_ = GetLastError();
                 fail(texts::PortReadFailed);
             }
+            Sleep(1);
         }
     }
     return got;
