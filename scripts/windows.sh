@@ -37,8 +37,8 @@ fail() {
 
 # --- what is needed ------------------------------------------------------------------------------
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth
-    x11-apps imagemagick qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n
-    cmake ninja-build g++ ccache)
+    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++
+    ccache)
 timed "packages" bash scripts/install-packages.sh "${packages[@]}"
 
 # --- Qt for MinGW --------------------------------------------------------------------------------
@@ -47,7 +47,9 @@ qt_from_tarball() { # unpacks once per tarball (its size and time in the folder'
     key=$(stat -c '%s-%Y' "$tarball")
     folder=$cache/qt-$key
     if [ ! -f "$folder/qt-mingw/toolchain-mingw64.cmake" ]; then
-        rm -rf "$folder" && mkdir -p "$folder"
+        # One unpacked tarball at a time: an older one goes.
+        find "$cache" -maxdepth 1 -name 'qt-[0-9]*-[0-9]*' -exec rm -rf {} +
+        mkdir -p "$folder"
         tar -xJf "$tarball" -C "$folder"
     fi
     echo "$folder/qt-mingw"
@@ -193,7 +195,12 @@ e2e() {
         took "qb7.exe read (Wine)" $t0
     stop_sim
     cmp "$work/native.qb7" "$work/windows.qb7" || fail "qb7.exe read other bytes than qb7"
-    echo "qb7.exe read the same 1024 bytes as the native qb7"
+    # The simulator logged the native read, then the same frames again for qb7.exe's.
+    local lines
+    lines=$(wc -l <"$work/sim-read.log")
+    cmp <(head -n $((lines / 2)) "$work/sim-read.log") <(tail -n $((lines / 2)) "$work/sim-read.log") ||
+        fail "qb7.exe read with other frames than qb7"
+    echo "qb7.exe read the same 1024 bytes as the native qb7, with the same frames"
     native_qb7 show native.qb7 >"$work/native-show.txt"
     wine_qb7 show windows.qb7 | tr -d '\r' >"$work/windows-show.txt"
     cmp "$work/native-show.txt" "$work/windows-show.txt" || fail "qb7.exe show differs from qb7 show"

@@ -158,8 +158,9 @@ void TComPort::open()
 void TComPort::close()
 {
     if (!handle_) return;
-    // Nothing can be pending (every call is synchronous); abort anyway before the handle goes.
-    PurgeComm(handleOf(handle_), PURGE_RXABORT | PURGE_TXABORT);
+    // The last bytes written (the end of login at exit) leave before the handle goes. No purge:
+    // the port's buffers are never purged, and purging the output here would drop those bytes.
+    FlushFileBuffers(handleOf(handle_));
     CloseHandle(handleOf(handle_));
     handle_ = nullptr;
     timeEndPeriod(1);
