@@ -4,8 +4,18 @@
 
 #include <QString>
 #include <functional>
-#ifndef Q_OS_WIN
+
+#ifdef Q_OS_WIN
+// The line as the Win32 serial API holds it (win/TComPortWin32.cpp): Qt Serial Port is not built
+// for Windows here.
+struct TComPortLine {
+    void* handle = nullptr;        // of the open port; none when closed
+    unsigned long lastError = 0;   // the system's error code of the last failure
+    int appliedReadTimeoutMs = -1; // the read time-out the port holds; -1: none set yet
+};
+#else
 #include <QSerialPort>
+using TComPortLine = QSerialPort;
 #endif
 
 class TerminalLink;
@@ -37,22 +47,11 @@ public:
     // Writes count bytes within the write time-out; returns how many were taken.
     virtual int write(const char* buffer, int count);
 
-#ifndef Q_OS_WIN
     // The port as the operating system's layer holds it, for reading its settings back.
-    const QSerialPort& serialPort() const
-    {
-        return serial_;
-    }
-#endif
+    const TComPortLine& serialPort() const { return serial_; }
 
-    void setReadTimeout(int ms)
-    {
-        readTimeoutMs_ = ms;
-    }
-    int readTimeout() const
-    {
-        return readTimeoutMs_;
-    }
+    void setReadTimeout(int ms) { readTimeoutMs_ = ms; }
+    int readTimeout() const { return readTimeoutMs_; }
     void setWriteTimeouts(int perByteMs, int constantMs);
 
     // Runs after an operating-system failure has closed the port, before EComPort is raised.
@@ -78,13 +77,7 @@ private:
     TerminalLink* link_ = nullptr;
     std::function<void()> failureListener_;
 
-#ifdef Q_OS_WIN
-    void* handle_ = nullptr; // the Win32 handle of the open port (TComPortWin.cpp)
-    unsigned long lastError_ = 0;
-    int appliedReadTimeoutMs_ = -1;
-#else
-    QSerialPort serial_;
-#endif
+    TComPortLine serial_;
     QString port_ = QStringLiteral("COM1");
     int readTimeoutMs_ = DefaultReadTimeoutMs;
     int writeTimeoutPerByteMs_ = DefaultWriteTimeoutPerByteMs;

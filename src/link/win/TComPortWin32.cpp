@@ -115,12 +115,12 @@ void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
 {
     writeTimeoutPerByteMs_ = perByteMs;
     writeTimeoutConstantMs_ = constantMs;
-    appliedReadTimeoutMs_ = -1; // the next read sets all time-outs again
+    serial_.appliedReadTimeoutMs = -1; // the next read sets all time-outs again
 }
 
 void TComPort::fail(const QString& failure)
 {
-    const QString detail = systemMessage(lastError_);
+    const QString detail = systemMessage(serial_.lastError);
     close();
     if (failureListener_) failureListener_();
     throw EComPort(failure.arg(port_, detail).toStdString());
@@ -148,8 +148,8 @@ void TComPort::open()
                            .arg(port_, QStringLiteral("%1: %2").arg(device, systemMessage(error)))
                            .toStdString());
     }
-    handle_ = handle;
-    appliedReadTimeoutMs_ = -1;
+    serial_.handle = handle;
+    serial_.appliedReadTimeoutMs = -1;
     // The 5 ms pause after a cell frame needs the system's timer at 1 ms while the port is open:
     // at its default of 15.6 ms a read of the terminal would take three times as long.
     timeBeginPeriod(1);
@@ -157,24 +157,24 @@ void TComPort::open()
 
 void TComPort::close()
 {
-    if (!handle_) return;
+    if (!serial_.handle) return;
     // The last bytes written (the end of login at exit) leave before the handle goes. No purge:
     // the port's buffers are never purged, and purging the output here would drop those bytes.
-    FlushFileBuffers(handleOf(handle_));
-    CloseHandle(handleOf(handle_));
-    handle_ = nullptr;
+    FlushFileBuffers(handleOf(serial_.handle));
+    CloseHandle(handleOf(serial_.handle));
+    serial_.handle = nullptr;
     timeEndPeriod(1);
 }
 
 bool TComPort::connected() const
 {
-    return handle_ != nullptr;
+    return serial_.handle != nullptr;
 }
 
 int TComPort::read(char* buffer, int count)
 {
-    if (!handle_) throw EComPort(texts::PortClosedRead.arg(port_).toStdString());
-    const HANDLE handle = handleOf(handle_);
+    if (!serial_.handle) throw EComPort(texts::PortClosedRead.arg(port_).toStdString());
+    const HANDLE handle = handleOf(serial_.handle);
     QDeadlineTimer deadline(readTimeoutMs_);
     int got = 0;
     bool first = true;
@@ -186,16 +186,16 @@ int TComPort::read(char* buffer, int count)
         // when the time is up. Set again only when it differs from the last read's.
         const int wait = first ? readTimeoutMs_ : static_cast<int>(left);
         first = false;
-        if (wait != appliedReadTimeoutMs_) {
+        if (wait != serial_.appliedReadTimeoutMs) {
             if (!applyTimeouts(handle, wait, writeTimeoutPerByteMs_, writeTimeoutConstantMs_)) {
-                lastError_ = GetLastError();
+                serial_.lastError = GetLastError();
                 fail(texts::PortReadFailed);
             }
-            appliedReadTimeoutMs_ = wait;
+            serial_.appliedReadTimeoutMs = wait;
         }
         DWORD n = 0;
         if (!ReadFile(handle, buffer + got, static_cast<DWORD>(count - got), &n, nullptr)) {
-            lastError_ = GetLastError();
+            serial_.lastError = GetLastError();
             fail(texts::PortReadFailed);
         }
         got += static_cast<int>(n);
@@ -204,7 +204,7 @@ int TComPort::read(char* buffer, int count)
             // ignores these time-outs. The port's state tells which; the latter waits on.
             DWORD errors = 0;
             if (!ClearCommError(handle, &errors, nullptr)) {
-                lastError_ = GetLastError();
+                serial_.lastError = GetLastError();
                 fail(texts::PortReadFailed);
             }
             Sleep(1);
@@ -215,19 +215,19 @@ int TComPort::read(char* buffer, int count)
 
 int TComPort::write(const char* buffer, int count)
 {
-    if (!handle_) throw EComPort(texts::PortClosedWrite.arg(port_).toStdString());
-    const HANDLE handle = handleOf(handle_);
-    if (appliedReadTimeoutMs_ < 0) {
+    if (!serial_.handle) throw EComPort(texts::PortClosedWrite.arg(port_).toStdString());
+    const HANDLE handle = handleOf(serial_.handle);
+    if (serial_.appliedReadTimeoutMs < 0) {
         if (!applyTimeouts(handle, readTimeoutMs_, writeTimeoutPerByteMs_,
                            writeTimeoutConstantMs_)) {
-            lastError_ = GetLastError();
+            serial_.lastError = GetLastError();
             fail(texts::PortWriteFailed);
         }
-        appliedReadTimeoutMs_ = readTimeoutMs_;
+        serial_.appliedReadTimeoutMs = readTimeoutMs_;
     }
     DWORD n = 0;
     if (!WriteFile(handle, buffer, static_cast<DWORD>(count), &n, nullptr)) {
-        lastError_ = GetLastError();
+        serial_.lastError = GetLastError();
         fail(texts::PortWriteFailed);
     }
     // Fewer bytes than asked: the write time-out passed, as on a stalled line.
