@@ -174,7 +174,9 @@ native_build() {
     nice cmake --build "$native" -j2 --target qb7 qb7-sim
 }
 
-# qb7.exe under Wine in the work folder, on the test line (Wine refuses parity on a pty).
+# qb7.exe under Wine in the work folder, on the test line without parity: Wine refuses even
+# parity on a port it maps to a pseudo-terminal (SetCommState fails with error 87; here the first
+# open of a fresh pseudo-terminal passed and the next one failed).
 wine_qb7() {
     (cd "$work" && QB7_TEST_LINE=8N1 QB7_ACCESS_CODE=24680 wine "$build/qb7.exe" "$@")
 }
@@ -205,6 +207,9 @@ e2e() {
     wine_qb7 show windows.qb7 | tr -d '\r' >"$work/windows-show.txt"
     cmp "$work/native-show.txt" "$work/windows-show.txt" || fail "qb7.exe show differs from qb7 show"
     echo "qb7.exe show gives the same text as the native qb7 show"
+    wine_qb7 show windows.qb7 2>&1 >/dev/null | grep -q 'QB7_TEST_LINE=8N1' ||
+        fail "qb7.exe did not tell of the test line on standard error"
+    echo "qb7.exe tells of the test line on standard error"
     # Program and verify: the same frames, in the same order, as the native qb7 sends, and the
     # same cells in the terminal afterwards.
     start_sim windows-program

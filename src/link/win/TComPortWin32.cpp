@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <cstdio>
 
 #include "base/Messages.h"
 #include "link/EComPort.h"
@@ -36,7 +35,7 @@ QString systemMessage(DWORD error)
     return message;
 }
 
-// Why an open failed, in terms an installer can act on.
+// Why an open (or the line settings) failed, in terms an installer can act on.
 QString explainOpenFailure(const QString& device, DWORD error)
 {
     switch (error) {
@@ -144,9 +143,8 @@ void TComPort::open()
     if (!SetCommState(handle, &dcb)) {
         const DWORD error = GetLastError();
         CloseHandle(handle);
-        throw EComPort(texts::PortOpenFailed
-                           .arg(port_, QStringLiteral("%1: %2").arg(device, systemMessage(error)))
-                           .toStdString());
+        throw EComPort(
+            texts::PortOpenFailed.arg(port_, explainOpenFailure(device, error)).toStdString());
     }
     serial_.handle = handle;
     serial_.appliedReadTimeoutMs = -1;
