@@ -14,6 +14,9 @@
 #include "app/TPasswordDlg.h"
 #include "base/Messages.h"
 #include "link/FrameTrace.h"
+#ifdef Q_OS_WIN
+#include "app/win/WindowsStart.h"
+#endif
 
 namespace
 {
@@ -52,6 +55,9 @@ int main(int argc, char** argv)
         return 2;
     }
     TApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    if (!codePageUsable()) return 1;
+#endif
     FrameTrace trace;
     if (traceAt != 0) {
         const QString path = QString::fromLocal8Bit(argv[traceAt + 1]);
@@ -67,6 +73,9 @@ int main(int argc, char** argv)
         TComPort::setStartFolder(startFolder);
         TForm1 form(QDir(startFolder).filePath(QString::fromLatin1(SettingsFileName)));
         if (traceAt != 0) trace.attach(form.session.link);
+#ifdef Q_OS_WIN
+        showTestLine(form);
+#endif
         TAboutBox aboutBox(&form);
         form.AboutBox = &aboutBox;
         TPasswordDlg passwordDlg;

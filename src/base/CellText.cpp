@@ -1,13 +1,13 @@
 #include "base/CellText.h"
 
 #include <QHash>
-#include <QStringDecoder>
 #include <array>
+
+#include "base/CodePage.h"
 
 namespace
 {
 
-constexpr const char* CodePage = "windows-1250";
 constexpr char Unrepresentable = '?';
 
 // Both directions of the code page as tables built once, so that no byte is lost on the way: the
@@ -20,13 +20,9 @@ struct CodePageTables {
 CodePageTables buildTables()
 {
     CodePageTables t;
-    for (int byte = 0; byte < 256; ++byte) {
-        QStringDecoder decoder(CodePage);
-        const QString one =
-            decoder.isValid() ? decoder(QByteArray(1, static_cast<char>(byte))) : QString();
-        const bool defined = one.size() == 1 && one[0] != QChar::ReplacementCharacter;
-        t.toUnicode[byte] = defined ? one[0].unicode() : static_cast<char16_t>(byte);
-    }
+    for (int byte = 0; byte < 256; ++byte)
+        t.toUnicode[byte] = codePageCharacter(static_cast<unsigned char>(byte))
+                                .value_or(static_cast<char16_t>(byte));
     for (int byte = 0; byte < 256; ++byte)
         t.fromUnicode.insert(t.toUnicode[byte], static_cast<char>(byte));
     return t;

@@ -9,6 +9,16 @@ QB7_TEXT(InformationTitle,    Title,       "Informacja")
 QB7_TEXT(WarningTitle,        Title,       "Ostrzeżenie")
 QB7_TEXT(QuestionTitle,       Title,       "Pytanie")
 
+#ifdef Q_OS_WIN
+// Windows only: a port another program holds, the test line without parity, and a system whose
+// code page 1250 does not keep the Polish letters of the cells.
+QB7_TEXT(WindowsPortBusy,     Status,      "%1 jest zajęty przez inny program lub brak dostępu")
+QB7_TEXT(TestLineNotice,      Status,
+    "Linia testowa bez parzystości (QB7_TEST_LINE=8N1), tylko do testów pod Wine")
+QB7_TEXT(CodePageBroken,      Error,
+    "Strona kodowa 1250 systemu nie zachowuje polskich liter: program nie może działać")
+#endif
+
 // Message boxes of the terminal link.
 QB7_TEXT(NoCommunication,     Error,       "Brak komunikacji z terminalem lub błędny kod   ")
 

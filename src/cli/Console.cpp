@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QProgressBar>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include "cli/win/ConsoleCode.h"
+#else
 #include <fcntl.h>
 #include <termios.h>
+#endif
 #include <unistd.h>
 
 #include "base/Messages.h"
@@ -17,6 +21,7 @@ namespace
 constexpr int BarWidth = 30;
 constexpr qint64 MostCodeFileBytes = 256;
 
+#ifndef Q_OS_WIN
 // The code typed on the controlling terminal with its echo off; none without a terminal.
 std::optional<QString> readCodeFromTerminal()
 {
@@ -41,6 +46,7 @@ std::optional<QString> readCodeFromTerminal()
     close(tty);
     return QString::fromLocal8Bit(typed).trimmed();
 }
+#endif
 
 } // namespace
 

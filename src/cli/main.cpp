@@ -9,6 +9,11 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "link/TComPort.h"
+#ifdef Q_OS_WIN
+#include "base/Messages.h"
+#include "base/win/CodePageCheck.h"
+#include "link/win/TestLine.h"
+#endif
 
 namespace
 {
@@ -28,6 +33,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QB7_QT_MESSAGES")) qInstallMessageHandler(quietQtMessages);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qb7"));
+#ifdef Q_OS_WIN
+    // Texts read from terminals would come out wrong: refuse to run.
+    if (!codePageKeepsPolishLetters()) {
+        say(texts::CodePageBroken);
+        return UsageOrFile;
+    }
+    if (testLineWithoutParity()) say(testLineNotice());
+#endif
 
     Invocation invocation;
     const std::optional<int> early = parseArguments(QCoreApplication::arguments(), invocation);

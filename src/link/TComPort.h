@@ -2,9 +2,21 @@
 // EComPort. Its line operations are virtual so that a port with no device behind it can stand in.
 #pragma once
 
-#include <QSerialPort>
 #include <QString>
 #include <functional>
+
+#ifdef Q_OS_WIN
+// The line as the Win32 serial API holds it (win/TComPortWin32.cpp): Qt Serial Port is not built
+// for Windows here.
+struct TComPortLine {
+    void* handle = nullptr;        // of the open port; none when closed
+    unsigned long lastError = 0;   // the system's error code of the last failure
+    int appliedReadTimeoutMs = -1; // the read time-out the port holds; -1: none set yet
+};
+#else
+#include <QSerialPort>
+using TComPortLine = QSerialPort;
+#endif
 
 class TerminalLink;
 
@@ -36,7 +48,7 @@ public:
     virtual int write(const char* buffer, int count);
 
     // The port as the operating system's layer holds it, for reading its settings back.
-    const QSerialPort& serialPort() const { return serial_; }
+    const TComPortLine& serialPort() const { return serial_; }
 
     void setReadTimeout(int ms) { readTimeoutMs_ = ms; }
     int readTimeout() const { return readTimeoutMs_; }
@@ -53,7 +65,7 @@ public:
     }
 
     // "COMn" opens the device the link named COMn in the start folder points to, otherwise
-    // /dev/ttyS(n-1); any other name is taken as a device path.
+    // /dev/ttyS(n-1); any other name is taken as a device path. On Windows "COMn" opens \\.\COMn.
     static QString resolveDevice(const QString& name);
     // The device node that opening the name reaches: resolveDevice with every link followed
     // (/dev/serial/by-id/... gives /dev/ttyUSB0); the resolved name when it does not exist.
@@ -74,7 +86,7 @@ private:
     std::function<void()> waitHook_;
     static constexpr int WaitSliceMs = 50;
 
-    QSerialPort serial_;
+    TComPortLine serial_;
     QString port_ = QStringLiteral("COM1");
     QString openedDevice_; // what the last open() reached
     int readTimeoutMs_ = DefaultReadTimeoutMs;

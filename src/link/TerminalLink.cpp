@@ -70,6 +70,11 @@ void TerminalLink::pause(int ms)
         }
     }
     std::this_thread::sleep_until(end);
+#ifdef Q_OS_WIN
+    // Windows sleeps whole milliseconds, cut short (4.9 ms is 4): sleep again until the end.
+    while (std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_until(end);
+#endif
 }
 
 void TerminalLink::beginWaiting()

@@ -1,0 +1,233 @@
+// TComPort's line operations on the Win32 serial API, compiled on Windows in place of
+// TComPort.cpp (Qt Serial Port is not there). Same settings, time-outs and failures as on Linux.
+#include "link/TComPort.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+#include "base/Messages.h"
+#include "link/EComPort.h"
+#include "link/TerminalLink.h"
+#include "link/win/TestLine.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
+
+namespace
+{
+
+HANDLE handleOf(void* handle)
+{
+    return static_cast<HANDLE>(handle);
+}
+
+// The system's own words for an error code, in the user's language.
+QString systemMessage(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString message = length ? QString::fromWCharArray(text, length).trimmed()
+                             : QStringLiteral("error %1").arg(error);
+    if (text) LocalFree(text);
+    return message;
+}
+
+// Why an open (or the line settings) failed, in terms an installer can act on.
+QString explainOpenFailure(const QString& device, DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return texts::NoSuchDevice.arg(device);
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return texts::WindowsPortBusy.arg(device);
+    default:
+        return QStringLiteral("%1: %2").arg(device, systemMessage(error));
+    }
+}
+
+// The required line: 19200 baud, 8 data bits, even parity (none on the test line), 1 stop bit,
+// no flow control of any kind, DTR and RTS held off, and no abort of reads on a line error.
+DCB lineSettings(bool withParity)
+{
+    DCB dcb{};
+    dcb.DCBlength = sizeof(dcb);
+    dcb.BaudRate = CBR_19200;
+    dcb.fBinary = TRUE;
+    dcb.fParity = withParity ? TRUE : FALSE;
+    dcb.fOutxCtsFlow = FALSE;
+    dcb.fOutxDsrFlow = FALSE;
+    dcb.fDtrControl = DTR_CONTROL_DISABLE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fTXContinueOnXoff = TRUE;
+    dcb.fOutX = FALSE;
+    dcb.fInX = FALSE;
+    dcb.fErrorChar = FALSE;
+    dcb.fNull = FALSE;
+    dcb.fRtsControl = RTS_CONTROL_DISABLE;
+    dcb.fAbortOnError = FALSE;
+    dcb.ByteSize = 8;
+    dcb.Parity = withParity ? EVENPARITY : NOPARITY;
+    dcb.StopBits = ONESTOPBIT;
+    return dcb;
+}
+
+// The time-outs of the required settings, the read's total constant given: see read().
+bool applyTimeouts(HANDLE handle, int readMs, int writePerByteMs, int writeConstantMs)
+{
+    COMMTIMEOUTS timeouts{};
+    timeouts.ReadIntervalTimeout = MAXDWORD;
+    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
+    timeouts.ReadTotalTimeoutConstant = static_cast<DWORD>(readMs);
+    timeouts.WriteTotalTimeoutMultiplier = static_cast<DWORD>(writePerByteMs);
+    timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(writeConstantMs);
+    return SetCommTimeouts(handle, &timeouts) != 0;
+}
+
+} // namespace
+
+TComPort::TComPort() = default;
+
+TComPort::~TComPort()
+{
+    if (link_) link_->forget(*this);
+    close();
+}
+
+void TComPort::setStartFolder(const QString&)
+{
+    // Windows names its ports itself: no links to follow.
+}
+
+QString TComPort::resolveDevice(const QString& name)
+{
+    static const QRegularExpression comName(QStringLiteral("^COM([1-9][0-9]*)$"));
+    if (!comName.match(name).hasMatch()) return name;
+    return QStringLiteral("\\\\.\\") + name;
+}
+
+void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
+{
+    writeTimeoutPerByteMs_ = perByteMs;
+    writeTimeoutConstantMs_ = constantMs;
+    serial_.appliedReadTimeoutMs = -1; // the next read sets all time-outs again
+}
+
+void TComPort::fail(const QString& failure)
+{
+    const QString detail = systemMessage(serial_.lastError);
+    close();
+    if (failureListener_) failureListener_();
+    throw EComPort(failure.arg(port_, detail).toStdString());
+}
+
+void TComPort::open()
+{
+    close();
+    const QString device = resolveDevice(port_);
+    HANDLE handle =
+        CreateFileW(reinterpret_cast<const wchar_t*>(device.utf16()), GENERIC_READ | GENERIC_WRITE,
+                    0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        throw EComPort(
+            texts::PortOpenFailed.arg(port_, explainOpenFailure(device, error)).toStdString());
+    }
+    DCB dcb = lineSettings(!testLineWithoutParity());
+    // Queue sizes are a request: a driver that keeps its own is fine.
+    SetupComm(handle, 4096, 4096);
+    if (!SetCommState(handle, &dcb)) {
+        const DWORD error = GetLastError();
+        CloseHandle(handle);
+        throw EComPort(
+            texts::PortOpenFailed.arg(port_, explainOpenFailure(device, error)).toStdString());
+    }
+    serial_.handle = handle;
+    serial_.appliedReadTimeoutMs = -1;
+    // The 5 ms pause after a cell frame needs the system's timer at 1 ms while the port is open:
+    // at its default of 15.6 ms a read of the terminal would take three times as long.
+    timeBeginPeriod(1);
+}
+
+void TComPort::close()
+{
+    if (!serial_.handle) return;
+    // The last bytes written (the end of login at exit) leave before the handle goes. No purge:
+    // the port's buffers are never purged, and purging the output here would drop those bytes.
+    FlushFileBuffers(handleOf(serial_.handle));
+    CloseHandle(handleOf(serial_.handle));
+    serial_.handle = nullptr;
+    timeEndPeriod(1);
+}
+
+bool TComPort::connected() const
+{
+    return serial_.handle != nullptr;
+}
+
+int TComPort::read(char* buffer, int count)
+{
+    if (!serial_.handle) throw EComPort(texts::PortClosedRead.arg(port_).toStdString());
+    const HANDLE handle = handleOf(serial_.handle);
+    QDeadlineTimer deadline(readTimeoutMs_);
+    int got = 0;
+    bool first = true;
+    while (got < count) {
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0) break;
+        // Interval and multiplier at their maximum and the constant the time left: a read returns
+        // at once with what is waiting, otherwise with the first byte to arrive, or with none
+        // when the time is up. Set again only when it differs from the last read's.
+        const int wait = first ? readTimeoutMs_ : static_cast<int>(left);
+        first = false;
+        if (wait != serial_.appliedReadTimeoutMs) {
+            if (!applyTimeouts(handle, wait, writeTimeoutPerByteMs_, writeTimeoutConstantMs_)) {
+                serial_.lastError = GetLastError();
+                fail(texts::PortReadFailed);
+            }
+            serial_.appliedReadTimeoutMs = wait;
+        }
+        DWORD n = 0;
+        if (!ReadFile(handle, buffer + got, static_cast<DWORD>(count - got), &n, nullptr)) {
+            serial_.lastError = GetLastError();
+            fail(texts::PortReadFailed);
+        }
+        got += static_cast<int>(n);
+        if (n == 0 && deadline.remainingTime() > 0) {
+            // Nothing, and early: a device that went away answers so, and so does a driver that
+            // ignores these time-outs. The port's state tells which; the latter waits on.
+            DWORD errors = 0;
+            if (!ClearCommError(handle, &errors, nullptr)) {
+                serial_.lastError = GetLastError();
+                fail(texts::PortReadFailed);
+            }
+            Sleep(1);
+        }
+    }
+    return got;
+}
+
+int TComPort::write(const char* buffer, int count)
+{
+    if (!serial_.handle) throw EComPort(texts::PortClosedWrite.arg(port_).toStdString());
+    const HANDLE handle = handleOf(serial_.handle);
+    if (serial_.appliedReadTimeoutMs < 0) {
+        if (!applyTimeouts(handle, readTimeoutMs_, writeTimeoutPerByteMs_,
+                           writeTimeoutConstantMs_)) {
+            serial_.lastError = GetLastError();
+            fail(texts::PortWriteFailed);
+        }
+        serial_.appliedReadTimeoutMs = readTimeoutMs_;
+    }
+    DWORD n = 0;
+    if (!WriteFile(handle, buffer, static_cast<DWORD>(count), &n, nullptr)) {
+        serial_.lastError = GetLastError();
+        fail(texts::PortWriteFailed);
+    }
+    // Fewer bytes than asked: the write time-out passed, as on a stalled line.
+    return static_cast<int>(n) == count ? count : 0;
+}
