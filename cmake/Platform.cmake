@@ -2,7 +2,8 @@
 # stand in for the units listed here, which are built everywhere else.
 set(QB7_REPLACED_ON_WINDOWS
     src/base/CodePage.cpp  # Qt's Windows-1250 codec: not in a Qt without ICU
-    src/link/TComPort.cpp) # Qt Serial Port: not built for Windows here
+    src/link/TComPort.cpp      # Qt Serial Port: not built for Windows here
+    src/link/PortDiagnosis.cpp) # device nodes and lock files of a Unix system
 
 # Keeps in the list of a layer's sources those of this platform.
 function(qb7_platform_sources var)

@@ -44,7 +44,7 @@ find_file(QB7_WINPTHREAD_DLL libwinpthread-1.dll
 find_file(QB7_QTBASE_PL qtbase_pl.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH REQUIRED
           NO_CMAKE_FIND_ROOT_PATH)
 set(QB7_RUNTIME_DLLS
-    ${qtBin}/Qt6Core.dll ${qtBin}/Qt6Gui.dll ${qtBin}/Qt6Widgets.dll
+    ${qtBin}/Qt6Core.dll ${qtBin}/Qt6Gui.dll ${qtBin}/Qt6Widgets.dll ${qtBin}/Qt6PrintSupport.dll
     ${libstdcxx} ${libgcc} ${QB7_WINPTHREAD_DLL})
 set(QB7_PLATFORM_PLUGINS ${qtPrefix}/plugins/platforms/qwindows.dll
                          ${qtPrefix}/plugins/platforms/qoffscreen.dll)
@@ -83,7 +83,7 @@ add_custom_target(windows_runtime ALL DEPENDS ${deployed})
 
 # An installation: one folder, as the installer and the portable zip lay it out.
 install(TARGETS qb7-programmer qb7 RUNTIME DESTINATION . COMPONENT programs)
-install(FILES ${QB7_RUNTIME_DLLS} ${qtConf} ${QB7_MANUAL}
+install(FILES ${QB7_RUNTIME_DLLS} ${qtConf} ${QB7_MANUAL} ${QB7_MANUAL_IMAGES}
               ${PROJECT_SOURCE_DIR}/packaging/windows/qb7-programmer.ico
         DESTINATION . COMPONENT programs)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION . RENAME copyright.txt

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#ifdef Q_OS_WIN
+#include "app/win/WindowsSerialPorts.h"
+#else
 #include <QSerialPortInfo>
+#endif
 
 #include "base/Messages.h"
 #include "link/TComPort.h"
@@ -35,6 +39,16 @@ bool DetectedPort::isAdapter() const
 
 QList<DetectedPort> systemPorts()
 {
+#ifdef Q_OS_WIN
+    // No Qt Serial Port on Windows here: the names the registry lists.
+    QList<DetectedPort> ports;
+    for (const QString& name : windowsSerialPorts()) {
+        DetectedPort port;
+        port.device = name;
+        ports << port;
+    }
+    return ports;
+#else
     // The by-id links, by the device they point to.
     QHash<QString, QString> byId;
     const QDir links(ByIdFolder);
@@ -51,6 +65,7 @@ QList<DetectedPort> systemPorts()
         ports << port;
     }
     return ports;
+#endif
 }
 
 QList<DetectedPort> detectedPorts()

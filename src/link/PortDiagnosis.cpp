@@ -8,17 +8,14 @@
 
 #include "base/Messages.h"
 
-#ifndef Q_OS_WIN
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace
 {
 
-#ifndef Q_OS_WIN
 // The folders where serial lock files are kept, in the order QSerialPort tries them.
 const QStringList& lockFolders()
 {
@@ -90,23 +87,8 @@ QString modeText(mode_t mode)
 {
     return QStringLiteral("%1").arg(mode & 07777, 4, 8, QChar(u'0'));
 }
-#endif
 
 } // namespace
-
-#ifdef Q_OS_WIN
-// Windows has no lock files or device modes to look at: a port another program has open is
-// refused as access denied.
-OpenDiagnosis diagnoseOpenFailure(const QString&, QSerialPort::SerialPortError error,
-                                  const QString& systemText)
-{
-    OpenDiagnosis d;
-    d.systemText = systemText;
-    if (error == QSerialPort::DeviceNotFoundError) d.failure = OpenFailure::Missing;
-    if (error == QSerialPort::PermissionError) d.failure = OpenFailure::Busy;
-    return d;
-}
-#else
 
 OpenDiagnosis diagnoseOpenFailure(const QString& device, QSerialPort::SerialPortError error,
                                   const QString& systemText)
@@ -159,7 +141,6 @@ OpenDiagnosis diagnoseOpenFailure(const QString& device, QSerialPort::SerialPort
         return d;
     }
 }
-#endif
 
 QString describeOpenFailure(const QString& device, const OpenDiagnosis& d)
 {

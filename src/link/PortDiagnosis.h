@@ -1,5 +1,6 @@
 // Why a serial port would not open, told apart as an installer can act on it: no device, a device
 // another program holds (and which one, where the system tells), or one the user may not open.
+// Device nodes and lock files: not built on Windows, whose port says its own reasons.
 #pragma once
 
 #include <QSerialPort>

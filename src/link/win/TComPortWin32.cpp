@@ -110,6 +110,11 @@ QString TComPort::resolveDevice(const QString& name)
     return QStringLiteral("\\\\.\\") + name;
 }
 
+QString TComPort::systemDevice(const QString& name)
+{
+    return resolveDevice(name);
+}
+
 void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
 {
     writeTimeoutPerByteMs_ = perByteMs;
