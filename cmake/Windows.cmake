@@ -60,8 +60,12 @@ foreach(file IN LISTS QB7_RUNTIME_DLLS qtConf)
                        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/${name}
                        DEPENDS ${file} VERBATIM)
 endforeach()
+# The printed report's font: Windows has no DejaVu Sans of its own.
+set(dejavu /usr/share/fonts/truetype/dejavu)
+set(QB7_REPORT_FONTS ${dejavu}/DejaVuSans.ttf ${dejavu}/DejaVuSans-Bold.ttf
+                     /usr/share/doc/fonts-dejavu-core/copyright)
 foreach(pair "platforms;QB7_PLATFORM_PLUGINS" "styles;QB7_STYLE_PLUGINS"
-        "translations;QB7_QTBASE_PL")
+        "translations;QB7_QTBASE_PL" "fonts;QB7_REPORT_FONTS")
     list(GET pair 0 folder)
     list(GET pair 1 variable)
     foreach(file IN LISTS ${variable})
@@ -91,3 +95,4 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION . RENAME cop
 install(FILES ${QB7_PLATFORM_PLUGINS} DESTINATION platforms COMPONENT programs)
 install(FILES ${QB7_STYLE_PLUGINS} DESTINATION styles COMPONENT programs)
 install(FILES ${QB7_QTBASE_PL} DESTINATION translations COMPONENT programs)
+install(FILES ${QB7_REPORT_FONTS} DESTINATION fonts COMPONENT programs)

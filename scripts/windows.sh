@@ -38,7 +38,7 @@ fail() {
 # --- what is needed ------------------------------------------------------------------------------
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++
-    ccache)
+    ccache fonts-dejavu-core poppler-utils)
 timed "packages" bash scripts/install-packages.sh "${packages[@]}"
 
 # --- Qt for MinGW --------------------------------------------------------------------------------
@@ -210,6 +210,15 @@ e2e() {
     wine_qb7 show windows.qb7 2>&1 >/dev/null | grep -q 'QB7_TEST_LINE=8N1' ||
         fail "qb7.exe did not tell of the test line on standard error"
     echo "qb7.exe tells of the test line on standard error"
+    # The printed report: its text, Polish letters and page numbers readable in the PDF (the
+    # font shipped beside the program, since Wine has none of its own).
+    wine_qb7 report windows.qb7 -o windows-report.pdf >/dev/null
+    pdftotext "$work/windows-report.pdf" "$work/windows-report.txt"
+    for expected in "Numer obiektu:" "Włamanie - czujka w salonie" "*****" "Strona 1 z "; do
+        grep -qF -- "$expected" "$work/windows-report.txt" ||
+            fail "qb7.exe report: \"$expected\" is not in its PDF"
+    done
+    echo "qb7.exe report writes a PDF whose text, Polish letters and page numbers read back"
     # Program and verify: the same frames, in the same order, as the native qb7 sends, and the
     # same cells in the terminal afterwards.
     start_sim windows-program

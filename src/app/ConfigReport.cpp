@@ -2,6 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
@@ -207,11 +210,25 @@ QString reportHtml(const std::vector<CatalogueField>& fields, const ReportInfo& 
     return w.html;
 }
 
+// The report's font travels in a fonts folder beside the program where the system has none of
+// its own (Windows); once per process.
+void loadShippedFonts()
+{
+    static const bool loaded = [] {
+        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            QFontDatabase::addApplicationFont(folder.filePath(name));
+        return true;
+    }();
+    (void)loaded;
+}
+
 } // namespace
 
 ConfigReport::ConfigReport(const std::vector<CatalogueField>& fields, const ReportInfo& info)
     : html_(reportHtml(fields, info)), document_(std::make_unique<QTextDocument>())
 {
+    loadShippedFonts();
     QFont font(FontFamily, BodyPoints);
     font.setStyleStrategy(QFont::PreferNoShaping);
     document_->setDefaultFont(font);
