@@ -48,8 +48,8 @@ void TForm1::buildChangeCommands()
     Pokazmiany1 = item(texts::ChangesItem, "Pokazmiany1", &TForm1::Pokazmiany1Click);
     compareDialog_.title = texts::CompareDialogTitle; // its filter and folder: connectCommands
 
-    // The window holds them too, so that their keys work while the menu is closed. Ctrl+P stays
-    // free for printing.
+    // The window holds them too, so that their keys work while the menu is closed (Ctrl+P, the
+    // report's, is held there as well).
     Nowy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     ui->Otwrz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ui->Zapisz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
