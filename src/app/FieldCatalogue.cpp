@@ -110,7 +110,7 @@ void addRow(std::vector<CatalogueField>& out, TForm1& form, const Named& named, 
     const QString prefix = QStringLiteral("%1%2.").arg(QLatin1String(h.keyPrefix)).arg(number);
     const QCheckBox* active = g.ActiveFlag[r];
     auto add = [&](const char* key, QWidget* control, QStringList parts, KeyFilter filter = nullptr,
-                   bool needsActive = true) {
+                   bool needsActive = true, bool number = false) {
         parts.prepend(rowName);
         parts.prepend(QString::fromLatin1(h.title));
         CatalogueField f;
@@ -121,14 +121,15 @@ void addRow(std::vector<CatalogueField>& out, TForm1& form, const Named& named, 
         f.control = control;
         f.activeWhen = needsActive ? active : nullptr;
         f.keyFilter = filter;
+        f.number = number;
         out.push_back(std::move(f));
     };
     using L = QStringList;
     add("active", g.ActiveFlag[r], L{h.active}, nullptr, false);
-    add("level", g.LevelChoice[r], L{h.level});
-    add("delay", g.DelayTime[r], L{h.delay});
-    add("second", g.SecondTime[r], L{h.second});
-    add("subsystem", g.SubsystemNumber[r], L{h.subsystem});
+    add("level", g.LevelChoice[r], L{h.level}, nullptr, true, true);
+    add("delay", g.DelayTime[r], L{h.delay}, nullptr, true, true);
+    add("second", g.SecondTime[r], L{h.second}, nullptr, true, true);
+    add("subsystem", g.SubsystemNumber[r], L{h.subsystem}, nullptr, true, true);
     add("alarm_code", g.AlarmCode[r], L{h.codes, "Label19"}, hex_validate);
     add("restore_code", g.RestoreCode[r], L{h.codes, "Label20"}, hex_validate);
     if (line) {
@@ -166,6 +167,8 @@ void addFields(std::vector<CatalogueField>& out, TForm1& form, const Named& name
             f.exitHandler = n.exitHandler;
             f.leaveRule = n.leaveRule;
             f.secret = n.secret;
+            f.number = n.number;
+            f.phone = n.phone;
             out.push_back(std::move(f));
         }
 }

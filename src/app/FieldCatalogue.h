@@ -28,6 +28,8 @@ struct CatalogueField {
     EditHandler exitHandler = nullptr;
     LeaveRule leaveRule = nullptr;
     bool secret = false; // shown masked, as the editor shows it
+    bool number = false; // padded or not, the same number
+    bool phone = false;  // may be empty: not used
 
     bool stored() const;  // false for a row field of an inactive row
     bool enabled() const; // false when the editor greys it out

@@ -1,15 +1,18 @@
 #include "app/FieldValue.h"
+#include "base/FieldText.h"
 #include "base/Messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "app/ConfigText.h"
 #include "app/FieldCatalogue.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
+#include "sections/FieldSteps.h"
 
 namespace
 {
@@ -65,6 +68,17 @@ QString setEdit(const CatalogueField& field, QLineEdit& edit, const QString& val
     return {};
 }
 
+// A byte no item shows, as a list that keeps such bytes shows it: its decimal number.
+int unlistedNumber(const QComboBox& list, const QString& value)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok, 10);
+    return unlisted::kept(list) && ok && number >= 0 && number <= 255 &&
+                   value == QString::number(number)
+               ? number
+               : -1;
+}
+
 QString setList(QComboBox& list, const QString& value)
 {
     if (list.isEditable()) {
@@ -72,8 +86,11 @@ QString setList(QComboBox& list, const QString& value)
         return {};
     }
     const int index = value.isEmpty() ? -1 : list.findText(value, Qt::MatchExactly);
-    if (index < 0 && !value.isEmpty()) return texts::CliNotOneOf.arg(itemList(comboItems(list)));
+    const int byte = index < 0 ? unlistedNumber(list, value) : -1;
+    if (index < 0 && !value.isEmpty() && byte < 0)
+        return texts::CliNotOneOf.arg(itemList(comboItems(list)));
     list.setCurrentIndex(index);
+    unlisted::setByte(list, byte);
     return {};
 }
 
@@ -105,8 +122,12 @@ QString fieldValue(const CatalogueField& field)
         return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     if (const auto* group = qobject_cast<const RadioGroup*>(control))
         return group->items().value(group->itemIndex());
-    if (const auto* list = qobject_cast<const QComboBox*>(control))
-        return list->isEditable() ? editText(*list->lineEdit()) : list->currentText();
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+        if (list->isEditable()) return editText(*list->lineEdit());
+        if (const int byte = unlisted::byte(*list); byte >= 0 && unlisted::kept(*list))
+            return QString::number(byte);
+        return list->currentText();
+    }
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return editText(*edit);
     return {};
 }
@@ -130,6 +151,36 @@ QString typingRefusal(const CatalogueField& field)
 {
     const auto* masked = qobject_cast<const MaskEdit*>(field.control);
     return masked && !masked->isComplete() ? texts::IncompleteInput : QString();
+}
+
+QString typedForm(const CatalogueField& field, const QString& value)
+{
+    const QString trimmed = value.trimmed();
+    const auto* masked = qobject_cast<const MaskEdit*>(field.control);
+    if (!masked)
+        if (const auto* list = qobject_cast<const QComboBox*>(field.control))
+            masked = qobject_cast<const MaskEdit*>(list->lineEdit());
+    if (field.number && masked && !trimmed.isEmpty()) {
+        for (const QChar c : trimmed)
+            if (!c.isDigit() || c.unicode() > 0x7F) return value;
+        QString digits = trimmed;
+        while (digits.size() > 1 && digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        const qsizetype width = masked->inputPositions();
+        return digits.size() <= width ? digits.rightJustified(width, u'0') : value;
+    }
+    if (field.leaveRule == ipGroupsInRange) {
+        static const QRegularExpression dotted(
+            QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+        if (const QRegularExpressionMatch m = dotted.match(trimmed); m.hasMatch()) {
+            QString fixed;
+            for (int g = 1; g <= AddressGroups; ++g)
+                fixed += (g > 1 ? QStringLiteral(".") : QString()) +
+                         m.captured(g).leftJustified(3, u' ');
+            return fixed;
+        }
+    }
+    return value;
 }
 
 FieldStates fieldStates(const std::vector<CatalogueField>& fields)

@@ -1,5 +1,7 @@
 #include "app/Workbench.h"
 
+#include <QComboBox>
+
 #include "app/FieldValue.h"
 #include "app/TForm1.h"
 #include "image/ConfigImage.h"
@@ -10,6 +12,10 @@ Workbench::Workbench(const QString& settingsPath) : form_(std::make_unique<TForm
 {
     form_->writeSettingsAtExit = false;
     fields_ = fieldCatalogue(*form_);
+    // A configuration is described as it is: a list keeps a byte that no item shows.
+    for (const CatalogueField& f : fields_)
+        if (auto* list = qobject_cast<QComboBox*>(f.control); list && !list->isEditable())
+            unlisted::keep(*list);
     for (const CatalogueField& f : fields_)
         startValues_.push_back(fieldValue(f));
 }

@@ -130,6 +130,15 @@ QB7_TEXT(CliCellDiffers,        Console,     "  cell %1: %2 -> %3")
 QB7_TEXT(CliUncoveredCells,     Console,     "Cells that no field covers:")
 QB7_TEXT(CliHiddenCells,        Console,     "Cells that differ while every field reads the same:")
 QB7_TEXT(CliReadInto,           Console,     "read the terminal on %1 into %2")
+QB7_TEXT(CliReadUnlisted,       Console,
+    "%1: the terminal holds %2, which no item of the list shows; the window shows no item there "
+    "and its \"Zapisz\" does not keep it; the file keeps %2")
+QB7_TEXT(CliReadSavedOtherwise, Console,
+    "%1: cell %2 holds %3 in the terminal; the window's \"Zapisz\" would write %4; the file "
+    "keeps the terminal's")
+QB7_TEXT(CliReadSavedOtherwiseCells, Console,
+    "%1: cells %2 hold %3 in the terminal; the window's \"Zapisz\" would write %4; the file "
+    "keeps the terminal's")
 QB7_TEXT(CliBackupKept,         Console,     "kept the terminal's configuration in %1")
 QB7_TEXT(CliProgrammed,         Console,     "programmed the terminal on %1 from %2")
 QB7_TEXT(CliVerified,           Console,     "verified: every cell written holds its value")

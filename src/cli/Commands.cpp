@@ -17,8 +17,8 @@
 
 #include "app/ConfigReport.h"
 #include "app/ConfigText.h"
-#include "app/FieldValue.h"
 #include "app/DetectedPorts.h"
+#include "app/FieldValue.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
 #include "app/Workbench.h"
@@ -28,7 +28,9 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/PortsListing.h"
+#include "cli/ReadCopy.h"
 #include "cli/TextForm.h"
+#include "image/CellAccess.h"
 #include "image/CellMap.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
@@ -165,10 +167,20 @@ QByteArray Run::readTerminal()
     prompts_.lastError.clear();
     loginCause_.clear();
     std::optional<ProgressLine> progress;
-    check(::readTerminal(form, form.session, progressHooks(progress, texts::CliReading)),
-          texts::CliReadingOn);
-    // What saving after the read writes: the editor over the cells just read.
-    return bench_.encode(configImage().bytes());
+    std::vector<bool> taken(cellmap::CellCount);
+    {
+        const ScopedCellObserver reads([&taken](int address, bool write) {
+            if (!write) taken[std::size_t(address)] = true;
+        });
+        check(::readTerminal(form, form.session, progressHooks(progress, texts::CliReading)),
+              texts::CliReadingOn);
+    }
+    progress.reset();
+    // A copy of the terminal; where the window would save something else, the installer hears.
+    const ReadCopy copy = readCopy(bench_, configImage().bytes(), taken);
+    for (const QString& note : copy.notes)
+        say(note);
+    return copy.cells;
 }
 
 void Run::programTerminal(const QByteArray& cells, const QString& name)
@@ -396,8 +408,7 @@ int Run::exec()
         {QStringLiteral("read"), &Run::read},         {QStringLiteral("program"), &Run::program},
         {QStringLiteral("show"), &Run::show},         {QStringLiteral("diff"), &Run::diff},
         {QStringLiteral("export"), &Run::exportText}, {QStringLiteral("import"), &Run::importText},
-        {QStringLiteral("report"), &Run::report},
-        {QStringLiteral("ports"), &Run::listPorts},
+        {QStringLiteral("report"), &Run::report},     {QStringLiteral("ports"), &Run::listPorts},
     };
     const auto found = commands.find(inv_.command);
     if (found == commands.end())

@@ -30,7 +30,13 @@ struct Assignment {
     QString value;
 };
 
-using AppliedValues = std::vector<std::pair<const CatalogueField*, const Assignment*>>;
+// A field set, the assignment that set it and the text it was set to.
+struct AppliedValue {
+    const CatalogueField* field;
+    const Assignment* assignment;
+    QString typed;
+};
+using AppliedValues = std::vector<AppliedValue>;
 
 // The text's values, then the options' (each replacing the text's line of its key, so that one
 // text serves many objects); an option given twice is an error.
@@ -71,11 +77,11 @@ QString conversionError(const QString& message, const CatalogueField* field,
     if (field) {
         const QString named =
             texts::CliFieldNotConvertedAt.arg(field->key, field->caption, message);
-        for (const auto& [f, a] : applied)
+        for (const auto& [f, a, typed] : applied)
             if (f == field) return QStringLiteral("%1: %2").arg(a->place, named);
         return named;
     }
-    for (const auto& [f, a] : applied)
+    for (const auto& [f, a, typed] : applied)
         if (!f->secret && !a->value.trimmed().isEmpty() &&
             message.contains(u'\'' + fieldValue(*f) + u'\''))
             return texts::CliNotANumber.arg(a->place, a->key, a->value);
@@ -193,25 +199,28 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
             continue;
         }
         const QString shown = quotedValue(shownValue(*f, e.value));
-        if (const QString why = bench.set(*f, e.value); !why.isEmpty()) {
+        // The same value as a person types it: a number padded, an address in its groups.
+        const QString typed = typedForm(*f, e.value);
+        if (const QString why = bench.set(*f, typed); !why.isEmpty()) {
             error(texts::CliValueRefused.arg(shown, why));
             continue;
         }
-        // A value the configuration held stays as it is; any other one is typed, and the window
-        // would take it only complete.
+        // A value the configuration held stays as it is, and an empty phone number is one not
+        // used; any other one is typed, and the window would take it only complete.
         const auto index = std::size_t(f - firstField);
-        const bool keptValue = index < kept.size() && kept[index].contains(e.value);
+        const bool keptValue = (index < kept.size() && kept[index].contains(e.value)) ||
+                               (f->phone && typed.trimmed().isEmpty());
         if (const QString why = keptValue ? QString() : typingRefusal(*f); !why.isEmpty()) {
             incomplete = true;
             errors << texts::CliKeyError.arg(e.place, texts::CliKeyCaption.arg(f->key, f->caption),
                                              texts::CliValueRefused.arg(shown, why));
             continue;
         }
-        applied.emplace_back(f, &e);
+        applied.push_back({f, &e, typed});
     }
     // A later value may have changed an earlier one through the editor's handlers.
-    for (const auto& [f, e] : applied)
-        if (const QString now = fieldValue(*f); now != e->value)
+    for (const auto& [f, e, typed] : applied)
+        if (const QString now = fieldValue(*f); now != typed)
             errors << texts::CliChangedLater.arg(e->place, f->key,
                                                  quotedValue(shownValue(*f, now)));
     ImportedText out;

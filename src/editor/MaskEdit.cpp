@@ -1,5 +1,7 @@
 #include "editor/MaskEdit.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -84,6 +86,12 @@ void MaskEdit::setText(const QString& text)
     for (qsizetype i = 0; i < raw.size(); ++i)
         if (!mask_.positions[i] && raw[i] == u' ') raw[i] = mask_.blank;
     QLineEdit::setText(raw);
+}
+
+qsizetype MaskEdit::inputPositions() const
+{
+    return std::count_if(mask_.positions.cbegin(), mask_.positions.cend(),
+                         [](const auto& literal) { return !literal; });
 }
 
 bool MaskEdit::isComplete() const

@@ -33,6 +33,8 @@ public:
 
     // Every required position filled (always true without a mask).
     bool isComplete() const;
+    // How many positions of the mask take input (0 without a mask).
+    qsizetype inputPositions() const;
     // A further condition on a complete change before the field may be left (none by default).
     void setLeaveRule(LeaveRule rule) { leaveRule_ = rule; }
     // False when the field holds a change with a required position empty, or one its leave rule

@@ -33,9 +33,35 @@ ScopedCellTerminal::~ScopedCellTerminal()
     configImage().setTerminal(previous_);
 }
 
-int readCell(int address)
+ScopedCellObserver::ScopedCellObserver(Observer observer)
+    : observer_(std::move(observer)), previous_(configImage().observer())
 {
-    checkCellAddress(address);
+    configImage().setObserver(this);
+}
+
+ScopedCellObserver::~ScopedCellObserver()
+{
+    configImage().setObserver(previous_);
+}
+
+void ScopedCellObserver::notify(int address, bool write) const
+{
+    observer_(address, write);
+}
+
+namespace
+{
+
+// The result of an access, told to the observer when it succeeded.
+int observed(int address, bool write, int result)
+{
+    if (const ScopedCellObserver* o = configImage().observer(); o && result >= 0)
+        o->notify(address, write);
+    return result;
+}
+
+int readCellAt(int address)
+{
     if (imageMode()) return configImage().cell(address);
     int value = -1;
     const int status = cellTerminal().readCellExchange(address, value);
@@ -45,12 +71,25 @@ int readCell(int address)
     return result;
 }
 
-int writeCell(int address, int value)
+int writeCellAt(int address, int value)
 {
-    checkCellAddress(address);
     if (imageMode()) {
         configImage().setCell(address, value);
         return 0;
     }
     return statusResult(cellTerminal().writeCellExchange(address, value), 0);
+}
+
+} // namespace
+
+int readCell(int address)
+{
+    checkCellAddress(address);
+    return observed(address, false, readCellAt(address));
+}
+
+int writeCell(int address, int value)
+{
+    checkCellAddress(address);
+    return observed(address, true, writeCellAt(address, value));
 }

@@ -6,7 +6,27 @@ int readCell(int address);
 // 0, or -1 (failure) / -2 (the terminal refused). Only the low 8 bits of value are stored.
 int writeCell(int address, int value);
 
+#include <functional>
+
 class TerminalLink;
+
+// Told of every cell access that succeeds (address, true for a write) while it lives; the
+// newest one is told, and the one before it again once it is gone.
+class ScopedCellObserver
+{
+public:
+    using Observer = std::function<void(int address, bool write)>;
+    explicit ScopedCellObserver(Observer observer);
+    ~ScopedCellObserver();
+    ScopedCellObserver(const ScopedCellObserver&) = delete;
+    ScopedCellObserver& operator=(const ScopedCellObserver&) = delete;
+
+    void notify(int address, bool write) const;
+
+private:
+    Observer observer_;
+    const ScopedCellObserver* previous_;
+};
 
 // Makes a link the terminal that readCell and writeCell reach outside ImageMode, for the guard's
 // lifetime. Without one such a cell access raises EComPort.

@@ -7,6 +7,7 @@
 
 #include "image/CellMap.h"
 
+class ScopedCellObserver;
 class TerminalLink;
 
 class ConfigImage
@@ -28,9 +29,14 @@ public:
     TerminalLink* terminal() const { return terminal_; }
     void setTerminal(TerminalLink* link) { terminal_ = link; }
 
+    // Told of every cell access that succeeds; none when nobody asked.
+    const ScopedCellObserver* observer() const { return observer_; }
+    void setObserver(const ScopedCellObserver* observer) { observer_ = observer; }
+
 private:
     Cells cells_{};
     TerminalLink* terminal_ = nullptr;
+    const ScopedCellObserver* observer_ = nullptr;
 };
 
 ConfigImage& configImage();

@@ -55,7 +55,8 @@ FieldStep bitBoxes(int cell, std::array<int, N> bits, std::array<QCheckBox*, N> 
                 for (std::size_t b = 0; b < N; ++b)
                     if (boxes[b]->isChecked()) value |= bits[b];
                 return putCell(cell, value);
-            }};
+            },
+            {boxes.begin(), boxes.end()}};
 }
 
 // A write whose conversion error names the control it came from.
@@ -82,10 +83,48 @@ FieldStep numberInCells(QLineEdit& field, cellmap::CellRange cells, int (*read)(
             },
             [&field, cells, write] {
                 return write(editText(field), cells.start, cells.count) != 0 ? -1 : 0;
-            }};
+            },
+            {&field}};
 }
 
+// The byte written for a list with no item chosen: the remembered one where the list keeps it,
+// else `otherwise`.
+int unlistedOr(const QComboBox& list, int otherwise)
+{
+    const int byte = unlisted::byte(list);
+    return byte >= 0 && unlisted::kept(list) ? byte : otherwise;
+}
+
+constexpr const char* KeepsUnlisted = "qb7KeepsUnlisted";
+constexpr const char* UnlistedByte = "qb7UnlistedByte";
+
 } // namespace
+
+namespace unlisted
+{
+
+void keep(QComboBox& list)
+{
+    list.setProperty(KeepsUnlisted, true);
+}
+
+bool kept(const QComboBox& list)
+{
+    return list.property(KeepsUnlisted).toBool();
+}
+
+int byte(const QComboBox& list)
+{
+    const QVariant v = list.property(UnlistedByte);
+    return list.currentIndex() < 0 && v.isValid() ? v.toInt() : -1;
+}
+
+void setByte(QComboBox& list, int value)
+{
+    list.setProperty(UnlistedByte, value < 0 ? QVariant() : QVariant(value & 0xFF));
+}
+
+} // namespace unlisted
 
 int runReads(const FieldSteps& steps)
 {
@@ -94,10 +133,36 @@ int runReads(const FieldSteps& steps)
     return 0;
 }
 
+CellOwners* CellOwners::active_ = nullptr;
+
+CellOwners::CellOwners()
+    : previous_(active_), observer_([this](int address, bool write) {
+          if (write && current_) owners_[address] = *current_;
+      })
+{
+    active_ = this;
+}
+
+CellOwners::~CellOwners()
+{
+    active_ = previous_;
+}
+
+const std::vector<QWidget*>& CellOwners::of(int address) const
+{
+    static const std::vector<QWidget*> none;
+    const auto found = owners_.find(address);
+    return found == owners_.end() ? none : found->second;
+}
+
 int runWrites(const FieldSteps& steps)
 {
-    for (const FieldStep& step : steps)
-        if (step.write() != 0) return -1;
+    for (const FieldStep& step : steps) {
+        if (CellOwners::active_) CellOwners::active_->current_ = &step.fields;
+        const int result = step.write();
+        if (CellOwners::active_) CellOwners::active_->current_ = nullptr;
+        if (result != 0) return -1;
+    }
     return 0;
 }
 
@@ -121,7 +186,8 @@ FieldStep decimalByte(QLineEdit& field, int cell)
             [&field, cell] {
                 return convertingIn(field,
                                     [&] { return putCell(cell, strToInt(editText(field))); });
-            }};
+            },
+            {&field}};
 }
 
 FieldStep hexByte(QLineEdit& field, int cell)
@@ -135,7 +201,8 @@ FieldStep hexByte(QLineEdit& field, int cell)
                 return convertingIn(field, [&] {
                     return putCell(cell, strToInt(QStringLiteral("0x") + editText(field)));
                 });
-            }};
+            },
+            {&field}};
 }
 
 FieldStep bcdByte(QLineEdit& field, int cell)
@@ -149,39 +216,50 @@ FieldStep bcdByte(QLineEdit& field, int cell)
                 return convertingIn(field, [&] {
                     return putCell(cell, strToInt(QStringLiteral("0x") + editText(field)));
                 });
-            }};
+            },
+            {&field}};
 }
 
 FieldStep itemNumber(QComboBox& list, int cell)
 {
     return {[&list, cell] {
                 return withCell(cell, [&](int v) {
-                    list.setCurrentIndex(list.findText(QString::number(v), Qt::MatchExactly));
+                    const int index = list.findText(QString::number(v), Qt::MatchExactly);
+                    list.setCurrentIndex(index);
+                    unlisted::setByte(list, index < 0 ? v : -1);
                 });
             },
             [&list, cell] {
+                if (const int byte = unlistedOr(list, -1); byte >= 0) return putCell(cell, byte);
                 return convertingIn(list,
                                     [&] { return putCell(cell, strToInt(list.currentText())); });
-            }};
+            },
+            {&list}};
 }
 
 FieldStep itemIndex(QComboBox& list, int cell)
 {
     constexpr int NoSelection = 255;
     return {[&list, cell] {
-                return withCell(cell,
-                                [&](int v) { list.setCurrentIndex(v < list.count() ? v : -1); });
+                return withCell(cell, [&](int v) {
+                    const bool listed = v < list.count();
+                    list.setCurrentIndex(listed ? v : -1);
+                    // No selection is written as it reads: nothing to remember.
+                    unlisted::setByte(list, listed || v == NoSelection ? -1 : v);
+                });
             },
             [&list, cell] {
                 const int index = list.currentIndex();
-                return putCell(cell, index < 0 ? NoSelection : index);
-            }};
+                return putCell(cell, index < 0 ? unlistedOr(list, NoSelection) : index);
+            },
+            {&list}};
 }
 
 FieldStep nonZeroFlag(QCheckBox& box, int cell)
 {
     return {[&box, cell] { return withCell(cell, [&](int v) { box.setChecked(v != 0); }); },
-            [&box, cell] { return putCell(cell, box.isChecked() ? 1 : 0); }};
+            [&box, cell] { return putCell(cell, box.isChecked() ? 1 : 0); },
+            {&box}};
 }
 
 FieldStep switchByte(QCheckBox& box, int cell)
@@ -207,7 +285,8 @@ FieldStep radioIndex(RadioGroup& group, int cell)
                     group.setItemIndex(qMin(v, static_cast<int>(group.items().size()) - 1));
                 });
             },
-            [&group, cell] { return putCell(cell, qMax(group.itemIndex(), 0)); }};
+            [&group, cell] { return putCell(cell, qMax(group.itemIndex(), 0)); },
+            {&group}};
 }
 
 FieldStep fixedText(QLineEdit& field, CellRange cells)
@@ -218,7 +297,8 @@ FieldStep fixedText(QLineEdit& field, CellRange cells)
                 setFieldText(field, text);
                 return 0;
             },
-            [&field, cells] { return writeFixedText(cells.start, editText(field), cells.count); }};
+            [&field, cells] { return writeFixedText(cells.start, editText(field), cells.count); },
+            {&field}};
 }
 
 FieldStep asciiNumber(QLineEdit& field, CellRange cells)
@@ -233,14 +313,14 @@ FieldStep digitNumber(QLineEdit& field, CellRange cells)
 
 FieldStep asciiDigits(QLineEdit& field, CellRange cells)
 {
-    return {
-        [&field, cells] {
-            QString text;
-            if (readFixedText(cells.start, text, cells.count) != 0) return -1;
-            setFieldText(field, text);
-            return 0;
-        },
-        [&field, cells] { return writeAsciiNumber(editText(field), cells.start, cells.count); }};
+    return {[&field, cells] {
+                QString text;
+                if (readFixedText(cells.start, text, cells.count) != 0) return -1;
+                setFieldText(field, text);
+                return 0;
+            },
+            [&field, cells] { return writeAsciiNumber(editText(field), cells.start, cells.count); },
+            {&field}};
 }
 
 FieldStep compactText(QLineEdit& field, int start, int maxLength, int terminator)
@@ -253,7 +333,8 @@ FieldStep compactText(QLineEdit& field, int start, int maxLength, int terminator
             },
             [&field, start, terminator] {
                 return writeCompactText(start, editText(field), terminator);
-            }};
+            },
+            {&field}};
 }
 
 FieldStep messageText(QLineEdit& field, CellRange cells)
@@ -272,7 +353,8 @@ FieldStep messageText(QLineEdit& field, CellRange cells)
                     if (putCell(cells.start + i, byte) != 0) return -1;
                 }
                 return 0;
-            }};
+            },
+            {&field}};
 }
 
 FieldStep ipAddress(QLineEdit& field, int start)
@@ -283,24 +365,27 @@ FieldStep ipAddress(QLineEdit& field, int start)
                 setFieldText(field, *text);
                 return 0;
             },
-            [&field, start] { return writeIpAddress(editText(field), start); }};
+            [&field, start] { return writeIpAddress(editText(field), start); },
+            {&field}};
 }
 
 FieldStep whenChecked(const QCheckBox& box, FieldStep step)
 {
     return {[&box, read = std::move(step.read)] { return box.isChecked() ? read() : 0; },
-            [&box, write = std::move(step.write)] { return box.isChecked() ? write() : 0; }};
+            [&box, write = std::move(step.write)] { return box.isChecked() ? write() : 0; },
+            std::move(step.fields)};
 }
 
 FieldStep writtenWhenChecked(const QCheckBox& box, FieldStep step)
 {
     return {std::move(step.read),
-            [&box, write = std::move(step.write)] { return box.isChecked() ? write() : 0; }};
+            [&box, write = std::move(step.write)] { return box.isChecked() ? write() : 0; },
+            std::move(step.fields)};
 }
 
 FieldStep readOnly(FieldStep step)
 {
-    return {std::move(step.read), [] { return 0; }};
+    return {std::move(step.read), [] { return 0; }, std::move(step.fields)};
 }
 
 FieldStep readMayFail(FieldStep step)
@@ -309,7 +394,7 @@ FieldStep readMayFail(FieldStep step)
                 read();
                 return 0;
             },
-            std::move(step.write)};
+            std::move(step.write), std::move(step.fields)};
 }
 
 } // namespace steps

@@ -5,9 +5,11 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "base/FieldText.h"
+#include "image/CellAccess.h"
 #include "image/CellMap.h"
 
 class QCheckBox;
@@ -38,11 +40,47 @@ private:
 struct FieldStep {
     std::function<int()> read;
     std::function<int()> write;
+    std::vector<QWidget*> fields; // the controls whose value it moves
 };
 using FieldSteps = std::vector<FieldStep>;
 
 int runReads(const FieldSteps& steps);
 int runWrites(const FieldSteps& steps);
+
+// While it lives, notes for every cell written through runWrites the fields of the step that
+// wrote it: which field a cell belongs to, for messages that name fields by their cells.
+class CellOwners
+{
+public:
+    CellOwners();
+    ~CellOwners();
+    CellOwners(const CellOwners&) = delete;
+    CellOwners& operator=(const CellOwners&) = delete;
+
+    // The fields that last wrote the cell; empty when none did.
+    const std::vector<QWidget*>& of(int address) const;
+
+private:
+    friend int runWrites(const FieldSteps& steps);
+    static CellOwners* active_;
+    CellOwners* previous_;
+    const std::vector<QWidget*>* current_ = nullptr;
+    std::map<int, std::vector<QWidget*>> owners_;
+    ScopedCellObserver observer_;
+};
+
+// A list's cell may hold a byte that no item shows (an erased terminal, another program's
+// value). The window shows no item for it, as it always has; a list that keeps unlisted bytes
+// (the command line's editor) remembers that byte, shows it as its number and writes it back.
+namespace unlisted
+{
+void keep(QComboBox& list);
+bool kept(const QComboBox& list);
+// The remembered byte, or -1 when the list shows an item or nothing was remembered.
+int byte(const QComboBox& list);
+// Remembers a byte (0..255) for a list with no item chosen; -1 forgets it.
+void setByte(QComboBox& list, int value);
+} // namespace unlisted
 
 namespace steps
 {

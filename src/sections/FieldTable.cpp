@@ -51,6 +51,20 @@ TableField TableField::onChange(EditHandler handler) const
     return f;
 }
 
+TableField TableField::asNumber() const
+{
+    TableField f = *this;
+    f.number = true;
+    return f;
+}
+
+TableField TableField::asPhone() const
+{
+    TableField f = *this;
+    f.phone = true;
+    return f;
+}
+
 TableField TableField::onExit(EditHandler handler) const
 {
     TableField f = *this;

@@ -34,12 +34,18 @@ struct TableField {
     LeaveRule leaveRule = nullptr;       // a changed entry must meet it to leave (masked fields)
     KeyFilter keyFilter = nullptr;       // passes every typed character
     bool secret = false;                 // shown masked
+    // How a value written by a person is the same value: a number padded or not is the same
+    // number; a phone number may be left empty (not used); any other digit string must be whole.
+    bool number = false;
+    bool phone = false;
 
     TableField onChange(EditHandler handler) const;
     TableField onExit(EditHandler handler) const;
     // A dotted address: no group above 255 may be left, the groups are rewritten on leaving.
     TableField address() const;
     TableField hidden() const;
+    TableField asNumber() const;
+    TableField asPhone() const;
     // The place of the rows of lines and reports among the fields: they are made per row.
     bool isRows() const { return name[0] == '\0'; }
 };

@@ -36,7 +36,9 @@ const SectionTable& gprsPathTable()
                 .address(),
             {"dest3_apn", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazAPNL"}},
             {"ilp_gprs", L{"Title4L", "ParametryOgolneGB", "ilp_gprsL"}},
-            F{"okr_ping", L{"Title4L", "ParametryOgolneGB", "okr_pingL"}}.onChange(okr_pingChange),
+            F{"okr_ping", L{"Title4L", "ParametryOgolneGB", "okr_pingL"}}
+                .onChange(okr_pingChange)
+                .asNumber(),
         },
         {
             ipAddress("local1_ip", cells::terminalIp(1)),

@@ -13,13 +13,15 @@ const SectionTable& objectDataTable()
     static const SectionTable table{
         "10",
         {
-            {"nob", L{"Title1L", "nobL"}},
+            TableField{"nob", L{"Title1L", "nobL"}}.asNumber(),
             TableField{"szi", L{"Title1L", "sziL"}}.onChange(sziChange).hidden(),
             {"opc1_0", L{"Title1L", "PathsGB", "opc1_0"}},
             {"opc1_1", L{"Title1L", "PathsGB", "opc1_1"}},
             {"opc1_2", L{"Title1L", "PathsGB", "opc1_2"}},
             {"CFG1_RG", L{"Title1L", "CFG1_RG"}},
-            TableField{"tw1_ME", L{"Title1L", "OutputsGB", "tw1_MEL"}}.onChange(max_255_validate),
+            TableField{"tw1_ME", L{"Title1L", "OutputsGB", "tw1_MEL"}}
+                .onChange(max_255_validate)
+                .asNumber(),
         },
         {
             asciiNumber("nob", cells::ObjectNumber),

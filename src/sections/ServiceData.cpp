@@ -15,15 +15,18 @@ const SectionTable& serviceDataTable()
         "60",
         {
             {"w_tl_s1_CB", L{"Title8L", "DaneSerwisantowGB", "Programator1L"}},
-            {"tl_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "tl_sHeadL"}},
+            TableField{"tl_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "tl_sHeadL"}}
+                .asPhone(),
             F{"ip_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "ip_sHeadL"}}
                 .address(),
             {"w_tl_s2_CB", L{"Title8L", "DaneSerwisantowGB", "Programator2L"}},
-            {"tl_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "tl_sHeadL"}},
+            TableField{"tl_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "tl_sHeadL"}}
+                .asPhone(),
             F{"ip_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "ip_sHeadL"}}
                 .address(),
             {"w_tl_s3_CB", L{"Title8L", "DaneSerwisantowGB", "Programator3L"}},
-            {"tl_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "tl_sHeadL"}},
+            TableField{"tl_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "tl_sHeadL"}}
+                .asPhone(),
             F{"ip_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "ip_sHeadL"}}
                 .address(),
         },
