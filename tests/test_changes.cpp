@@ -160,7 +160,8 @@ private slots:
         }
     }
 
-    // Each way of dropping the edits asks first; Nie keeps them and does nothing else, Tak goes on.
+    // Each way of dropping the edits asks before they go (Otwórz once its file is read); Nie keeps
+    // them and does nothing else, Tak goes on.
     void eachWayOutAsks_data()
     {
         QTest::addColumn<int>("way");
@@ -203,7 +204,8 @@ private slots:
             QVERIFY(form().isVisible());
             QCOMPARE(nob().fixedText(), QString("4321"));
             QCOMPARE(marker(), QString("Zmieniono"));
-            QVERIFY(prompts().fileDialogs.size() == 1); // only the sample's opening
+            // The sample's opening, and Otwórz's own dialog, shown before its question.
+            QCOMPARE(prompts().fileDialogs.size(), way == 2 ? 2 : 1);
             QCOMPARE(fx_->sim->received(), wireBefore);
             return;
         }
