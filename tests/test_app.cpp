@@ -23,6 +23,7 @@
 #include "editor/EditErrors.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
+#include "link/ConnectFrame.h"
 #include "link/EComPort.h"
 #include "link/TComPort.h"
 #include "link/TerminalLink.h"
@@ -31,6 +32,8 @@
 #include <QCheckBox>
 
 Q_DECLARE_METATYPE(std::exception_ptr)
+
+using Messages = QList<QPair<QString, QString>>;
 
 namespace
 {
@@ -308,6 +311,72 @@ private slots:
             QCOMPARE(state->text(), QString());
         }
         QVERIFY(fileBytes(settingsPath()).endsWith("4321\n500100200\n  1.  2.  3.  4"));
+    }
+
+    // "Połącz" takes no field that leaving it would refuse, typed or remembered (an older
+    // program's settings file may hold an IP group above 255): the failure handler's message, the
+    // focus in the field, the dialog open, nothing sent. Put right, the same dialog connects.
+    void connectRefusesWhatLeavingWould_data()
+    {
+        QTest::addColumn<QStringList>("remembered"); // lines 4 to 6 of the settings file
+        QTest::addColumn<QString>("offending");
+        QTest::addColumn<QString>("message");
+        const QString incomplete = texts::IncompleteInput;
+        QTest::newRow("IP group above 255")
+            << QStringList{"5678", "600700800", "300.1.1.1"} << "ip" << texts::IpGroupOutOfRange;
+        QTest::newRow("object number short")
+            << QStringList{"56", "600700800", " 10.  0.  0.  7"} << "nob" << incomplete;
+        QTest::newRow("phone short")
+            << QStringList{"5678", "6007", " 10.  0.  0.  7"} << "tel" << incomplete;
+        QTest::newRow("nothing remembered") << QStringList{"", "", ""} << "nob" << incomplete;
+    }
+
+    void connectRefusesWhatLeavingWould()
+    {
+        QFETCH(QStringList, remembered);
+        QFETCH(QString, offending);
+        QFETCH(QString, message);
+        writeFile(settingsPath(), "COM1\nE\n0\n" + remembered.join(u'\n').toLatin1());
+        const auto terminal = makeTerminal();
+        terminal->setRemote(sampleRemote({10, 0, 0, 7}));
+        ScopedScriptedPrompts prompts;
+        TForm1 form(settingsPath());
+        TConnectForm connectForm(form.RemoteConnectTexts, form.session.link);
+        form.ConnectForm = &connectForm;
+        form.session.ComPort1.setPort(terminal->slavePath());
+        skipPauses(form.session.link);
+        patientTimeouts(form.session.ComPort1);
+
+        QString focusedAfterRefusal;
+        int resultAfterRefusal = -1;
+        QByteArray sentAfterRefusal;
+        Messages messagesAfterRefusal;
+        prompts->answers << [&](QDialog& dialog) {
+            auto& connect = static_cast<TConnectForm&>(dialog);
+            connect.show();
+            connect.findChild<QPushButton*>(QStringLiteral("ConnectBtn"))->setFocus();
+            connect.ConnectBtnClick();         // nothing typed
+            QCoreApplication::processEvents(); // the refusal is reported once the focus settled
+            focusedAfterRefusal = connect.focusWidget()->objectName();
+            resultAfterRefusal = connect.result();
+            sentAfterRefusal = terminal->received();
+            messagesAfterRefusal = prompts->messages;
+            prompts->messages.clear();
+            connect.nob()->setText(QStringLiteral("5678"));
+            connect.tel()->setText(QStringLiteral("600700800"));
+            connect.ip()->setText(QStringLiteral(" 10.  0.  0.  7"));
+            connect.ConnectBtnClick();
+            return connect.result();
+        };
+        form.ToolButton11Click();
+        QCOMPARE(messagesAfterRefusal, (Messages{{texts::ErrorTitle, message}}));
+        QCOMPARE(focusedAfterRefusal, offending);
+        QCOMPARE(resultAfterRefusal, 0); // still open
+        QCOMPARE(sentAfterRefusal, QByteArray());
+        QCOMPARE(prompts->messages, Messages{});
+        QCOMPARE(terminal->received(),
+                 buildConnectFrame("5678", "600700800", " 10.  0.  0.  7") + QByteArray("\r"));
+        QVERIFY(form.session.remoteConnected);
     }
 
     // The dialog is kept and shown again: each showing starts in the object number with its text

@@ -17,6 +17,8 @@
 #include "app/TChangesForm.h"
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
+#include "editor/RadioGroup.h"
+#include "image/CellMap.h"
 
 namespace
 {
@@ -158,7 +160,8 @@ private slots:
         }
     }
 
-    // Each way of dropping the edits asks first; Nie keeps them and does nothing else, Tak goes on.
+    // Each way of dropping the edits asks before they go (Otwórz once its file is read); Nie keeps
+    // them and does nothing else, Tak goes on.
     void eachWayOutAsks_data()
     {
         QTest::addColumn<int>("way");
@@ -201,7 +204,8 @@ private slots:
             QVERIFY(form().isVisible());
             QCOMPARE(nob().fixedText(), QString("4321"));
             QCOMPARE(marker(), QString("Zmieniono"));
-            QVERIFY(prompts().fileDialogs.size() == 1); // only the sample's opening
+            // The sample's opening, and Otwórz's own dialog, shown before its question.
+            QCOMPARE(prompts().fileDialogs.size(), way == 2 ? 2 : 1);
             QCOMPARE(fx_->sim->received(), wireBefore);
             return;
         }
@@ -354,6 +358,33 @@ private slots:
         fx_->runWithCode(&TForm1::Odczyt1Click);
         QCOMPARE(prompts().messages.last(),
                  (QPair<QString, QString>{texts::InformationTitle, texts::ReadDone}));
+    }
+
+    // A file is compared as it is stored: its three paths on beside the "Enfora" modem ask
+    // nothing, and its column holds the phone path on. The window's own opening keeps its rule:
+    // the warning, and the phone path off.
+    void compareShowsTheFilesPaths()
+    {
+        openSample();
+        QCOMPARE(form().named<RadioGroup>(QStringLiteral("ModemType_RG"))->itemIndex(), 0);
+        sim::Cells cells = sim::sampleCells();
+        cells[cellmap::object::Paths] = cellmap::object::PathSmsBit | cellmap::object::PathGprsBit |
+                                        cellmap::object::PathPhoneBit;
+        writeFile(path("paths.qb7"), bytesOf(cells));
+        QStringList rows;
+        QString title;
+        prompts().fileAnswers << path("paths.qb7");
+        prompts().answers << listRows(rows, title);
+        run(&TForm1::Porwnajzplikiem1Click);
+        QCOMPARE(prompts().messages, Messages{});
+        QCOMPARE(rows, QStringList{"10|" + field("opc1_2").caption + "|\"1\"|\"0\""});
+
+        auto* phone = form().named<QCheckBox>(QStringLiteral("opc1_2"));
+        prompts().fileAnswers << path("paths.qb7");
+        run(&TForm1::Otwrz1Click);
+        QCOMPARE(prompts().messages, (Messages{{texts::WarningTitle, texts::GprsFirst}}));
+        QVERIFY(!phone->isChecked());
+        QVERIFY(form().named<QCheckBox>(QStringLiteral("opc1_1"))->isChecked());
     }
 
     // An editor that would not save cannot be compared: the field's message, as Zapisz gives it,

@@ -9,12 +9,17 @@
 
 #include "AppTestMain.h"
 #include "WindowFixture.h"
+#include "app/ChangeTracker.h"
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
 #include "editor/RowGrid.h"
 
 namespace
 {
+
+// The sizes of files() that stand for no file read.
+constexpr int NoSuchFile = -1;
+constexpr int DialogCancelled = -2;
 
 void addRun(QList<int>& to, int first, int count)
 {
@@ -314,50 +319,88 @@ private slots:
 
     void files_data()
     {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<QList<bool>>("answers"); // to the question, true for Tak
-        QTest::addColumn<bool>("asks");
+        QTest::addColumn<int>("size");            // or NoSuchFile, DialogCancelled
+        QTest::addColumn<bool>("edited");         // the editor holds an unsaved edit
+        QTest::addColumn<QList<bool>>("answers"); // to the questions in order, true for Tak
+        QTest::addColumn<QStringList>("shown");   // in order: the questions "size", "drop"; "error"
         QTest::addColumn<bool>("opens");
         const QList<bool> none;
-        QTest::newRow("1024 bytes") << 1024 << none << false << true;
-        QTest::newRow("1500 bytes, Tak: the first 1024") << 1500 << QList{true} << true << true;
-        QTest::newRow("2048 bytes, Tak: the first 1024") << 2048 << QList{true} << true << true;
-        QTest::newRow("2048 bytes, Nie") << 2048 << QList{false} << true << false;
-        QTest::newRow("1025 bytes, Nie by default") << 1025 << none << true << false;
-        QTest::newRow("1023 bytes") << 1023 << none << false << false;
-        QTest::newRow("1000 bytes") << 1000 << none << false << false;
+        const QStringList size{"size"}, error{"error"};
+        // The edits are asked about once, last: only a file that is about to replace them does.
+        for (const bool edited : {false, true}) {
+            const char* with = edited ? ", edited" : "";
+            const QList<bool> drop = edited ? QList{true} : none;
+            const QStringList dropShown = edited ? QStringList{"drop"} : QStringList{};
+            QTest::addRow("1024 bytes%s", with) << 1024 << edited << drop << dropShown << true;
+            QTest::addRow("1500 bytes, Tak: the first 1024%s", with)
+                << 1500 << edited << QList{true} + drop << size + dropShown << true;
+            QTest::addRow("2048 bytes, Tak: the first 1024%s", with)
+                << 2048 << edited << QList{true} + drop << size + dropShown << true;
+            QTest::addRow("2048 bytes, Nie%s", with)
+                << 2048 << edited << QList{false} << size << false;
+            QTest::addRow("1025 bytes, Nie by default%s", with)
+                << 1025 << edited << none << size << false;
+            QTest::addRow("1023 bytes%s", with) << 1023 << edited << none << error << false;
+            QTest::addRow("1000 bytes%s", with) << 1000 << edited << none << error << false;
+            QTest::addRow("no such file%s", with) << NoSuchFile << edited << none << error << false;
+            QTest::addRow("dialog cancelled%s", with)
+                << DialogCancelled << edited << none << QStringList{} << false;
+        }
+        QTest::newRow("1024 bytes, edited, kept")
+            << 1024 << true << QList{false} << QStringList{"drop"} << false;
+        QTest::newRow("1500 bytes, Tak, edited, kept")
+            << 1500 << true << QList{true, false} << QStringList{"size", "drop"} << false;
     }
 
     // A file of 1024 bytes opens into the editor and saves back to the same bytes; a longer one
-    // only after the question, as its first 1024 bytes; a short one, or a longer one answered
-    // Nie, changes neither the image nor the editor.
+    // only after the question, as its first 1024 bytes; a short or missing one, a cancelled
+    // dialog, or a longer one answered Nie, changes neither the image nor the editor. Unsaved edits
+    // are given up only after the question about them, asked once the file is read and about to
+    // replace them.
     void files()
     {
         QFETCH(int, size);
+        QFETCH(bool, edited);
         QFETCH(QList<bool>, answers);
-        QFETCH(bool, asks);
+        QFETCH(QStringList, shown);
         QFETCH(bool, opens);
-        QByteArray bytes = bytesOf(sim::sampleCells());
-        bytes.resize(size, char(0x5A));
-        writeFile(path("in.qb7"), bytes);
+        if (size >= 0) {
+            QByteArray bytes = bytesOf(sim::sampleCells());
+            bytes.resize(size, char(0x5A));
+            writeFile(path("in.qb7"), bytes);
+        }
+        auto* nob = form().named<MaskEdit>(QStringLiteral("nob"));
+        if (edited) {
+            nob->setText(QStringLiteral("4321"));
+            QVERIFY(form().changeTracker().modified());
+        }
         configImage().fill(0x11);
-        const QString before = form().named<MaskEdit>(QStringLiteral("nob"))->fixedText();
-        prompts().fileAnswers << path("in.qb7") << path("out.qb7");
+        const QString before = nob->fixedText();
+        if (size != DialogCancelled) prompts().fileAnswers << path("in.qb7");
         prompts().questionAnswers = answers;
         run(&TForm1::Otwrz1Click);
-        const Messages question{
-            {texts::QuestionTitle, texts::OpenOtherSize.arg(QStringLiteral("in.qb7")).arg(size)}};
-        const Messages readError{{texts::ErrorTitle, texts::FileReadError}};
+        const QHash<QString, QPair<QString, QString>> messages{
+            {"size",
+             {texts::QuestionTitle, texts::OpenOtherSize.arg(QStringLiteral("in.qb7")).arg(size)}},
+            {"drop", {texts::QuestionTitle, texts::DropChanges}},
+            {"error", {texts::ErrorTitle, texts::FileReadError}}};
+        Messages expected;
+        for (const QString& message : shown)
+            expected << messages.value(message);
+        QCOMPARE(prompts().messages, expected);
+        QCOMPARE(prompts().fileDialogs.size(), 1);
+        QVERIFY(prompts().questionAnswers.isEmpty());
         if (!opens) {
-            QCOMPARE(prompts().messages, asks ? question : readError);
             QCOMPARE(configImage().bytes(), QByteArray(1024, char(0x11)));
-            QCOMPARE(form().named<MaskEdit>(QStringLiteral("nob"))->fixedText(), before);
+            QCOMPARE(nob->fixedText(), before);
+            QCOMPARE(form().changeTracker().modified(), edited);
             return;
         }
-        QCOMPARE(prompts().messages, asks ? question : Messages{});
-        QCOMPARE(form().named<MaskEdit>(QStringLiteral("nob"))->fixedText(), QString("1234"));
+        QCOMPARE(nob->fixedText(), QString("1234"));
+        QVERIFY(!form().changeTracker().modified());
+        prompts().fileAnswers << path("out.qb7");
         run(&TForm1::Zapisz1Click);
-        QCOMPARE(fileBytes(path("out.qb7")), bytes.left(1024));
+        QCOMPARE(fileBytes(path("out.qb7")), fileBytes(path("in.qb7")).left(1024));
     }
 
     void cancelledDialogs()

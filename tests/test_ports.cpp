@@ -215,6 +215,54 @@ private slots:
         QCOMPARE(form.session.ComPort1.port(), QString("COM4"));
     }
 
+    // The system lists COM ports by those names too (Windows lists every port so): a listed
+    // COM1..COM8 is the menu's own, so line 1, which a reader of six lines opens, names it.
+    void listedComIsTheMenusOwn_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // the settings file at start; empty: none
+        QTest::addColumn<QString>("chosen");    // the listed port picked; empty: none
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("checkedCom"); // the menu's COMn that carries the mark; 0: the list's
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("COM3 picked from the list") << QByteArray() << "COM3"
+                                                   << "COM3" << 3 << QByteArray("COM3\nE\n0\n\n\n");
+        QTest::newRow("COM9, beyond the menu, stays on line 8")
+            << QByteArray() << "COM9"
+            << "COM9" << 0 << QByteArray("COM1\nE\n0\n\n\n\n24680\nCOM9");
+        QTest::newRow("a file with COM3 on line 8")
+            << QByteArray("COM1\nE\n0\n\n\n\n24680\nCOM3") << QString() << "COM3" << 3
+            << QByteArray("COM3\nE\n0\n\n\n");
+    }
+
+    void listedComIsTheMenusOwn()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, chosen);
+        QFETCH(QString, port);
+        QFETCH(int, checkedCom);
+        if (!before.isEmpty()) writeFile(settingsPath(), before);
+        QList<DetectedPort> present;
+        for (const char* name : {"COM1", "COM3", "COM9"})
+            present << DetectedPort{QString::fromLatin1(name), {}, {}, {}, {}};
+        const ScopedPortLister ports([&present] { return present; });
+        {
+            TForm1 form(settingsPath());
+            form.refreshPortMenu();
+            for (QAction* item : form.detectedPortItems())
+                if (!chosen.isEmpty() && item->data().toString() == chosen) item->trigger();
+            form.refreshPortMenu(); // the mark stays where the choice put it
+            QCOMPARE(form.session.ComPort1.port(), port);
+            QCOMPARE(form.windowTitle(), ports::caption(ports::captionName(port)));
+            for (int com = ports::First; com <= ports::Last; ++com)
+                QCOMPARE(form.portMenuItem(com)->isChecked(), com == checkedCom);
+            for (const QAction* item : form.detectedPortItems())
+                QCOMPARE(item->isChecked(), checkedCom == 0 && item->data().toString() == port);
+        }
+        QTEST(fileBytes(settingsPath()), "after");
+        QCOMPARE(parseSettings(firstSixLines(fileBytes(settingsPath()))).portName,
+                 checkedCom ? port : QStringLiteral("COM1"));
+    }
+
     // With no settings file and nothing behind COM1 the one adapter is taken; several are named.
     void firstStart_data()
     {

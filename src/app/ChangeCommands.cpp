@@ -20,6 +20,9 @@
 
 namespace
 {
+// "Simcom": GPRS and the phone path may be on together.
+constexpr int AnyPathsModem = 1;
+
 // The ConfigImage is the process's one; work that replaces it for a while puts it back.
 class KeepConfigImage
 {
@@ -102,14 +105,15 @@ Workbench& TForm1::comparisonBench()
     if (!comparisonBench_) {
         const KeepConfigImage keep; // a new form clears the cells
         comparisonBench_ = std::make_unique<ComparisonBench>(session.link, settingsPath_);
+        // A comparison shows a file as it is: under the modem type that allows every path
+        // combination, decoding keeps the path switches as stored and warns of nothing. The
+        // editor's own cells, written under the window's modem type, decode alike under it.
+        comparisonBench_->bench.form()
+            .named<RadioGroup>(QStringLiteral("ModemType_RG"))
+            ->setItemIndex(AnyPathsModem);
     }
-    // The modem type is the window's setting, not the configuration's: the file decodes as
-    // opening it here would. Set on fields at their start, it meets no path combination to refuse.
     Workbench& bench = comparisonBench_->bench;
     bench.reset();
-    bench.form()
-        .named<RadioGroup>(QStringLiteral("ModemType_RG"))
-        ->setItemIndex(ui->ModemType_RG->itemIndex());
     return bench;
 }
 

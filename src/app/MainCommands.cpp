@@ -123,7 +123,6 @@ void TForm1::Programowanie1Click()
 void TForm1::Otwrz1Click()
 {
     if (!mayLeaveFocusedField()) return;
-    if (!mayDropChanges()) return;
     const QString path = prompts().openFileName(openDialog_);
     if (path.isEmpty()) { // a cancelled dialog opens nothing
         moveCursorToClientOrigin();
@@ -143,6 +142,9 @@ void TForm1::Otwrz1Click()
         return;
     case ConfigFileRead::Ok: {
         if (!mayOpenAsConfiguration(path)) break; // the image and the editor keep what they held
+        // Asked only now: a cancelled dialog, or a file that could not have replaced the edits,
+        // puts nothing at risk.
+        if (!mayDropChanges()) break;
         configImage().replace(cells);
         ChangeTracker::Loading loading(*changes_);
         if (readAllSections(*this, QFileInfo(path).fileName()) == 0) loading.done();

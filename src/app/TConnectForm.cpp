@@ -49,6 +49,10 @@ MaskEdit* TConnectForm::ip() const
 void TConnectForm::ConnectBtnClick()
 {
     if (!mayLeaveFocusedField()) return; // an unfinished field goes into no frame
+    // Nor does one the user never touched: a remembered text (from a file an older program
+    // wrote, say) meets the same rules before it is sent.
+    for (MaskEdit* field : {ui->nob, ui->tel, ui->ip})
+        if (!field->mayBeTaken()) return;
     const QString object = ui->nob->fixedText();
     const QString phone = ui->tel->fixedText();
     const QString address = ui->ip->fixedText();

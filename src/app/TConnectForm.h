@@ -36,7 +36,9 @@ public:
     void setVisible(bool visible) override;
 
 public slots:
-    // Sends the frame; ends the dialog with Yes (6) when answered "*", No (7) otherwise.
+    // Sends the frame; ends the dialog with Yes (6) when answered "*", No (7) otherwise. A field
+    // that leaving it would refuse (digits missing, an IP group above 255), typed or remembered,
+    // is refused as leaving refuses it, the focus in it: the dialog stays and nothing is sent.
     void ConnectBtnClick();
 
 private:

@@ -284,6 +284,12 @@ void TForm1::COMn1Click(int port)
 
 void TForm1::chooseDetectedPort(const QString& stableName)
 {
+    // The system lists COM1..COM8 too (on Windows, by those very names): such a choice is the
+    // menu's own COMn, so that line 1 of the settings file names the port in use.
+    if (const int port = ports::number(stableName)) {
+        COMn1Click(port);
+        return;
+    }
     detectedChoice_ = stableName;
     for (QAction* item : detectedItems_)
         if (item->data().toString() == stableName) item->setChecked(true);
@@ -323,7 +329,8 @@ void TForm1::refreshPortMenu()
         item->setStatusTip(port.stableName());
         item->setCheckable(true);
         portGroup_->addAction(item);
-        if (port.stableName() == session.ComPort1.port()) item->setChecked(true);
+        // A listed COMn leaves the check mark on the menu's own item of that port.
+        if (port.stableName() == detectedChoice_) item->setChecked(true);
         const QString name = port.stableName();
         connectGuarded(item, &QAction::triggered, this, [this, name] { chooseDetectedPort(name); });
         detectedItems_ << item;

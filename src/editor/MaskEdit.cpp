@@ -143,7 +143,11 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
 
 bool MaskEdit::mayLeave()
 {
-    if (!isModified()) return true;
+    return !isModified() || mayBeTaken();
+}
+
+bool MaskEdit::mayBeTaken()
+{
     std::exception_ptr refusal;
     if (!isComplete())
         refusal = std::make_exception_ptr(EDBEditError(texts::IncompleteInput.toStdString()));

@@ -40,6 +40,9 @@ public:
     // False when the field holds a change with a required position empty, or one its leave rule
     // refuses: it then keeps the focus, beeps and reports the refusal to the failure handler.
     bool mayLeave();
+    // The same rules for whatever the field holds, changed or not (a remembered text included),
+    // for a command that takes the text as it stands; refused as leaving is refused.
+    bool mayBeTaken();
 
 signals:
     // Focus left the field and its input was complete: the field's exit event.
