@@ -150,9 +150,11 @@ trap cleanup EXIT
 # Starts the native simulator (qb7-sim) on a pseudo-terminal, linked as COM1 for the native qb7,
 # and maps Wine's COM5 to the same pseudo-terminal, never to a device of this machine. Its files
 # are named after LABEL: sim-LABEL.log (every frame), sim-LABEL.qb7 (its cells when it stops).
+# Further arguments go to the simulator.
 start_sim() {
     local label=$1
-    (cd "$work" && exec "$native/sim/qb7-sim" --link COM1 --save "sim-$label.qb7" \
+    shift
+    (cd "$work" && exec "$native/sim/qb7-sim" --link COM1 --save "sim-$label.qb7" "$@" \
         >"sim-$label.out" 2>"sim-$label.log") &
     sim_pid=$!
     for _ in $(seq 50); do
@@ -190,6 +192,17 @@ took() { # NAME T0: keeps the time since T0 for the summary
 e2e() {
     rm -rf "$work" && mkdir -p "$work"
     local t0
+    # The port's waits for the terminal, slice by slice with the window's hook between them:
+    # test_windows' tests that need a terminal, against one that sends a cell's status byte late.
+    start_sim waits --fault-late-status 300
+    t0=$SECONDS
+    (cd "$work" && QB7_TEST_LINE=8N1 QB7_ACCESS_CODE=24680 QB7_TEST_TERMINAL_PORT=$port \
+        wine "$build/test_windows.exe" -o -,tap \
+        aWaitForASilentTerminalLetsTheWindowPaintAndLastsTheWholeTimeOut \
+        bytesAcrossTheWaitsSlicesComeWholeAndInOrder) ||
+        fail "test_windows failed against the simulator"
+    took "test_windows against the simulator" $t0
+    stop_sim
     # Read: the same 1024 bytes as the native qb7, and the same text from show.
     start_sim read
     t0=$SECONDS && native_qb7 read -p COM1 -o native.qb7 --trace native-read-trace.txt && took "native qb7 read" $t0
