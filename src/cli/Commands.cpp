@@ -17,8 +17,8 @@
 
 #include "app/ConfigReport.h"
 #include "app/ConfigText.h"
-#include "app/FieldValue.h"
 #include "app/DetectedPorts.h"
+#include "app/FieldValue.h"
 #include "app/SettingsFile.h"
 #include "app/TForm1.h"
 #include "app/Workbench.h"
@@ -44,8 +44,7 @@ constexpr qint64 MostTextFileBytes = 1 << 20;
 
 void out(const QString& text)
 {
-    const QByteArray line = (text + u'\n').toUtf8();
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+    writeText(stdout, text + u'\n');
 }
 
 // A file longer than a configuration is read as its first 1024 bytes only when asked for.
@@ -285,7 +284,7 @@ int Run::show()
                                     {QStringLiteral("stored"), states[i].stored},
                                     {QStringLiteral("enabled"), states[i].enabled}});
         }
-        std::fputs(QJsonDocument(list).toJson(QJsonDocument::Indented).constData(), stdout);
+        writeText(stdout, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)));
         return Success;
     }
     QString section;
@@ -396,8 +395,7 @@ int Run::exec()
         {QStringLiteral("read"), &Run::read},         {QStringLiteral("program"), &Run::program},
         {QStringLiteral("show"), &Run::show},         {QStringLiteral("diff"), &Run::diff},
         {QStringLiteral("export"), &Run::exportText}, {QStringLiteral("import"), &Run::importText},
-        {QStringLiteral("report"), &Run::report},
-        {QStringLiteral("ports"), &Run::listPorts},
+        {QStringLiteral("report"), &Run::report},     {QStringLiteral("ports"), &Run::listPorts},
     };
     const auto found = commands.find(inv_.command);
     if (found == commands.end())
