@@ -2,7 +2,7 @@
 # Installs what is missing (Debian 12) and builds the programmer, the simulator, tests and benchmarks.
 # Usage: scripts/setup.sh [--preset NAME | build-dir] [extra cmake arguments...]
 # A preset of CMakePresets.json builds in its own folder; a folder (default build/) is configured
-# with the preset "release" (RelWithDebInfo, ccache).
+# with the preset "release" (RelWithDebInfo).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/preset-args.sh"
@@ -13,7 +13,8 @@ packages=(qt6-base-dev qt6-serialport-dev qt6-translations-l10n cmake ninja-buil
     fonts-dejavu-core poppler-utils)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
-# ccache (set by the presets) makes a rebuild of unchanged sources, in any build folder, nearly free.
+# ccache (found by CMakeLists.txt) makes a rebuild of unchanged sources, in any build folder, nearly
+# free.
 cd "$here"
 cmake "${configure[@]}" "$@"
 cmake --build "${build[@]}" -j"$(nproc)"

@@ -98,7 +98,7 @@ if wants build; then
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt/toolchain-mingw64.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_CROSSCOMPILING_EMULATOR=wine
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine
     timed "build build-win" nice cmake --build "$build" -j2
 fi
 
@@ -150,9 +150,11 @@ trap cleanup EXIT
 # Starts the native simulator (qb7-sim) on a pseudo-terminal, linked as COM1 for the native qb7,
 # and maps Wine's COM5 to the same pseudo-terminal, never to a device of this machine. Its files
 # are named after LABEL: sim-LABEL.log (every frame), sim-LABEL.qb7 (its cells when it stops).
+# Further arguments go to the simulator.
 start_sim() {
     local label=$1
-    (cd "$work" && exec "$native/sim/qb7-sim" --link COM1 --save "sim-$label.qb7" \
+    shift
+    (cd "$work" && exec "$native/sim/qb7-sim" --link COM1 --save "sim-$label.qb7" "$@" \
         >"sim-$label.out" 2>"sim-$label.log") &
     sim_pid=$!
     for _ in $(seq 50); do
@@ -187,9 +189,41 @@ took() { # NAME T0: keeps the time since T0 for the summary
     timings+=("$(printf '%-34s %5d s' "$1" $((SECONDS - $2)))")
 }
 
+# qb7.exe's messages with Polish letters: in a file, the native qb7's UTF-8 bytes with Windows's
+# line ends; on a console (Wine's, on a pseudo-terminal, in a UTF-8 locale) the letters whole,
+# wherever the console wraps the line.
+polish_messages() {
+    local refused=(import site.txt -o refused.qb7 --base native.qb7 --set nob=12) first
+    native_qb7 export native.qb7 >"$work/site.txt"
+    native_qb7 "${refused[@]}" 2>"$work/native-refused.txt" && fail "qb7 import took a short nob"
+    first=$(head -n1 "$work/native-refused.txt")
+    [[ $first == *ś* ]] || fail "qb7's refusal has no Polish letter: $first"
+    (cd "$work" && wine "$build/qb7.exe" "${refused[@]}") 2>"$work/windows-refused.txt" &&
+        fail "qb7.exe import took a short nob"
+    sed 's/$/\r/' "$work/native-refused.txt" | cmp - "$work/windows-refused.txt" ||
+        fail "qb7.exe's messages in a file are not the native qb7's bytes"
+    echo "qb7.exe writes its messages into a file as UTF-8, the native qb7's bytes with CR LF"
+    (cd "$work" && LC_ALL=C.UTF-8 timeout 120 script -qec "wine '$build/qb7.exe' ${refused[*]}" \
+        /dev/null </dev/null >console-refused.txt) || true
+    tr -d '\r\n' <"$work/console-refused.txt" | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' |
+        grep -qF -- "$first" || fail "qb7.exe's message on a console is not: $first"
+    echo "qb7.exe writes its messages on a console with their Polish letters"
+}
+
 e2e() {
     rm -rf "$work" && mkdir -p "$work"
     local t0
+    # The port's waits for the terminal, slice by slice with the window's hook between them:
+    # test_windows' tests that need a terminal, against one that sends a cell's status byte late.
+    start_sim waits --fault-late-status 300
+    t0=$SECONDS
+    (cd "$work" && QB7_TEST_LINE=8N1 QB7_ACCESS_CODE=24680 QB7_TEST_TERMINAL_PORT=$port \
+        wine "$build/test_windows.exe" -o -,tap \
+        aWaitForASilentTerminalLetsTheWindowPaintAndLastsTheWholeTimeOut \
+        bytesAcrossTheWaitsSlicesComeWholeAndInOrder) ||
+        fail "test_windows failed against the simulator"
+    took "test_windows against the simulator" $t0
+    stop_sim
     # Read: the same 1024 bytes as the native qb7, and the same text from show.
     start_sim read
     t0=$SECONDS && native_qb7 read -p COM1 -o native.qb7 --trace native-read-trace.txt && took "native qb7 read" $t0
@@ -204,12 +238,14 @@ e2e() {
         fail "qb7.exe read with other frames than qb7"
     echo "qb7.exe read the same 1024 bytes as the native qb7, with the same frames"
     native_qb7 show native.qb7 >"$work/native-show.txt"
-    wine_qb7 show windows.qb7 | tr -d '\r' >"$work/windows-show.txt"
-    cmp "$work/native-show.txt" "$work/windows-show.txt" || fail "qb7.exe show differs from qb7 show"
-    echo "qb7.exe show gives the same text as the native qb7 show"
+    wine_qb7 show windows.qb7 >"$work/windows-show.txt"
+    sed 's/$/\r/' "$work/native-show.txt" | cmp - "$work/windows-show.txt" ||
+        fail "qb7.exe show differs from qb7 show"
+    echo "qb7.exe show gives the native qb7 show's UTF-8 bytes, with CR LF"
     wine_qb7 show windows.qb7 2>&1 >/dev/null | grep -q 'QB7_TEST_LINE=8N1' ||
         fail "qb7.exe did not tell of the test line on standard error"
     echo "qb7.exe tells of the test line on standard error"
+    polish_messages
     # The printed report: its text, Polish letters and page numbers readable in the PDF (the
     # font shipped beside the program, since Wine has none of its own).
     wine_qb7 report windows.qb7 -o windows-report.pdf >/dev/null

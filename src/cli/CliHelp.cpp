@@ -116,7 +116,7 @@ QString wrapped(const QString& text, int indent)
 
 void print(const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    writeText(stdout, text);
 }
 
 QString general()

@@ -46,8 +46,7 @@ constexpr qint64 MostTextFileBytes = 1 << 20;
 
 void out(const QString& text)
 {
-    const QByteArray line = (text + u'\n').toUtf8();
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+    writeText(stdout, text + u'\n');
 }
 
 // A file longer than a configuration is read as its first 1024 bytes only when asked for.
@@ -297,7 +296,7 @@ int Run::show()
                                     {QStringLiteral("stored"), states[i].stored},
                                     {QStringLiteral("enabled"), states[i].enabled}});
         }
-        std::fputs(QJsonDocument(list).toJson(QJsonDocument::Indented).constData(), stdout);
+        writeText(stdout, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)));
         return Success;
     }
     QString section;

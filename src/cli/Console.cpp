@@ -50,11 +50,19 @@ std::optional<QString> readCodeFromTerminal()
 
 } // namespace
 
+void writeText(std::FILE* stream, const QString& text)
+{
+#ifdef Q_OS_WIN
+    if (writeToConsole(stream, text)) return;
+#endif
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    if (stream == stderr) std::fflush(stderr);
+}
+
 void say(const QString& text)
 {
-    const QByteArray line = ("qb7: " + text + u'\n').toLocal8Bit();
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
-    std::fflush(stderr);
+    writeText(stderr, "qb7: " + text + u'\n');
 }
 
 void ConsolePrompts::message(const Message& message)
@@ -136,15 +144,13 @@ void ProgressLine::draw(int value)
     const QString line = QStringLiteral("\r%1 [%2%3] %4%")
                              .arg(label_, QString(filled, u'#'), QString(BarWidth - filled, u' '))
                              .arg(percent, 3);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    writeText(stderr, line);
     drawn_ = true;
 }
 
 void ProgressLine::clear()
 {
     if (!drawn_) return;
-    std::fputs("\r\033[K", stderr);
-    std::fflush(stderr);
+    writeText(stderr, QStringLiteral("\r\033[K"));
     drawn_ = false;
 }

@@ -5,12 +5,18 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdio>
 #include <optional>
 
 #include "base/Prompts.h"
 #include "link/TerminalSession.h"
 
 class QProgressBar;
+
+// Writes text to stream (stdout or stderr) as the reader sees it: into a file or a pipe as UTF-8
+// bytes, on a Windows console as its characters (the console's code page would garble Polish
+// letters). Everything qb7 prints goes through here.
+void writeText(std::FILE* stream, const QString& text);
 
 // Writes one line to standard error, "qb7: " in front.
 void say(const QString& text);

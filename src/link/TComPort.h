@@ -79,6 +79,10 @@ protected:
     [[noreturn]] void fail(const QString& failure);
 
 private:
+#ifdef Q_OS_WIN
+    // Takes up to count bytes that are already waiting, without waiting for more.
+    int readWaiting(char* buffer, int count);
+#endif
     friend class TerminalLink; // keeps link_ so that a destroyed port stops being its port
 
     TerminalLink* link_ = nullptr;

@@ -1,8 +1,18 @@
 #include "cli/win/ConsoleCode.h"
 
+#include <QChar>
+#include <algorithm>
+
 #include "base/Messages.h"
 
+#include <io.h>
 #include <windows.h>
+
+namespace
+{
+// Characters a console takes in one call: older consoles refuse writes past 64 kB.
+constexpr qsizetype MostConsoleChunk = 8192;
+} // namespace
 
 std::optional<QString> readCodeFromTerminal()
 {
@@ -35,4 +45,26 @@ std::optional<QString> readCodeFromTerminal()
     if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
     if (!read) return std::nullopt;
     return QString::fromWCharArray(typed, static_cast<qsizetype>(count)).trimmed();
+}
+
+bool writeToConsole(std::FILE* stream, const QString& text)
+{
+    const HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode)) return false;
+    std::fflush(stream);
+    const auto* next = reinterpret_cast<const wchar_t*>(text.utf16());
+    qsizetype left = text.size();
+    while (left > 0) {
+        qsizetype chunk = std::min(left, MostConsoleChunk);
+        // A character of two units stays whole.
+        if (chunk < left && QChar::isHighSurrogate(next[chunk - 1])) --chunk;
+        DWORD written = 0;
+        if (!WriteConsoleW(console, next, static_cast<DWORD>(chunk), &written, nullptr) ||
+            written == 0)
+            break;
+        next += written;
+        left -= written;
+    }
+    return true;
 }

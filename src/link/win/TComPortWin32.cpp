@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "base/Messages.h"
 #include "link/EComPort.h"
@@ -179,15 +180,25 @@ int TComPort::read(char* buffer, int count)
     if (!serial_.handle) throw EComPort(texts::PortClosedRead.arg(port_).toStdString());
     const HANDLE handle = handleOf(serial_.handle);
     QDeadlineTimer deadline(readTimeoutMs_);
+    // With a wait hook the wait goes in slices, so that the window keeps painting; the deadline
+    // above keeps the whole wait the read time-out, whatever the hook takes.
+    QDeadlineTimer hookDue(WaitSliceMs);
+    const int firstWait = waitHook_ ? std::min(readTimeoutMs_, WaitSliceMs) : readTimeoutMs_;
     int got = 0;
     bool first = true;
     while (got < count) {
         const qint64 left = deadline.remainingTime();
-        if (left <= 0) break;
-        // Interval and multiplier at their maximum and the constant the time left: a read returns
-        // at once with what is waiting, otherwise with the first byte to arrive, or with none
-        // when the time is up. Set again only when it differs from the last read's.
-        const int wait = first ? readTimeoutMs_ : static_cast<int>(left);
+        if (left <= 0) {
+            // Bytes that came while the hook ran are the reply's all the same.
+            got += readWaiting(buffer + got, count - got);
+            break;
+        }
+        const qint64 slice = waitHook_ ? std::min<qint64>(left, WaitSliceMs) : left;
+        // Interval and multiplier at their maximum and the constant the wait: a read returns at
+        // once with what is waiting, otherwise with the first byte to arrive, or with none when
+        // the wait is over. The first wait of a read is a whole one, so that reads in a row keep
+        // the port's time-outs; they are set again only when they differ from the last read's.
+        const int wait = first ? firstWait : static_cast<int>(slice);
         first = false;
         if (wait != serial_.appliedReadTimeoutMs) {
             if (!applyTimeouts(handle, wait, writeTimeoutPerByteMs_, writeTimeoutConstantMs_)) {
@@ -196,13 +207,15 @@ int TComPort::read(char* buffer, int count)
             }
             serial_.appliedReadTimeoutMs = wait;
         }
+        const QDeadlineTimer waited(wait);
         DWORD n = 0;
         if (!ReadFile(handle, buffer + got, static_cast<DWORD>(count - got), &n, nullptr)) {
             serial_.lastError = GetLastError();
             fail(texts::PortReadFailed);
         }
         got += static_cast<int>(n);
-        if (n == 0 && deadline.remainingTime() > 0) {
+        if (n > 0) continue;
+        if (!waited.hasExpired()) {
             // Nothing, and early: a device that went away answers so, and so does a driver that
             // ignores these time-outs. The port's state tells which; the latter waits on.
             DWORD errors = 0;
@@ -212,8 +225,32 @@ int TComPort::read(char* buffer, int count)
             }
             Sleep(1);
         }
+        if (waitHook_ && hookDue.hasExpired() && !deadline.hasExpired()) {
+            waitHook_();
+            hookDue.setRemainingTime(WaitSliceMs);
+        }
     }
     return got;
+}
+
+int TComPort::readWaiting(char* buffer, int count)
+{
+    const HANDLE handle = handleOf(serial_.handle);
+    DWORD errors = 0;
+    COMSTAT status{};
+    if (!ClearCommError(handle, &errors, &status)) {
+        serial_.lastError = GetLastError();
+        fail(texts::PortReadFailed);
+    }
+    const DWORD waiting = std::min<DWORD>(status.cbInQue, static_cast<DWORD>(count));
+    if (waiting == 0) return 0;
+    // The port's read time-outs return at once with bytes that are waiting.
+    DWORD n = 0;
+    if (!ReadFile(handle, buffer, waiting, &n, nullptr)) {
+        serial_.lastError = GetLastError();
+        fail(texts::PortReadFailed);
+    }
+    return static_cast<int>(n);
 }
 
 int TComPort::write(const char* buffer, int count)
