@@ -20,9 +20,6 @@
 
 namespace
 {
-// "Simcom": GPRS and the phone path may be on together.
-constexpr int AnyPathsModem = 1;
-
 // The ConfigImage is the process's one; work that replaces it for a while puts it back.
 class KeepConfigImage
 {
@@ -108,9 +105,7 @@ Workbench& TForm1::comparisonBench()
         // A comparison shows a file as it is: under the modem type that allows every path
         // combination, decoding keeps the path switches as stored and warns of nothing. The
         // editor's own cells, written under the window's modem type, decode alike under it.
-        comparisonBench_->bench.form()
-            .named<RadioGroup>(QStringLiteral("ModemType_RG"))
-            ->setItemIndex(AnyPathsModem);
+        comparisonBench_->bench.keepPathsAsStored();
     }
     Workbench& bench = comparisonBench_->bench;
     bench.reset();

@@ -1,9 +1,11 @@
 #include "app/Workbench.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 #include "app/FieldValue.h"
 #include "app/TForm1.h"
+#include "editor/RadioGroup.h"
 #include "image/ConfigImage.h"
 #include "sections/Drivers.h"
 #include "sections/FieldSteps.h"
@@ -66,6 +68,29 @@ std::vector<bool> Workbench::writtenCells()
     for (int c = 0; c < cellmap::CellCount; ++c)
         written[std::size_t(c)] = low[c] == high[c];
     return written;
+}
+
+namespace
+{
+// The modem types of the radio group: with "Enfora" GPRS and the phone path exclude each other,
+// with "Simcom" they may be on together.
+constexpr int EnforaModem = 0;
+constexpr int AnyPathsModem = 1;
+} // namespace
+
+void Workbench::keepPathsAsStored()
+{
+    auto* modem = form_->named<RadioGroup>(QStringLiteral("ModemType_RG"));
+    if (windowModem_ < 0) windowModem_ = modem->itemIndex();
+    modem->setItemIndex(AnyPathsModem);
+}
+
+bool Workbench::windowTurnsPhonePathOff() const
+{
+    const auto on = [this](const char* name) {
+        return form_->named<QCheckBox>(QLatin1String(name))->isChecked();
+    };
+    return windowModem_ == EnforaModem && on("opc1_1") && on("opc1_2");
 }
 
 FieldStates Workbench::states() const

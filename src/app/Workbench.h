@@ -40,9 +40,18 @@ public:
     std::vector<bool> writtenCells();
     FieldStates states() const;
 
+    // From now on decodes configurations as they are stored: under the modem type that allows
+    // every path combination, the path switches keep what the cells say and nothing warns. The
+    // window's own modem type stays known for windowTurnsPhonePathOff().
+    void keepPathsAsStored();
+    // The configuration decoded last holds GPRS and the phone path on together, which the window
+    // under its modem type ("Enfora") would switch off on opening it, with its warning.
+    bool windowTurnsPhonePathOff() const;
+
 private:
     std::unique_ptr<TForm1> form_;
     std::vector<CatalogueField> fields_;
     std::vector<QString> startValues_;
     bool changed_ = false; // fields may differ from their start-up values
+    int windowModem_ = -1; // the window's modem type while paths are kept as stored
 };

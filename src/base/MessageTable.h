@@ -139,6 +139,9 @@ QB7_TEXT(CliReadSavedOtherwise, Console,
 QB7_TEXT(CliReadSavedOtherwiseCells, Console,
     "%1: cells %2 hold %3 in the terminal; the window's \"Zapisz\" would write %4; the file "
     "keeps the terminal's")
+QB7_TEXT(CliWindowTurnsPhonePathOff, Console,
+    "%1: the GPRS path and the phone path are both on; opening it, the window (modem type "
+    "\"Enfora\" in its settings) would switch the phone path off, with its warning")
 QB7_TEXT(CliBackupKept,         Console,     "kept the terminal's configuration in %1")
 QB7_TEXT(CliProgrammed,         Console,     "programmed the terminal on %1 from %2")
 QB7_TEXT(CliVerified,           Console,     "verified: every cell written holds its value")

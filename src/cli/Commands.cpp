@@ -281,6 +281,7 @@ int Run::program()
 
 int Run::show()
 {
+    bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
     decodeOrFail(bench_, readConfiguration(path, inv_.anySize), fileName(path));
     const FieldStates states = bench_.states();
@@ -315,6 +316,7 @@ int Run::show()
 
 int Run::diff()
 {
+    bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& aPath = inv_.files.at(0);
     const QString& bPath = inv_.files.at(1);
     const QByteArray a = readConfiguration(aPath, inv_.anySize);
@@ -327,6 +329,7 @@ int Run::diff()
 
 int Run::exportText()
 {
+    bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
     decodeOrFail(bench_, readConfiguration(path, inv_.anySize), fileName(path));
     QString text = configurationText(bench_, fileName(path));
@@ -337,6 +340,7 @@ int Run::exportText()
 
 int Run::importText()
 {
+    bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
@@ -369,6 +373,7 @@ int Run::importText()
 
 int Run::report()
 {
+    bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
     const QString suffix = QFileInfo(inv_.output).suffix().toLower();
     const bool pdf = suffix == QLatin1String("pdf");

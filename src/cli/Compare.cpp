@@ -7,7 +7,10 @@
 
 void decodeOrFail(Workbench& bench, const QByteArray& cells, const QString& name)
 {
-    if (bench.decode(cells, name) == 0) return;
+    if (bench.decode(cells, name) == 0) {
+        if (bench.windowTurnsPhonePathOff()) say(texts::CliWindowTurnsPhonePathOff.arg(name));
+        return;
+    }
     const auto* console = dynamic_cast<const ConsolePrompts*>(&prompts());
     const QString why = console ? console->lastError : QString();
     throw CommandFailure(UsageOrFile, texts::CliNotAConfiguration.arg(name, why));
