@@ -148,6 +148,8 @@ QB7_TEXT(CliVerified,           Console,     "verified: every cell written holds
 QB7_TEXT(CliSection,            Console,     "Section %1")
 QB7_TEXT(CliTextUnreadable,     Console,     "%1: cannot be read")
 QB7_TEXT(CliTextTooLong,        Console,     "%1: too long for a configuration text")
+QB7_TEXT(CliNoValues,           Console,     "the text holds no value: no line key = value")
+QB7_TEXT(CliImported,           Console,     "wrote %1: %2 value(s) from %3")
 QB7_TEXT(CliImportFailed,       Console,     "%1: %2 error(s); nothing written")
 QB7_TEXT(CliUnknownCommand,     Console,     "unknown command %1")
 QB7_TEXT(CliPortFailed,         Console,     "port %1: %2: %3")
@@ -180,10 +182,13 @@ QB7_TEXT(CliTextHeader, Console,
     "# qb7 configuration text from %1 (UTF-8). Change the values, keep the keys;\n"
     "# then: qb7 import THIS.txt -o NEW.qb7 [--base OLD.qb7]\n")
 QB7_TEXT(CliTextSection,        Console,     "\n# Section %1\n")
+QB7_TEXT(CliTextHeldCells, Console,
+    "\n# Cells the fields above do not show as they are: the file's byte / the byte the fields\n"
+    "# write. The file's byte comes back while the fields write that byte.\n")
 QB7_TEXT(CliTextUncoveredCells, Console,     "\n# Cells that no field covers (not erased)\n")
 QB7_TEXT(CliKeyError,           Console,     "%1: %2: %3")
 QB7_TEXT(CliNoSuchCell,         Console,     "no such cell (0..1023)")
-QB7_TEXT(CliCellRange,          Console,     "a cell holds 0..255 (0xHH)")
+QB7_TEXT(CliCellRange,          Console,     "a cell holds 0..255 (0xHH; a held cell 0xHH/0xHH)")
 QB7_TEXT(CliUnknownKey,         Console,     "unknown key")
 QB7_TEXT(CliValueRefused,       Console,     "%1 refused: %2")
 QB7_TEXT(CliChangedLater,       Console,     "%1: %2: changed to %3 by the fields after it")

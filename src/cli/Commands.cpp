@@ -368,6 +368,7 @@ int Run::importText()
                              texts::CliImportFailed.arg(path).arg(imported.errors.size()));
     }
     writeConfiguration(inv_.output, imported.cells);
+    if (!inv_.quiet) say(texts::CliImported.arg(inv_.output).arg(imported.values).arg(path));
     return Success;
 }
 

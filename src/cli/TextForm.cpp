@@ -15,6 +15,8 @@ namespace
 
 constexpr char ErasedCell = '\xFF';
 constexpr const char* CellKeyPrefix = "cell.";
+// "0xFF/0x20": the file's byte, then the byte its fields write.
+constexpr QChar HeldSeparator = u'/';
 
 // A message as saving writes it: the characters a message cannot hold become '.', and the
 // text form carries that, since typing them is refused.
@@ -129,6 +131,19 @@ QString configurationText(Workbench& bench, const QString& name)
         text += QStringLiteral("# %1%2\n").arg(f.caption, stateMarks(states[i]));
         text += textLine(f.key, savedText(f, states[i].value)) + u'\n';
     }
+    // The cells the fields write otherwise than the file holds them (a byte no field shows as
+    // it is): each with the byte its fields write, so that importing gives the file's byte back
+    // as long as the fields still write that one.
+    const QByteArray saved = bench.encode(cells);
+    bool held = false;
+    for (int c = 0; c < cellmap::CellCount; ++c) {
+        if (saved[c] == cells[c]) continue;
+        if (!held) text += texts::CliTextHeldCells;
+        held = true;
+        text += textLine(QLatin1String(CellKeyPrefix) + QString::number(c),
+                         cellByteText(cells[c]) + HeldSeparator + cellByteText(saved[c])) +
+                u'\n';
+    }
     // The cells no field writes, where they are not erased, so that importing gives them back.
     const std::vector<bool> written = bench.writtenCells();
     bool header = false;
@@ -173,8 +188,10 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
     const ParsedText parsed = parseConfigText(text);
     QStringList errors = parsed.errors;
     const std::vector<Assignment> entries = assignments(bench, parsed, sets, errors);
+    if (entries.empty() && errors.isEmpty()) errors << texts::CliNoValues;
     const CatalogueField* firstField = bench.fields().data();
     std::map<int, std::pair<int, QString>> rawCells; // cell -> (value, place)
+    std::map<int, std::pair<int, int>> heldCells;    // cell -> (file's byte, the fields' byte)
     AppliedValues applied;
     bool incomplete = false;
     for (const Assignment& e : entries) {
@@ -182,13 +199,18 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
             errors << texts::CliKeyError.arg(e.place, e.key, why);
         };
         if (e.key.startsWith(QLatin1String(CellKeyPrefix))) {
-            bool okCell = false, okValue = false;
+            bool okCell = false, okValue = false, okFields = true;
             const int cell = e.key.mid(int(qstrlen(CellKeyPrefix))).toInt(&okCell, 10);
-            const int value = e.value.toInt(&okValue, 0);
+            const QStringList parts = e.value.split(HeldSeparator);
+            const int value = parts.value(0).toInt(&okValue, 0);
+            const int fieldsByte = parts.size() == 2 ? parts[1].toInt(&okFields, 0) : -1;
             if (!okCell || cell < 0 || cell >= cellmap::CellCount)
                 error(texts::CliNoSuchCell);
-            else if (!okValue || value < 0 || value > 255)
+            else if (!okValue || !okFields || parts.size() > 2 || value < 0 || value > 255 ||
+                     (parts.size() == 2 && (fieldsByte < 0 || fieldsByte > 255)))
                 error(texts::CliCellRange);
+            else if (parts.size() == 2)
+                heldCells[cell] = {value, fieldsByte};
             else
                 rawCells[cell] = {value, e.place};
             continue;
@@ -233,12 +255,18 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
                 base[cell] = static_cast<char>(valuePlace.first);
             }
             out.cells = bench.encode(base);
+            // A byte the fields do not show comes back where they still write what they wrote
+            // beside it; a field set otherwise writes its own.
+            for (const auto& [cell, bytes] : heldCells)
+                if (static_cast<unsigned char>(out.cells[cell]) == bytes.second)
+                    out.cells[cell] = static_cast<char>(bytes.first);
         } catch (const EConvertError& e) {
             errors << conversionError(QString::fromUtf8(e.what()), bench.fieldOf(e), applied);
         }
     }
     out.errors = errors;
     out.incomplete = incomplete;
+    out.values = int(entries.size());
     if (!errors.isEmpty()) out.cells.clear();
     return out;
 }
