@@ -169,8 +169,8 @@ private slots:
     // Without --base, a new configuration's own export imports back to the same file.
     void newConfigurationRoundTrip()
     {
-        writeFile(path("empty.txt"), "");
-        QCOMPARE(qb7({"import", path("empty.txt"), "-o", path("new.qb7")}).exitCode, 0);
+        writeFile(path("one.txt"), "nob = \"0\"\n");
+        QCOMPARE(qb7({"import", path("one.txt"), "-o", path("new.qb7")}).exitCode, 0);
         const Result text = qb7({"export", path("new.qb7")});
         writeFile(path("new.txt"), text.out.toUtf8());
         QCOMPARE(qb7({"import", path("new.txt"), "-o", path("same.qb7")}).exitCode, 0);
@@ -437,8 +437,6 @@ private slots:
         QTest::addColumn<QStringList>("sets");
         QTest::addColumn<QString>("says"); // an error, or a line of the written file's export
         const QString typeAll = "refused: Wpisz wszystkie cyfry lub wciśnij Esc";
-        const QString nob = "nob (Dane obiektu / Numer obiektu): ";
-        const QString delay = "line1.delay (Linie dozorowe / Linia 1 / Opóźnienie): ";
         const QStringList none;
         QTest::newRow("installer code") << QByteArray("szi = \"123\"") << false << none
                                         << "line 1: szi (Dane obiektu / Kod dostępu instalatora): "
@@ -451,26 +449,44 @@ private slots:
             << "line 1: tl_s1_ME (Serwis / Dane serwisantów / Programator_1 / Telefon GSM): "
                "\"6012\" " +
                    typeAll;
-        QTest::newRow("object") << QByteArray("\nnob = \"432\"") << false << none
-                                << "line 2: " + nob + "\"432\" " + typeAll;
+        QTest::newRow("address out of range")
+            << QByteArray("\nip_s1_ME = \"300.1.1.1\"") << false << none
+            << "line 2: ip_s1_ME: \"300.1.1.1\" refused: Liczby adresu IP muszą być z zakresu "
+               "0–255";
+        // A number padded or not is the same number, range-checked as typing would.
+        QTest::newRow("object unpadded")
+            << QByteArray("\nnob = \"432\"") << false << none << "nob = \"432\"";
+        QTest::newRow("delay padded")
+            << QByteArray("line1.delay = \"011\"") << true << none << "line1.delay = \"11\"";
+        QTest::newRow("delay too long")
+            << QByteArray("line1.delay = \"1000\"") << false << none
+            << "line 1: line1.delay: \"1000\" refused: the editor would make it \"100\"";
+        QTest::newRow("limit unpadded")
+            << QByteArray("lim_a = \"5\"") << false << none << "lim_a = \"5\"";
+        QTest::newRow("dotted address") << QByteArray("dest1_ip = \"91.200.10.5\"") << false << none
+                                        << "dest1_ip = \"91 .200.10 .5  \"";
+        QTest::newRow("phone not used")
+            << QByteArray("pbx3 = \"\"") << false << none << "pbx3 = \"\"";
         QTest::newRow("complete")
             << QByteArray("szi = \"13579\"\npbx_pin = \"0012\"\ntl_s1_ME = \"601202303\"\n"
                           "nob = \"4321\"")
             << false << none << "tl_s1_ME = \"601202303\"";
         QTest::newRow("short as the base")
             << QByteArray("line1.delay = \"10\"") << true << none << "line1.delay = \"10\"";
-        QTest::newRow("short unlike the base") << QByteArray("line1.delay = \"11\"") << true << none
-                                               << "line 1: " + delay + "\"11\" " + typeAll;
-        QTest::newRow("short, no base") << QByteArray("line1.delay = \"10\"") << false << none
-                                        << "give that configuration as --base FILE.qb7";
+        QTest::newRow("short unlike the base")
+            << QByteArray("line1.delay = \"11\"") << true << none << "line1.delay = \"11\"";
+        QTest::newRow("service phone short, no base")
+            << QByteArray("tl_s1_ME = \"6012\"") << false << none
+            << "give that configuration as --base FILE.qb7";
         QTest::newRow("as a new configuration")
             << QByteArray("nob = \"0\"") << false << none << "nob = \"0\"";
         QTest::newRow("--set") << QByteArray("nob = \"12\"") << true
                                << QStringList{"nob=4321", "tl_s1_ME=601202303"}
                                << "tl_s1_ME = \"601202303\"";
         QTest::newRow("--set short")
-            << QByteArray("nob = \"4321\"") << true << QStringList{"tl_s1_ME=601202303", "nob=12"}
-            << "--set nob=12: " + nob + "\"12\" " + typeAll;
+            << QByteArray("nob = \"4321\"") << true
+            << QStringList{"tl_s1_ME=601202303", "pbx_pin=12"}
+            << "--set pbx_pin=12: pbx_pin (Dane obiektu / Kod PIN): \"12\" " + typeAll;
         QTest::newRow("--set masked")
             << QByteArray() << true << QStringList{"szi=12"}
             << "--set szi=**: szi (Dane obiektu / Kod dostępu instalatora): \"**\" " + typeAll;
@@ -506,9 +522,10 @@ private slots:
         QTest::addColumn<QStringList>("sets");
         QTest::addColumn<QString>("says");
         QTest::newRow("valid") << QStringList{"nob=4321", "tl_s1_ME=601202303"} << "";
-        QTest::newRow("invalid") << QStringList{"tl_s1_ME=601202303", "nob=432"}
-                                 << "site.qb7: --set nob=432: nob (Dane obiektu / Numer obiektu): "
-                                    "\"432\" refused: Wpisz wszystkie cyfry lub wciśnij Esc\n";
+        QTest::newRow("invalid")
+            << QStringList{"tl_s1_ME=601202303", "pbx_pin=432"}
+            << "site.qb7: --set pbx_pin=432: pbx_pin (Dane obiektu / Kod PIN): "
+               "\"432\" refused: Wpisz wszystkie cyfry lub wciśnij Esc\n";
     }
     void programWithSet()
     {
@@ -533,35 +550,121 @@ private slots:
         QCOMPARE(held.mid(cellmap::service::phone(1).start, 9), QByteArray("601202303"));
     }
 
-    // A field that does not convert is named by its key and caption; nothing is written or sent.
-    void unconvertedFieldNamed_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("error");
-        const QString wy1 = "tw1_ME (Dane obiektu / Wyjścia / Czas aktywacji WY1)";
-        const QString attempts =
-            "ilp_gprs (Tor GSM - GPRS / Parametry ogólne GPRS / Ilość prób wysłania meldunku)";
-        const QString none = ": '' nie jest poprawną liczbą całkowitą";
-        QTest::newRow("program") << "program"
-                                 << "a field does not convert: " + attempts + none;
-        QTest::newRow("import") << "import"
-                                << "line 1: a field does not convert: " + wy1 + none;
-    }
+    // A field that does not convert is named by its key and caption; nothing is written.
     void unconvertedFieldNamed()
     {
-        QFETCH(QString, command);
-        QFETCH(QString, error);
-        QByteArray cells = bytesOf(sim::sampleCells());
-        cells[cellmap::gprs::SendAttempts] = 0; // no item of the list
-        writeFile(path("odd.qb7"), cells);
         writeFile(path("empty.txt"), "tw1_ME = \"\"\n");
-        const Result r = command == "program"
-                             ? onTerminal({"program", path("odd.qb7")})
-                             : qb7({"import", path("empty.txt"), "-o", path("out.qb7")});
+        const Result r = qb7({"import", path("empty.txt"), "-o", path("out.qb7")});
         QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains(error), qPrintable(r.err));
+        QVERIFY2(r.err.contains("line 1: a field does not convert: tw1_ME (Dane obiektu / Wyjścia "
+                                "/ Czas aktywacji WY1): '' nie jest poprawną liczbą całkowitą"),
+                 qPrintable(r.err));
         QVERIFY(!QFile::exists(path("out.qb7")));
-        QVERIFY(sim_->received().isEmpty());
+    }
+
+    // A terminal holding bytes no field shows as they are (an erased one, a list value no item
+    // shows, all three paths beside the window's "Enfora"): the read's file holds every byte the
+    // terminal held and qb7 names the fields the window would save otherwise; show tells the file
+    // as it is, its export imports back to the same file without --base, and a programming with
+    // a backup keeps the terminal's bytes and then programs.
+    void oddTerminalIsCopied_data()
+    {
+        QTest::addColumn<QByteArray>("cells");   // empty: the sample as qb7 read writes it
+        QTest::addColumn<QByteArray>("changes"); // (cell high, cell low, byte) triples
+        QTest::addColumn<QStringList>("notes");  // lines of qb7 read's standard error
+        QTest::addColumn<QStringList>("shows");  // lines of qb7 show
+        QTest::addColumn<bool>("program");
+        const auto change = [](int cell, int byte) {
+            const char triple[] = {char(cell >> 8), char(cell & 0xFF), char(byte)};
+            return QByteArray(triple, 3);
+        };
+        QTest::newRow("odd values")
+            << QByteArray()
+            << change(cellmap::object::Paths, 0x0E) + change(cellmap::gprs::SendAttempts, 16) +
+                   change(cellmap::gprs::TerminalApnChoice, 7)
+            << QStringList{"ilp_gprs (Tor GSM - GPRS / Parametry ogólne GPRS / Ilość prób "
+                           "wysłania meldunku): the terminal holds 16, which no item",
+                           "local_apn (",
+                           "opc1_0, opc1_1, opc1_2 (Dane obiektu / Tory "
+                           "Transmisji / Tor SMS): cell 10 holds 0x0E in the terminal; the "
+                           "window's \"Zapisz\" would write 0x06"}
+            << QStringList{"Tel. komórk. = \"1\"", "Ilość prób wysłania meldunku = \"16\"",
+                           "local_apn ", " = \"7\""}
+            << true;
+        QByteArray erased(cellmap::CellCount, '\xFF');
+        for (int c = 0; c < 5; ++c)
+            erased[c] = char(Code[c].digitValue()); // the simulator's access code
+        QTest::newRow("erased")
+            << erased << QByteArray()
+            << QStringList{"ilp_sgm (", "nob (Dane obiektu / Numer obiektu): cells 5, 6, 7, 8 "
+                                        "hold 0xFF 0xFF 0xFF 0xFF in the terminal"}
+            << QStringList{"Ilość prób wysłania meldunku = \"255\""} << false;
+    }
+    void oddTerminalIsCopied()
+    {
+        QFETCH(QByteArray, cells);
+        QFETCH(QByteArray, changes);
+        QFETCH(QStringList, notes);
+        QFETCH(QStringList, shows);
+        QFETCH(bool, program);
+        if (cells.isEmpty()) {
+            QCOMPARE(onTerminal({"read", "-q", "-o", path("sample.qb7")}).exitCode, 0);
+            cells = fileBytes(path("sample.qb7"));
+        }
+        for (qsizetype i = 0; i + 2 < changes.size(); i += 3)
+            cells[(uchar(changes[i]) << 8) | uchar(changes[i + 1])] = changes[i + 2];
+        sim::Cells held{};
+        std::copy(cells.cbegin(), cells.cend(), held.begin());
+        sim_ = makeTerminal(held);
+        const Result read = onTerminal({"read", "-q", "-o", path("read.qb7")});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err));
+        QCOMPARE(fileBytes(path("read.qb7")).toHex(), cells.toHex());
+        for (const QString& note : notes)
+            QVERIFY2(read.err.contains(note), qPrintable(read.err));
+
+        const Result shown = qb7({"show", path("read.qb7")});
+        for (const QString& line : shows)
+            QVERIFY2(shown.out.contains(line), qPrintable(shown.out));
+        const Result text = qb7({"export", path("read.qb7")});
+        QCOMPARE(text.exitCode, 0);
+        writeFile(path("read.txt"), text.out.toUtf8());
+        const Result imported = qb7({"import", path("read.txt"), "-o", path("again.qb7")});
+        QVERIFY2(imported.exitCode == 0, qPrintable(imported.err));
+        QCOMPARE(fileBytes(path("again.qb7")).toHex(), cells.toHex());
+        if (!program) return;
+
+        writeFile(path("site.qb7"), bytesOf(sim::sampleCells()));
+        const Result programmed =
+            onTerminal({"program", path("site.qb7"), "--backup", path("before.qb7"), "-q"});
+        QVERIFY2(programmed.exitCode == 0, qPrintable(programmed.err));
+        QCOMPARE(fileBytes(path("before.qb7")).toHex(), cells.toHex());
+        for (qsizetype i = 0; i + 2 < changes.size(); i += 3) {
+            const int cell = (uchar(changes[i]) << 8) | uchar(changes[i + 1]);
+            QCOMPARE(sim_->cells()[std::size_t(cell)], sim::sampleCells()[std::size_t(cell)]);
+        }
+    }
+
+    // A text with no value in it writes nothing; one with values says what it wrote.
+    void importSaysWhatItTook_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("empty") << QByteArray() << "the text holds no value";
+        QTest::newRow("comments") << QByteArray("# a comment\n\n  # another\n")
+                                  << "the text holds no value";
+        QTest::newRow("two values") << QByteArray("nob = \"4321\"\n# a comment\nlim_a = \"5\"\n")
+                                    << "out.qb7: 2 value(s) from ";
+    }
+    void importSaysWhatItTook()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, says);
+        writeFile(path("in.txt"), text);
+        const Result r = qb7({"import", path("in.txt"), "-o", path("out.qb7")});
+        const bool written = says.contains("value(s)");
+        QCOMPARE(r.exitCode, written ? 0 : 2);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        QCOMPARE(QFile::exists(path("out.qb7")), written);
     }
 
     // An address whose groups are all 0..255 imports as export writes it.
