@@ -221,8 +221,9 @@ QB7_TEXT(CliExitCodes,          Usage,
     "  4  login failed: no access code, or the terminal did not take it\n"
     "  5  the terminal failed a section while reading, programming or verifying\n")
 QB7_TEXT(CliReadSummary,        Usage,
-    "Log in and read the terminal into a .qb7 file: the bytes that \"Odczyt\" then "
-    "\"Zapisz\" give in the window.")
+    "Log in and read the terminal into a .qb7 file: every cell the read took holds the "
+    "terminal's byte, the others what \"Odczyt\" then \"Zapisz\" give in the window. Where the "
+    "window would save something else, each field is named with both values.")
 QB7_TEXT(CliProgramSummary,     Usage,
     "Log in and program the terminal from a .qb7 file, as \"Otwórz\" then "
     "\"Programowanie\" do in the window.")
@@ -237,9 +238,10 @@ QB7_TEXT(CliExportSummary,      Usage,
     "as a comment above it, UTF-8.")
 QB7_TEXT(CliImportSummary,      Usage,
     "Make a .qb7 file from a text as export writes it. Every value is checked with the "
-    "editor's own masks and rules, and one other than the base's (or a new configuration's) "
-    "must be complete for its mask, as typing demands; each error names its line and key, and "
-    "nothing is written while there is one.")
+    "editor's own masks and rules, as typing demands: a number padded or not is the same "
+    "number, a dotted address is the address, a phone may be empty; a code, PIN or phone other "
+    "than the base's (or a new configuration's) must be complete. Each error names its line and "
+    "key, and nothing is written while there is one.")
 QB7_TEXT(CliPortOption,         Usage,
     "The terminal's port: COM1..COM8 as the window names them (the COMn links in the current "
     "folder), a device path such as /dev/ttyUSB0, a stable name from /dev/serial/by-id (whole "
