@@ -136,13 +136,15 @@ private slots:
         Result text = qb7({"export", path("site.qb7")});
         QCOMPARE(text.exitCode, 0);
         writeFile(path("site.txt"), text.out.toUtf8());
-        // The sample holds numbers shorter than their masks ("10" in a delay), which no one could
-        // type: they are kept as the base's own.
+        // The sample holds numbers without their leading zeros ("10" in a delay) and empty phone
+        // numbers: the same values a person types, so its export needs no base to come back.
+        for (const QStringList& base : {QStringList{}, QStringList{"--base", path("site.qb7")}}) {
+            const Result same =
+                qb7(QStringList{"import", path("site.txt"), "-o", path("same.qb7")} << base);
+            QVERIFY2(same.exitCode == 0, qPrintable(same.err));
+            QCOMPARE(fileBytes(path("same.qb7")).toHex(), fileBytes(path("site.qb7")).toHex());
+        }
         const QStringList base{"--base", path("site.qb7")};
-        QCOMPARE(
-            qb7(QStringList{"import", path("site.txt"), "-o", path("same.qb7")} << base).exitCode,
-            0);
-        QCOMPARE(fileBytes(path("same.qb7")).toHex(), fileBytes(path("site.qb7")).toHex());
 
         text.out.replace("nob = \"1234\"", "nob = \"4321\"");
         text.out.replace(QRegularExpression("line1.alarm_text = \"[^\"]*\""),
