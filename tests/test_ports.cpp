@@ -296,8 +296,14 @@ private slots:
         if (settingsFile) writeFile(settingsPath(), "COM2\nE\n0\n\n\n");
         const ScopedPortLister ports([&present] { return present; });
         TForm1 form(settingsPath());
+        // The ports are looked for once the window has been painted, not before it shows.
+        QCOMPARE(form.session.ComPort1.port(),
+                 settingsFile ? QStringLiteral("COM2") : QStringLiteral("COM1"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QFETCH(QString, status);
+        QTRY_COMPARE(statusOf(form), status);
         QTEST(form.session.ComPort1.port(), "port");
-        QTEST(statusOf(form), "status");
     }
 
     // The box says what it always said; the status bar names the device and what happened.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QShowEvent>
 #include <QTabBar>
 
@@ -92,7 +93,8 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     setWindowTitle(texts::InitialCaption);
     RemoteConnectTexts = {};
     applySettings(loadSettings(settingsPath_));
-    applyFirstStart();
+    // Looking for adapters takes longer than building the window: it follows the first showing.
+    firstStart_ = !QFileInfo::exists(settingsPath_);
     configImage().fill(0);
     buildEditorPages();
     // Every field the section tables name is on this form as the class they need: a misspelt
@@ -262,7 +264,6 @@ void TForm1::applySettings(const Settings& settings)
 
 void TForm1::applyFirstStart()
 {
-    if (QFileInfo::exists(settingsPath_)) return;
     const QList<DetectedPort> found = detectedPorts();
     const FirstStart choice = firstStartChoice(found, com1HasDevice(found));
     if (!choice.port.isEmpty()) chooseDetectedPort(choice.port);
@@ -411,7 +412,17 @@ void TForm1::Pomoc2Click()
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // Once the window is on the screen.
+    if (std::exchange(firstStart_, false))
+        QMetaObject::invokeMethod(
+            this, [this] { applyFirstStart(); }, Qt::QueuedConnection);
 }
 
 void TForm1::FormShow()
@@ -538,7 +549,24 @@ QProgressBar& TForm1::progressBar()
 
 QWidget* TForm1::control(const QString& name)
 {
-    return findChild<QWidget*>(name);
+    // The section tables ask for hundreds of names; one walk of the form answers them all. A name
+    // not seen yet (a control made since, or gone) walks it again.
+    for (bool fresh : {false, true}) {
+        if (fresh || controlsByName_.isEmpty()) {
+            controlsByName_.clear();
+            QSet<QString> twice;
+            for (QWidget* widget : findChildren<QWidget*>()) {
+                const QString own = widget->objectName();
+                if (own.isEmpty()) continue;
+                if (controlsByName_.contains(own)) twice.insert(own);
+                controlsByName_.insert(own, widget);
+            }
+            for (const QString& own : twice) // the one a search by name finds first
+                controlsByName_.insert(own, findChild<QWidget*>(own));
+        }
+        if (QWidget* found = controlsByName_.value(name)) return found;
+    }
+    return nullptr;
 }
 
 void TForm1::runPathHandlers()

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -142,6 +144,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Asks before edits are dropped; "Nie" keeps the window open.
     void closeEvent(QCloseEvent* event) override;
 
@@ -159,6 +162,8 @@ private:
     void applySettings(const Settings& settings);
     // With no settings file: the one adapter, or where to choose among several (DetectedPorts).
     void applyFirstStart();
+    bool firstStart_ = false; // no settings file at start, ports not yet looked for
+    QHash<QString, QPointer<QWidget>> controlsByName_;
     // While the program waits for the terminal: the connecting state in the status bar, the
     // wait cursor, and the window painting.
     void showConnecting(bool waiting);
