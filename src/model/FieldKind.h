@@ -11,7 +11,8 @@ enum class FieldKind {
     BcdByte,     // one cell of two BCD digits
     ItemNumber,  // one cell holding the number a list item shows
     ItemIndex,   // one cell holding a list's item index
-    Flag,        // one bit of a cell
+    Flag,        // one bit of a cell; the flags of one cell are written together
+    NonZeroFlag, // one cell, any non-zero value ticks it, written as 1 or 0
     Choice,      // one cell holding a radio group's item
     FixedText,   // a space-padded text in a run of cells
     AsciiNumber, // a number as ASCII digits, written right-aligned with '0'

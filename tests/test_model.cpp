@@ -1,0 +1,179 @@
+// The model's field table against the window: the cells it reads and writes, in their order, are
+// the ones the window's "Odczyt" and "Programowanie" send to a terminal, and a decoded
+// configuration encodes back to every cell its fields cover.
+#include <QRandomGenerator>
+
+#include "AppTestMain.h"
+#include "WindowFixture.h"
+#include "model/CellWalk.h"
+#include "model/Configuration.h"
+
+namespace
+{
+
+// A port over cells that notes the address of every access.
+struct RecordingPort {
+    model::Cells cells{};
+    QList<int> reads;
+    QList<int> writes;
+    int read(int address)
+    {
+        reads << address;
+        return cells[std::size_t(address)];
+    }
+    int write(int address, int value)
+    {
+        writes << address;
+        cells[std::size_t(address)] = static_cast<std::uint8_t>(value);
+        return 0;
+    }
+};
+
+sim::Cells withSampleCode(sim::Cells cells)
+{
+    const QByteArray code(sim::SampleAccessCode);
+    for (int i = 0; i < code.size(); ++i)
+        cells[std::size_t(i)] = static_cast<std::uint8_t>(code[i] - '0');
+    return cells;
+}
+
+sim::Cells randomCells(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    sim::Cells cells;
+    for (auto& c : cells)
+        c = static_cast<std::uint8_t>(random.bounded(256));
+    return withSampleCode(cells);
+}
+
+sim::Cells filled(std::uint8_t byte)
+{
+    sim::Cells cells;
+    cells.fill(byte);
+    return withSampleCode(cells);
+}
+
+sim::Cells sampleWith(std::initializer_list<std::pair<int, std::uint8_t>> changes)
+{
+    sim::Cells cells = sim::sampleCells();
+    for (const auto& [address, value] : changes)
+        cells[std::size_t(address)] = value;
+    return cells;
+}
+
+// The two attempt lists hold an item: the window programs only what its lists show.
+sim::Cells listed(sim::Cells cells)
+{
+    cells[370] = 5;
+    cells[13] = 3;
+    return cells;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(sim::Cells)
+
+class TestModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void walkOrderIsTheWindows_data()
+    {
+        QTest::addColumn<sim::Cells>("cells");
+        QTest::addColumn<bool>("programs"); // its lists all show an item
+        QTest::newRow("sample") << sim::sampleCells() << true;
+        QTest::newRow("erased") << filled(0xFF) << false;
+        QTest::newRow("erased, lists set") << listed(filled(0xFF)) << true;
+        QTest::newRow("zeros, lists set") << listed(filled(0x00)) << true;
+        QTest::newRow("all paths on") << sampleWith({{10, 0x0E}}) << true;
+        QTest::newRow("unlisted attempts") << sampleWith({{370, 0xFF}, {13, 16}}) << false;
+        QTest::newRow("limits above 0x99") << sampleWith({{24, 0xA5}, {25, 0xFF}}) << true;
+        for (quint32 seed = 1; seed <= 6; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("random %1").arg(seed)))
+                << listed(randomCells(seed)) << true;
+    }
+
+    // Over the wire: the window reads, then programs what it read. The model reads the same cells
+    // in the same order from the same cells, and writes the cells the window programmed in the
+    // order the window sent them.
+    void walkOrderIsTheWindows()
+    {
+        QFETCH(sim::Cells, cells);
+        WindowFixture fx(cells);
+        fx.sim->clearReceived();
+        fx.runWithCode(&TForm1::Odczyt1Click);
+        QCOMPARE(fx.prompts().messages.last().second, texts::ReadDone);
+        const QList<int> windowReads = cellFrames(fx.sim->received(), '1');
+
+        RecordingPort port;
+        port.cells = cells;
+        model::Cells read{};
+        read.fill(0xFF);
+        for (const model::Section& section : model::sections())
+            QCOMPARE(model::readSection(section, port, read), 0);
+        QCOMPARE(port.reads, windowReads);
+        QFETCH(bool, programs);
+        if (!programs) return;
+
+        fx.sim->clearReceived();
+        fx.run(&TForm1::Programowanie1Click);
+        QCOMPARE(fx.prompts().messages.last().second, texts::ProgramDone);
+        const QList<int> windowWrites = cellFrames(fx.sim->received(), '2');
+        const sim::Cells programmed = fx.sim->cells();
+        const model::Configuration config = model::Configuration::decode(programmed);
+        RecordingPort target;
+        for (const model::Section& section : model::sections())
+            QCOMPARE(model::writeSection(section, config, target), 0);
+        QCOMPARE(target.writes, windowWrites);
+        for (const int address : target.writes)
+            QCOMPARE(target.cells[std::size_t(address)], programmed[std::size_t(address)]);
+    }
+
+    // Decoding keeps every byte: encoding over any base gives back each cell a stored field
+    // covers, and leaves the base's bytes everywhere else.
+    void encodeKeepsWhatDecodeRead()
+    {
+        for (quint32 seed = 10; seed < 40; ++seed) {
+            const model::Cells cells = randomCells(seed);
+            const model::Cells base = randomCells(seed + 1000);
+            const model::Configuration config = model::Configuration::decode(cells);
+            const model::Cells out = config.encode(base);
+            std::vector<bool> covered(cells.size(), false);
+            for (const model::Section& section : model::sections())
+                (void)model::walkWrite(section, config, [&](int address, int) {
+                    covered[std::size_t(address)] = true;
+                    return 0;
+                });
+            for (std::size_t a = 0; a < cells.size(); ++a)
+                QCOMPARE(out[a], covered[a] ? cells[a] : base[a]);
+            QVERIFY(model::Configuration::decode(out) == config);
+        }
+    }
+
+    // A field stored in one configuration and not in the other differs; an inactive row's
+    // parameters do not count.
+    void comparisonFollowsActivity()
+    {
+        model::Cells cells = sim::sampleCells();
+        const int delay = model::fieldIndex(QStringLiteral("line2.delay"));
+        const int active = model::fieldIndex(QStringLiteral("line2.active"));
+        QVERIFY(delay >= 0 && active >= 0);
+        const int delayCell = model::fields()[std::size_t(delay)].cell;
+        const int activeCell = model::fields()[std::size_t(active)].cell;
+        cells[std::size_t(activeCell)] = 1;
+        const model::Configuration a = model::Configuration::decode(cells);
+        cells[std::size_t(delayCell)] ^= 0x01;
+        const model::Configuration b = model::Configuration::decode(cells);
+        QCOMPARE(model::differingFields(a, b), std::vector<int>{delay});
+        cells[std::size_t(activeCell)] = 0;
+        model::Cells inactive = a.cells();
+        inactive[std::size_t(activeCell)] = 0;
+        QCOMPARE(model::differingFields(model::Configuration::decode(inactive),
+                                        model::Configuration::decode(cells)),
+                 std::vector<int>{});
+    }
+};
+
+QB7_APP_TEST_MAIN(TestModel)
+#include "test_model.moc"
