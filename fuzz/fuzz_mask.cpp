@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "FuzzApp.h"
-#include "editor/DelphiMask.h"
+#include "model/DelphiMask.h"
 #include "editor/MaskEdit.h"
 
 namespace

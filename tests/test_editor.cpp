@@ -9,7 +9,7 @@
 #include "app/FailureHandler.h"
 #include "base/Guard.h"
 #include "base/Messages.h"
-#include "editor/DelphiMask.h"
+#include "model/DelphiMask.h"
 #include "editor/EditErrors.h"
 #include "editor/LeaveCheck.h"
 #include "editor/MaskEdit.h"

@@ -5,8 +5,11 @@
 
 #include "AppTestMain.h"
 #include "WindowFixture.h"
+#include "app/FieldValue.h"
+#include "app/Workbench.h"
 #include "model/CellWalk.h"
 #include "model/Configuration.h"
+#include "model/FieldText.h"
 
 namespace
 {
@@ -128,6 +131,43 @@ private slots:
         QCOMPARE(target.writes, windowWrites);
         for (const int address : target.writes)
             QCOMPARE(target.cells[std::size_t(address)], programmed[std::size_t(address)]);
+    }
+
+    // Every field the window's catalogue lists is in the table, in the same order, and shows the
+    // same text as the window's control once the window has opened the same cells (lists keep a
+    // byte no item shows, paths as stored, as the command line describes a file).
+    void shownTextIsTheWindows()
+    {
+        QTemporaryDir folder;
+        Workbench bench(folder.filePath(QStringLiteral("prog_qb7.cfg")));
+        bench.keepPathsAsStored();
+        QCOMPARE(bench.fields().size(), model::fields().size());
+        for (std::size_t i = 0; i < bench.fields().size(); ++i)
+            QCOMPARE(model::fields()[i].key, bench.fields()[i].key);
+
+        std::vector<sim::Cells> images{sim::sampleCells(), filled(0xFF), filled(0x00)};
+        for (quint32 seed = 100; seed < 130; ++seed)
+            images.push_back(randomCells(seed));
+        int compared = 0;
+        for (std::size_t image = 0; image < images.size(); ++image) {
+            const sim::Cells& cells = images[image];
+            const QByteArray bytes(reinterpret_cast<const char*>(cells.data()),
+                                   qsizetype(cells.size()));
+            ScopedScriptedPrompts prompts;
+            bench.decode(bytes, QStringLiteral("x.qb7"));
+            const model::Configuration config = model::Configuration::decode(cells);
+            for (std::size_t i = 0; i < bench.fields().size(); ++i) {
+                if (!config.stored(int(i))) continue; // the window does not read it
+                const QString shown = model::shownText(config, int(i), model::Unlisted::AsNumber);
+                if (shown != fieldValue(bench.fields()[i]))
+                    QFAIL(qPrintable(
+                        QStringLiteral("image %4, %1: model \"%2\", window \"%3\"")
+                            .arg(bench.fields()[i].key, shown, fieldValue(bench.fields()[i]))
+                            .arg(image)));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 5000);
     }
 
     // Decoding keeps every byte: encoding over any base gives back each cell a stored field

@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "editor/DelphiMask.h"
+#include "model/DelphiMask.h"
 #include "editor/Validators.h"
 
 class MaskEdit : public QLineEdit

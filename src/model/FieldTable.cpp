@@ -41,22 +41,24 @@ public:
     void section(const char* name) { t_.sections.push_back({QString::fromLatin1(name), {}, {}}); }
     void field(const QString& key, FieldKind kind, int cell, int count = 1)
     {
-        Field f{key, t_.sections.back().name, kind, cell, count};
-        add(std::move(f));
+        add(make(key, kind, cell, count));
     }
     void flag(const QString& key, int cell, int bit, int row = 0)
     {
-        Field f{key, t_.sections.back().name, FieldKind::Flag, cell, 1, bit, row};
+        Field f = make(key, FieldKind::Flag, cell, 1);
+        f.bit = bit;
+        f.row = row;
         add(std::move(f));
     }
-    void rowField(const QString& key, FieldKind kind, int cell, int row, int count = 1)
+    void rowField(const QString& key, FieldKind kind, int cell, int row)
     {
-        Field f{key, t_.sections.back().name, kind, cell, count, 0, row};
+        Field f = make(key, kind, cell, 1);
+        f.row = row;
         add(std::move(f));
     }
     void compact(const QString& key, int start, int maxLength, int terminator)
     {
-        Field f{key, t_.sections.back().name, FieldKind::CompactText, start, maxLength};
+        Field f = make(key, FieldKind::CompactText, start, maxLength);
         f.terminator = terminator;
         add(std::move(f));
     }
@@ -69,6 +71,16 @@ public:
     }
 
 private:
+    Field make(const QString& key, FieldKind kind, int cell, int count) const
+    {
+        Field f;
+        f.key = key;
+        f.section = t_.sections.back().name;
+        f.kind = kind;
+        f.cell = cell;
+        f.count = count;
+        return f;
+    }
     void add(Field f)
     {
         const int index = static_cast<int>(t_.fields.size());
@@ -247,6 +259,63 @@ void serviceData(Builder& b)
         b.step({QStringLiteral("ip_s%1_ME").arg(n)});
 }
 
+// The forms of the editor's fields: masks, list items and text lengths, as the window has them.
+void setForms(Table& t)
+{
+    const auto form = [&t](const QString& key, const QString& mask, const QStringList& items = {},
+                           int maxLength = 0) {
+        Field& f = t.fields[std::size_t(t.byKey.value(key))];
+        f.mask = mask;
+        f.items = items;
+        f.maxLength = maxLength;
+    };
+    const QString ip = QStringLiteral("!999.999.999.999;1;_");
+    const QStringList apnChoice{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    const auto numbers = [](int first, int last) {
+        QStringList items;
+        for (int n = first; n <= last; ++n)
+            items << QString::number(n);
+        return items;
+    };
+    form(QStringLiteral("nob"), QStringLiteral("!0000;0;_"));
+    form(QStringLiteral("szi"), QStringLiteral("00000;0;_"));
+    form(QStringLiteral("CFG1_RG"), {}, {QStringLiteral("Terminal"), QStringLiteral("Centralka")});
+    form(QStringLiteral("tw1_ME"), QStringLiteral("!999;0;_"));
+    for (const char* limit : {"lim_a", "lim_ta", "lim_s", "lim_ts"})
+        form(QLatin1String(limit), QStringLiteral("!00;0;_"));
+    for (int r = 1; r <= rows::RowCount; ++r) {
+        form(rowKey(r, "level"), {}, numbers(0, 1));
+        form(rowKey(r, "delay"), QStringLiteral("!000;0; "));
+        form(rowKey(r, "second"), QStringLiteral("!000;0; "));
+        form(rowKey(r, "subsystem"), {}, numbers(0, 8));
+        form(rowKey(r, "alarm_code"), QStringLiteral("AA;0;"));
+        form(rowKey(r, "restore_code"), QStringLiteral("AA;0;"));
+        if (r <= LastLine)
+            for (const char* text : {"alarm_text", "restore_text"})
+                form(rowKey(r, text), {}, {}, rows::TextLength);
+    }
+    for (const char* apn : {"apn_1", "apn_2"})
+        form(QLatin1String(apn), {}, {}, gprs::ApnMaxLength);
+    for (const char* address : {"local1_ip", "local2_ip", "dest1_ip", "dest2_ip", "dest3_ip",
+                                "ip_s1_ME", "ip_s2_ME", "ip_s3_ME"})
+        form(QLatin1String(address), ip);
+    for (const char* choice : {"local_apn", "dest1_apn", "dest2_apn", "dest3_apn"})
+        form(QLatin1String(choice), {}, apnChoice);
+    form(QStringLiteral("ilp_gprs"), {}, numbers(3, 15));
+    form(QStringLiteral("okr_ping"), QStringLiteral("999;0; "));
+    form(QStringLiteral("pbx_pin"), QStringLiteral("!0000;0;_"));
+    form(QStringLiteral("pbxc"), {},
+         {QStringLiteral("48601000310"), QStringLiteral("48602951111"),
+          QStringLiteral("48501200777")});
+    for (const char* phone : {"pbx1", "pbx2", "pbx3", "tl_1", "tl_2", "tl_3"})
+        form(QLatin1String(phone), QStringLiteral("00000000000;0;_"));
+    form(QStringLiteral("ilp_sgm"), {}, numbers(2, 5));
+    form(QStringLiteral("typ_txt"), {},
+         {QStringLiteral("z numerem obiektu"), QStringLiteral("bez numeru obiektu")});
+    for (const char* phone : {"tl_s1_ME", "tl_s2_ME", "tl_s3_ME"})
+        form(QLatin1String(phone), QStringLiteral("000000000;0;_"));
+}
+
 const Table& table()
 {
     static const Table built = [] {
@@ -257,6 +326,7 @@ const Table& table()
         gprsPath(b);
         smsPath(b);
         serviceData(b);
+        setForms(t);
         for (int r = 1; r <= rows::RowCount; ++r)
             t.activity[std::size_t(r)] = t.byKey.value(rowKey(r, "active"), -1);
         return t;

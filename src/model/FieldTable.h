@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "model/FieldKind.h"
@@ -20,6 +21,11 @@ struct Field {
     int bit = 0;        // a flag's bit in its cell
     int row = 0;        // 1..15 for a row's parameter: stored only while that row is active
     int terminator = 0; // a compact text's end byte
+    // How the editor shows it: an edit mask in the classic notation ("!999.999.999.999;1;_"),
+    // the items of a list or of a group of choices, the longest text of an unmasked edit.
+    QString mask;
+    QStringList items;
+    int maxLength = 0; // 0: no limit
 };
 
 // How a step's cells are visited.

@@ -1,4 +1,4 @@
-#include "editor/DelphiMask.h"
+#include "model/DelphiMask.h"
 
 namespace
 {
@@ -69,6 +69,7 @@ DelphiMask parseDelphiMask(const QString& text)
         if (qtReserved(c)) qt += u'\\';
         qt += c;
         result.positions.append(c);
+        result.letters += QChar();
     };
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask.at(i);
@@ -85,6 +86,7 @@ DelphiMask parseDelphiMask(const QString& text)
         } else if (const auto letter = qtInputLetter(c)) {
             qt += *letter;
             result.positions.append(std::nullopt);
+            result.letters += c;
         } else {
             literal(c);
         }

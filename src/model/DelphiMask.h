@@ -13,6 +13,9 @@ struct DelphiMask {
     QChar blank = u'_';        // shown in empty positions
     // One entry per position of the field: the literal shown there, or none for an input position.
     QList<std::optional<QChar>> positions;
+    // One entry per position: the mask letter of an input position ("0", "9", "A" …), or a zero
+    // character for a literal.
+    QString letters;
 
     bool isEmpty() const { return positions.isEmpty(); }
 };
