@@ -284,6 +284,13 @@ void setForms(Table& t)
     for (const char* limit : {"lim_a", "lim_ta", "lim_s", "lim_ts"})
         form(QLatin1String(limit), QStringLiteral("!00;0;_"));
     for (int r = 1; r <= rows::RowCount; ++r) {
+        for (int i : t.sections[1].fields) {
+            Field& f = t.fields[std::size_t(i)];
+            if (f.row != r) continue;
+            f.startText = f.kind == FieldKind::HexByte ? QStringLiteral("00") : QStringLiteral("0");
+        }
+        t.fields[std::size_t(t.byKey.value(rowKey(r, "delay")))].startText = QStringLiteral("020");
+        t.fields[std::size_t(t.byKey.value(rowKey(r, "second")))].startText = QStringLiteral("000");
         form(rowKey(r, "level"), {}, numbers(0, 1));
         form(rowKey(r, "delay"), QStringLiteral("!000;0; "));
         form(rowKey(r, "second"), QStringLiteral("!000;0; "));

@@ -26,6 +26,9 @@ struct Field {
     QString mask;
     QStringList items;
     int maxLength = 0; // 0: no limit
+    // What a row's parameter shows before any configuration set it: an inactive row's parameters
+    // are not read, so they keep it.
+    QString startText;
 };
 
 // How a step's cells are visited.
