@@ -15,9 +15,12 @@ namespace t = texts;
 
 // The first rows are the lines, each named by its number; the reports' rows have names.
 constexpr int LineCount = 8;
+// The bases or phones under each path group of a row.
+constexpr int PathNumbers = 3;
 
 // A part of a caption: a catalogue text, with its %1 filled in by the number when it has one.
 struct Part {
+    // Not explicit: a table names a text without a number as the text alone.
     Part(const QString& text, int number = 0) : text(&text), number(number) {}
     const QString* text;
     int number;
@@ -52,7 +55,7 @@ const std::vector<Field>& fields()
         {"opc1_2", {t::CaptionObjectData, t::CaptionPaths, t::CaptionPhonePath}},
         {"CFG1_RG", {t::CaptionObjectData, t::CaptionWorkingMode}},
         {"tw1_ME", {t::CaptionObjectData, t::CaptionOutputs, t::CaptionOutputTime}},
-        {nullptr, {}},
+        {nullptr, {}}, // the rows of lines and reports
         {"lim_a", {t::CaptionLines, t::CaptionAlarmLimit}},
         {"lim_ta", {t::CaptionLines, t::CaptionLimitHours}},
         {"lim_s", {t::CaptionReports, t::CaptionReportLimit}},
@@ -154,7 +157,7 @@ std::vector<Column> rowColumns(bool lines)
                  {"gprs", t::CaptionGprsPath, t::CaptionPathBase},
                  {"phone", t::CaptionPhoneColumn, t::CaptionPathPhone}};
     for (const auto& path : paths)
-        for (int n = 1; n <= 3; ++n)
+        for (int n = 1; n <= PathNumbers; ++n)
             columns.push_back(
                 {QLatin1String(path.key) + QString::number(n), {path.group, {path.number, n}}});
     return columns;
