@@ -29,11 +29,13 @@ QSet<QString> matches(const QString& text, const QString& pattern)
 // Whether the manual must show a text of this kind. The box titles are checked with their messages;
 // the help texts and console lines belong to --help and the manual pages; the filter and suffix of
 // the file dialogs never show as they are written (the dialog splits and appends them); a
-// diagnostic's words come from the system, after the message the manual explains.
+// diagnostic's words come from the system, after the message the manual explains. A caption's
+// parts are the form's own labels, which the manual describes as the form lays them out.
 bool documented(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Title:
+    case MessageKind::FieldCaption:
     case MessageKind::FileFilter:
     case MessageKind::Diagnostic:
     case MessageKind::Usage:

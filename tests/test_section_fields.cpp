@@ -567,26 +567,21 @@ private slots:
         using namespace tableSteps;
         QTest::addColumn<SectionTable>("table");
         QTest::addColumn<QString>("message");
-        const QStringList caption{"Title4L"};
         const auto one = [&](TableField field, TableStep step) {
             return SectionTable{"40", {std::move(field)}, {std::move(step)}};
         };
-        QTest::newRow("misspelt name") << one({"local9_ip", caption}, ipAddress("local9_ip", 400))
+        QTest::newRow("misspelt name") << one({"local9_ip"}, ipAddress("local9_ip", 400))
                                        << R"(control "local9_ip" is not on the form)";
         QTest::newRow("list where an edit is")
-            << one({"apn_1", caption}, itemIndex("apn_1", 374))
+            << one({"apn_1"}, itemIndex("apn_1", 374))
             << R"(control "apn_1" is a QLineEdit, not a QComboBox)";
         QTest::newRow("list without a text")
-            << one({"ilp_gprs", caption}, listText("ilp_gprs", {352, 12}))
+            << one({"ilp_gprs"}, listText("ilp_gprs", {352, 12}))
             << R"(control "ilp_gprs" is a list without a text to edit)";
         QTest::newRow("exit handler on a plain edit")
-            << one(TableField{"apn_1", caption}.onExit(local_ipExit),
-                   compactText("apn_1", 208, 23, 0xFF))
+            << one(TableField{"apn_1"}.onExit(local_ipExit), compactText("apn_1", 208, 23, 0xFF))
             << R"(control "apn_1" is a QLineEdit, not a MaskEdit)";
-        QTest::newRow("misspelt caption part")
-            << one({"okr_ping", {"Title4L", "okr_pingX"}}, decimalByte("okr_ping", 368))
-            << R"(control "okr_pingX" is not on the form)";
-        QTest::newRow("field no step stores") << SectionTable{"40", {{"okr_ping", caption}}, {}}
+        QTest::newRow("field no step stores") << SectionTable{"40", {{"okr_ping"}}, {}}
                                               << R"(control "okr_ping" is stored by no step)";
         QTest::newRow("stored control without its field")
             << SectionTable{"40", {}, {decimalByte("okr_ping", 368)}}

@@ -1,6 +1,6 @@
 // Every field of the editor as the command line names it: its section, a stable key, its Polish
-// caption made of the form's own labels, and the control that holds its value, in the editor's
-// order.
+// caption and label (model/FieldCaptions.h), and the control that holds its value, in the
+// editor's order.
 #pragma once
 
 #include <QString>

@@ -26,6 +26,9 @@ enum class MessageKind {
     FileFilter, // the filter or default suffix of a file dialog, in the dialog's own notation
     Usage,      // the --help text of a program
     Console,    // a line a program writes to its standard output or error
+    // A part of a field's caption, as the command line, the report and the change list name a
+    // field: the text of a label, group or box of the window, trimmed, without its closing colon.
+    FieldCaption,
 };
 
 struct Message {

@@ -127,8 +127,6 @@ void checkSectionTable(const SectionTable& table, SectionForm& form)
         listed.insert(QLatin1String(f.name));
         if (f.changeHandler || f.keyFilter) tableControl(form, f.name, QLineEdit::staticMetaObject);
         if (f.exitHandler || f.leaveRule) tableControl(form, f.name, MaskEdit::staticMetaObject);
-        for (const QString& part : f.caption)
-            tableControl(form, qPrintable(part.section(u'#', 0, 0)), QWidget::staticMetaObject);
     }
     for (const QString& name : stored)
         if (!listed.contains(name)) misfit(qPrintable(name), QStringLiteral("has no field entry"));

@@ -3,7 +3,6 @@
 // their fixed order. Controls are named by their object names and found on the form.
 #pragma once
 
-#include <QStringList>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -26,9 +25,6 @@ public:
 // One field of the editor.
 struct TableField {
     const char* name; // the control's object name and the key the command line names it by
-    // The labels, groups and boxes whose texts make its caption; "name#n" takes the n-th part of a
-    // text split at '/'.
-    QStringList caption;
     EditHandler changeHandler = nullptr; // runs on every change, and once when attached
     EditHandler exitHandler = nullptr;   // runs when the focus leaves it (masked fields)
     LeaveRule leaveRule = nullptr;       // a changed entry must meet it to leave (masked fields)
@@ -53,7 +49,7 @@ struct TableField {
 // Where the rows of lines and reports come in the editor's order.
 inline TableField rowFields()
 {
-    return {"", {}};
+    return {""};
 }
 
 // A control a step needs: its object name and the class it must be.

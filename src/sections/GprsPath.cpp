@@ -16,29 +16,23 @@ constexpr int ApnTerminator = 0xFF;
 const SectionTable& gprsPathTable()
 {
     using namespace tableSteps;
-    using L = QStringList;
     using F = TableField;
     static const SectionTable table{
         "40",
         {
-            {"apn_1", L{"Title4L", "ParametryAPNowGB", "apn_1L"}},
-            {"apn_2", L{"Title4L", "ParametryAPNowGB", "apn_2L"}},
-            F{"local1_ip", L{"Title4L", "TerminalGB", "local1_ipL"}}.address(),
-            F{"local2_ip", L{"Title4L", "TerminalGB", "local2_ipL"}}.address(),
-            {"local_apn", L{"Title4L", "TerminalGB", "local_apnL"}},
-            F{"dest1_ip", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazIPL"}}
-                .address(),
-            {"dest1_apn", L{"Title4L", "ParametryBazGB", "baz_gprs1L", "ParametryBazAPNL"}},
-            F{"dest2_ip", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazIPL"}}
-                .address(),
-            {"dest2_apn", L{"Title4L", "ParametryBazGB", "baz_gprs2L", "ParametryBazAPNL"}},
-            F{"dest3_ip", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazIPL"}}
-                .address(),
-            {"dest3_apn", L{"Title4L", "ParametryBazGB", "baz_gprs3L", "ParametryBazAPNL"}},
-            {"ilp_gprs", L{"Title4L", "ParametryOgolneGB", "ilp_gprsL"}},
-            F{"okr_ping", L{"Title4L", "ParametryOgolneGB", "okr_pingL"}}
-                .onChange(okr_pingChange)
-                .asNumber(),
+            {"apn_1"},
+            {"apn_2"},
+            F{"local1_ip"}.address(),
+            F{"local2_ip"}.address(),
+            {"local_apn"},
+            F{"dest1_ip"}.address(),
+            {"dest1_apn"},
+            F{"dest2_ip"}.address(),
+            {"dest2_apn"},
+            F{"dest3_ip"}.address(),
+            {"dest3_apn"},
+            {"ilp_gprs"},
+            F{"okr_ping"}.onChange(okr_pingChange).asNumber(),
         },
         {
             ipAddress("local1_ip", cells::terminalIp(1)),

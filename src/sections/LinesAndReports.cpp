@@ -91,24 +91,23 @@ FieldSteps pathFlagSteps(SectionForm& form)
 const SectionTable& linesAndReportsTable()
 {
     using namespace tableSteps;
-    using L = QStringList;
     static const SectionTable table{
         "20/30",
         {
             rowFields(),
-            TableField{"lim_a", L{"Title2L", "TabSheet2LimL#0"}}.asNumber(),
-            TableField{"lim_ta", L{"Title2L", "TabSheet2LimL#1"}}.asNumber(),
-            TableField{"lim_s", L{"Title3L", "TabSheet3LimL#0"}}.asNumber(),
-            TableField{"lim_ts", L{"Title3L", "TabSheet3LimL#1"}}.asNumber(),
-            {"baz_gprs1_CB", L{"Title4L", "ParametryBazGB", "baz_gprs1L"}},
-            {"baz_gprs2_CB", L{"Title4L", "ParametryBazGB", "baz_gprs2L"}},
-            {"baz_gprs3_CB", L{"Title4L", "ParametryBazGB", "baz_gprs3L"}},
-            {"baz_sms1_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms1L"}},
-            {"baz_sms2_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms2L"}},
-            {"baz_sms3_CB", L{"Title5L", "ParametryStBazowejGB", "baz_sms3L"}},
-            {"baz_tel1_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel1L"}},
-            {"baz_tel2_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel2L"}},
-            {"baz_tel3_CB", L{"Title5L", "RozkazyUprTelGB", "baz_tel3L"}},
+            TableField{"lim_a"}.asNumber(),
+            TableField{"lim_ta"}.asNumber(),
+            TableField{"lim_s"}.asNumber(),
+            TableField{"lim_ts"}.asNumber(),
+            {"baz_gprs1_CB"},
+            {"baz_gprs2_CB"},
+            {"baz_gprs3_CB"},
+            {"baz_sms1_CB"},
+            {"baz_sms2_CB"},
+            {"baz_sms3_CB"},
+            {"baz_tel1_CB"},
+            {"baz_tel2_CB"},
+            {"baz_tel3_CB"},
         },
         {
             rows(rowSteps),

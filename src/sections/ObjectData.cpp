@@ -9,19 +9,16 @@ namespace cells = cellmap::object;
 const SectionTable& objectDataTable()
 {
     using namespace tableSteps;
-    using L = QStringList;
     static const SectionTable table{
         "10",
         {
-            TableField{"nob", L{"Title1L", "nobL"}}.asNumber(),
-            TableField{"szi", L{"Title1L", "sziL"}}.onChange(sziChange).hidden(),
-            {"opc1_0", L{"Title1L", "PathsGB", "opc1_0"}},
-            {"opc1_1", L{"Title1L", "PathsGB", "opc1_1"}},
-            {"opc1_2", L{"Title1L", "PathsGB", "opc1_2"}},
-            {"CFG1_RG", L{"Title1L", "CFG1_RG"}},
-            TableField{"tw1_ME", L{"Title1L", "OutputsGB", "tw1_MEL"}}
-                .onChange(max_255_validate)
-                .asNumber(),
+            TableField{"nob"}.asNumber(),
+            TableField{"szi"}.onChange(sziChange).hidden(),
+            {"opc1_0"},
+            {"opc1_1"},
+            {"opc1_2"},
+            {"CFG1_RG"},
+            TableField{"tw1_ME"}.onChange(max_255_validate).asNumber(),
         },
         {
             asciiNumber("nob", cells::ObjectNumber),

@@ -9,26 +9,19 @@ namespace cells = cellmap::service;
 const SectionTable& serviceDataTable()
 {
     using namespace tableSteps;
-    using L = QStringList;
     using F = TableField;
     static const SectionTable table{
         "60",
         {
-            {"w_tl_s1_CB", L{"Title8L", "DaneSerwisantowGB", "Programator1L"}},
-            TableField{"tl_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "tl_sHeadL"}}
-                .asPhone(),
-            F{"ip_s1_ME", L{"Title8L", "DaneSerwisantowGB", "Programator1L", "ip_sHeadL"}}
-                .address(),
-            {"w_tl_s2_CB", L{"Title8L", "DaneSerwisantowGB", "Programator2L"}},
-            TableField{"tl_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "tl_sHeadL"}}
-                .asPhone(),
-            F{"ip_s2_ME", L{"Title8L", "DaneSerwisantowGB", "Programator2L", "ip_sHeadL"}}
-                .address(),
-            {"w_tl_s3_CB", L{"Title8L", "DaneSerwisantowGB", "Programator3L"}},
-            TableField{"tl_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "tl_sHeadL"}}
-                .asPhone(),
-            F{"ip_s3_ME", L{"Title8L", "DaneSerwisantowGB", "Programator3L", "ip_sHeadL"}}
-                .address(),
+            {"w_tl_s1_CB"},
+            TableField{"tl_s1_ME"}.asPhone(),
+            F{"ip_s1_ME"}.address(),
+            {"w_tl_s2_CB"},
+            TableField{"tl_s2_ME"}.asPhone(),
+            F{"ip_s2_ME"}.address(),
+            {"w_tl_s3_CB"},
+            TableField{"tl_s3_ME"}.asPhone(),
+            F{"ip_s3_ME"}.address(),
         },
         {
             switchByte("w_tl_s1_CB", cells::enabled(1)),
@@ -40,7 +33,8 @@ const SectionTable& serviceDataTable()
             ipAddress("ip_s1_ME", cells::ip(1)),
             ipAddress("ip_s2_ME", cells::ip(2)),
             ipAddress("ip_s3_ME", cells::ip(3)),
-        }};
+        },
+    };
     return table;
 }
 

@@ -8,20 +8,19 @@ namespace cells = cellmap::sms;
 const SectionTable& smsPathTable()
 {
     using namespace tableSteps;
-    using L = QStringList;
     static const SectionTable table{
         "50",
         {
-            {"pbx_pin", L{"Title1L", "pbx_pinL"}},
-            TableField{"pbxc", L{"Title5L", "ParametryObiektuGB", "pbxcL"}}.asPhone(),
-            TableField{"pbx1", L{"Title5L", "ParametryStBazowejGB", "baz_sms1L"}}.asPhone(),
-            TableField{"pbx2", L{"Title5L", "ParametryStBazowejGB", "baz_sms2L"}}.asPhone(),
-            TableField{"pbx3", L{"Title5L", "ParametryStBazowejGB", "baz_sms3L"}}.asPhone(),
-            {"ilp_sgm", L{"Title5L", "ParametryOgolneSMSGB", "ilp_sgmL"}},
-            TableField{"tl_1", L{"Title5L", "RozkazyUprTelGB", "baz_tel1L"}}.asPhone(),
-            TableField{"tl_2", L{"Title5L", "RozkazyUprTelGB", "baz_tel2L"}}.asPhone(),
-            TableField{"tl_3", L{"Title5L", "RozkazyUprTelGB", "baz_tel3L"}}.asPhone(),
-            {"typ_txt", L{"Title5L", "ParametryTelKomGB", "typ_txtL"}},
+            {"pbx_pin"},
+            TableField{"pbxc"}.asPhone(),
+            TableField{"pbx1"}.asPhone(),
+            TableField{"pbx2"}.asPhone(),
+            TableField{"pbx3"}.asPhone(),
+            {"ilp_sgm"},
+            TableField{"tl_1"}.asPhone(),
+            TableField{"tl_2"}.asPhone(),
+            TableField{"tl_3"}.asPhone(),
+            {"typ_txt"},
         },
         {
             asciiDigits("pbx_pin", cells::Pin),
@@ -37,7 +36,8 @@ const SectionTable& smsPathTable()
             readMayFail(itemNumber("ilp_sgm", cells::SendAttempts)),
             itemIndex("typ_txt", cells::TextType),
             progress(SmsPathProgress),
-        }};
+        },
+    };
     return table;
 }
 
