@@ -9,6 +9,8 @@
 #include "app/Workbench.h"
 #include "model/CellWalk.h"
 #include "model/Configuration.h"
+#include "model/Enabling.h"
+#include "model/FieldStates.h"
 #include "model/FieldText.h"
 
 namespace
@@ -168,6 +170,43 @@ private slots:
             }
         }
         QVERIFY(compared > 5000);
+    }
+
+    // The description of a file, field by field, is the one the command line gets from the
+    // window's controls: text (an inactive row's as the editor started), stored, enabled.
+    void descriptionIsTheWindows()
+    {
+        QTemporaryDir folder;
+        Workbench bench(folder.filePath(QStringLiteral("prog_qb7.cfg")));
+        bench.keepPathsAsStored();
+        std::vector<sim::Cells> images{sim::sampleCells(), filled(0xFF), filled(0x00),
+                                       sampleWith({{10, 0x0E}})};
+        for (quint32 seed = 200; seed < 220; ++seed) {
+            sim::Cells cells = randomCells(seed);
+            for (int r = 0; r < 15; r += 2) // some rows inactive
+                cells[std::size_t(33 + r)] = 0;
+            images.push_back(cells);
+        }
+        for (std::size_t image = 0; image < images.size(); ++image) {
+            const sim::Cells& cells = images[image];
+            const QByteArray bytes(reinterpret_cast<const char*>(cells.data()),
+                                   qsizetype(cells.size()));
+            ScopedScriptedPrompts prompts;
+            bench.decode(bytes, QStringLiteral("x.qb7"));
+            const FieldStates window = bench.states();
+            const std::vector<model::FieldState> model =
+                model::describe(model::Configuration::decode(cells), model::SimcomModem);
+            QCOMPARE(model.size(), window.size());
+            for (std::size_t i = 0; i < model.size(); ++i) {
+                const QString where =
+                    QStringLiteral("image %1, %2").arg(image).arg(model::fields()[i].key);
+                QVERIFY2(model[i].value == window[i].value,
+                         qPrintable(where + QStringLiteral(": \"%1\" / \"%2\"")
+                                                .arg(model[i].value, window[i].value)));
+                QVERIFY2(model[i].stored == window[i].stored, qPrintable(where));
+                QVERIFY2(model[i].enabled == window[i].enabled, qPrintable(where));
+            }
+        }
     }
 
     // Decoding keeps every byte: encoding over any base gives back each cell a stored field

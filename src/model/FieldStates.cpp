@@ -6,6 +6,26 @@
 namespace model
 {
 
+namespace
+{
+
+// The fields a read leaves as they were while their row is inactive.
+const std::vector<bool>& readOnlyWhileActive()
+{
+    static const std::vector<bool> skipped = [] {
+        std::vector<bool> out(fields().size(), false);
+        for (const Section& section : sections())
+            for (const Step& step : section.steps)
+                if (step.visit == Visit::WhileActive)
+                    for (const int field : step.fields)
+                        out[std::size_t(field)] = true;
+        return out;
+    }();
+    return skipped;
+}
+
+} // namespace
+
 std::vector<FieldState> describe(const Configuration& config, int modemType, Unlisted unlisted)
 {
     const std::vector<bool> enabled = enabledFields(config, modemType);
@@ -13,8 +33,10 @@ std::vector<FieldState> describe(const Configuration& config, int modemType, Unl
     states.reserve(fields().size());
     for (int i = 0; i < static_cast<int>(fields().size()); ++i) {
         const bool stored = config.stored(i);
-        states.push_back({stored ? shownText(config, i, unlisted) : fields()[std::size_t(i)].startText,
-                          stored, enabled[std::size_t(i)]});
+        const bool read = stored || !readOnlyWhileActive()[std::size_t(i)];
+        states.push_back(
+            {read ? shownText(config, i, unlisted) : fields()[std::size_t(i)].startText, stored,
+             enabled[std::size_t(i)]});
     }
     return states;
 }
