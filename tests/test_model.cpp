@@ -5,9 +5,11 @@
 
 #include "AppTestMain.h"
 #include "WindowFixture.h"
+#include "app/Comparison.h"
 #include "app/FieldValue.h"
 #include "app/Workbench.h"
 #include "model/CellWalk.h"
+#include "model/Comparison.h"
 #include "model/Configuration.h"
 #include "model/Enabling.h"
 #include "model/FieldStates.h"
@@ -194,6 +196,16 @@ private slots:
             ScopedScriptedPrompts prompts;
             bench.decode(bytes, QStringLiteral("x.qb7"));
             const FieldStates window = bench.states();
+            const std::vector<bool> written = bench.writtenCells();
+            const std::vector<bool> modelWritten =
+                model::writtenCells(model::Configuration::decode(cells));
+            for (std::size_t c = 0; c < written.size(); ++c)
+                QVERIFY2(modelWritten[c] == written[c],
+                         qPrintable(QStringLiteral("image %1: cell %2 written: model %3, window %4")
+                                        .arg(image)
+                                        .arg(c)
+                                        .arg(modelWritten[c])
+                                        .arg(written[c])));
             const std::vector<model::FieldState> model =
                 model::describe(model::Configuration::decode(cells), model::SimcomModem);
             QCOMPARE(model.size(), window.size());
@@ -206,6 +218,43 @@ private slots:
                 QVERIFY2(model[i].stored == window[i].stored, qPrintable(where));
                 QVERIFY2(model[i].enabled == window[i].enabled, qPrintable(where));
             }
+        }
+    }
+
+    // Two configurations compared: the same fields, uncovered and hidden cells as the window's
+    // comparison gives.
+    void comparisonIsTheWindows()
+    {
+        QTemporaryDir folder;
+        Workbench bench(folder.filePath(QStringLiteral("prog_qb7.cfg")));
+        bench.keepPathsAsStored();
+        const auto bytesOf = [](const sim::Cells& cells) {
+            return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
+        };
+        std::vector<std::pair<sim::Cells, sim::Cells>> pairs{
+            {sim::sampleCells(), sampleWith({{81, 31}, {600, 'x'}, {1000, 7}})},
+            {sim::sampleCells(), sampleWith({{33, 0}, {49, 1}})},
+            {sim::sampleCells(), sampleWith({{211, 'q'}, {5, '9'}})},
+            {filled(0xFF), filled(0x00)}};
+        for (quint32 seed = 300; seed < 310; ++seed)
+            pairs.emplace_back(randomCells(seed), randomCells(seed + 50));
+        for (const auto& [a, b] : pairs) {
+            ScopedScriptedPrompts prompts;
+            const std::optional<Comparison> window = compareDecoded(
+                bench, bytesOf(a), QStringLiteral("a"), bytesOf(b), QStringLiteral("b"));
+            QVERIFY(window);
+            const model::Comparison c =
+                model::compare(model::Configuration::decode(a), model::Configuration::decode(b),
+                               model::SimcomModem);
+            QCOMPARE(c.fields.size(), window->fields.size());
+            for (std::size_t i = 0; i < c.fields.size(); ++i) {
+                QCOMPARE(model::fields()[std::size_t(c.fields[i].field)].key,
+                         window->fields[i].field->key);
+                QCOMPARE(c.fields[i].a.value, window->fields[i].a.value);
+                QCOMPARE(c.fields[i].b.value, window->fields[i].b.value);
+            }
+            QCOMPARE(c.uncoveredCells, window->uncoveredCells);
+            QCOMPARE(c.hiddenCells, window->hiddenCells);
         }
     }
 

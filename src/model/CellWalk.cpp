@@ -44,7 +44,8 @@ int walkRead(const Section& section, const CellVisit& visit,
     return 0;
 }
 
-int walkWrite(const Section& section, const Configuration& config, const CellVisit& visit)
+int walkWrite(const Section& section, const Configuration& config, const CellVisit& visit,
+              Extent extent)
 {
     const auto cellValue = [&config](int address) {
         return int(config.cells()[std::size_t(address)]);
@@ -53,7 +54,7 @@ int walkWrite(const Section& section, const Configuration& config, const CellVis
         const bool rowDecides =
             step.visit == Visit::WhileActive || step.visit == Visit::WrittenWhileActive;
         if (rowDecides && !rowActive(step.row, cellValue)) continue;
-        for (const int cell : coveredCells(config, step.fields.front())) {
+        for (const int cell : coveredCells(config, step.fields.front(), extent)) {
             const int result = visit(cell, cellValue(cell));
             if (result < 0) return result;
         }

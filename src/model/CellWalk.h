@@ -5,12 +5,11 @@
 
 #include <functional>
 
+#include "model/Configuration.h"
 #include "model/FieldTable.h"
 
 namespace model
 {
-
-class Configuration;
 
 // What a walk does to one cell: read (value < 0) or write value. The cell's value or 0, or a
 // negative failure.
@@ -20,8 +19,10 @@ using CellVisit = std::function<int(int address, int value)>;
 // decides whether its parameters are read). 0, or the first failure that ends the section.
 int walkRead(const Section& section, const CellVisit& visit,
              const std::function<int(int address)>& known);
-// Writes the configuration's cells of the section in their order: 0, or the first failure.
-int walkWrite(const Section& section, const Configuration& config, const CellVisit& visit);
+// Writes the configuration's cells of the section in their order: 0, or the first failure. A
+// compact text's cells as far as the configuration keeps them, or as the editor writes them.
+int walkWrite(const Section& section, const Configuration& config, const CellVisit& visit,
+              Extent extent = Extent::Kept);
 
 // The walks on a port type: a read of a cell stores it into `into`.
 template <class Port, class CellArray>

@@ -76,10 +76,22 @@ std::vector<int> differingFields(const Configuration& a, const Configuration& b)
     return out;
 }
 
-std::vector<int> coveredCells(const Configuration& config, int field)
+std::vector<int> coveredCells(const Configuration& config, int field, Extent extent)
 {
     const Field& f = fields()[std::size_t(field)];
     std::vector<int> cells;
+    if (f.kind == FieldKind::CompactText && extent == Extent::AsTheEditorWrites) {
+        // The text the editor reads: up to the end byte or its longest, cut at a zero cell.
+        int characters = 0;
+        for (int i = 0; i < f.count; ++i) {
+            const int value = config.cells()[std::size_t(f.cell + i)];
+            if (value == f.terminator || value == 0) break;
+            if (value != ' ') ++characters;
+        }
+        for (int i = 0; i <= characters; ++i)
+            cells.push_back(f.cell + i);
+        return cells;
+    }
     if (f.kind == FieldKind::CompactText) {
         // The characters, then the end byte: at most one cell past the longest text.
         for (int i = 0; i <= f.count; ++i) {

@@ -46,7 +46,11 @@ private:
 // in the other, or stored in both with another value.
 std::vector<int> differingFields(const Configuration& a, const Configuration& b);
 
-// The cells a field covers in this configuration (a compact text up to its end byte).
-std::vector<int> coveredCells(const Configuration& config, int field);
+// Which cells of a compact text count: up to its end byte, as a configuration keeps them; or as
+// many as the editor writes when it shows the text (its characters but spaces, then the end byte).
+enum class Extent { Kept, AsTheEditorWrites };
+
+// The cells a field covers in this configuration.
+std::vector<int> coveredCells(const Configuration& config, int field, Extent extent = Extent::Kept);
 
 } // namespace model
