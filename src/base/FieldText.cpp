@@ -69,3 +69,16 @@ QString dottedAddress(int a, int b, int c, int d)
 {
     return QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d);
 }
+
+bool isMessageChar(QChar c)
+{
+    return c != u'"' && c != u'\'' && c != u'[' && c != u']';
+}
+
+QString messageForm(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (!isMessageChar(c)) c = u'.';
+    return out;
+}

@@ -29,3 +29,8 @@ inline constexpr int AddressGroups = 4;
 int addressGroup(const QString& fixedText, int group);
 // Four numbers as "a.b.c.d".
 QString dottedAddress(int a, int b, int c, int d);
+
+// False for the characters a message text cannot hold: " ' [ ].
+bool isMessageChar(QChar c);
+// A message text as it is saved: the characters a message cannot hold become '.'.
+QString messageForm(const QString& text);

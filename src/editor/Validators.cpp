@@ -59,19 +59,6 @@ void hex_validate(QChar& key)
     key = (c >= u'a' && c <= u'f') ? QChar(c - u'a' + u'A') : QChar();
 }
 
-bool isMessageChar(QChar c)
-{
-    return c != u'"' && c != u'\'' && c != u'[' && c != u']';
-}
-
-QString messageForm(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        if (!isMessageChar(c)) c = u'.';
-    return out;
-}
-
 void msg_validate(QChar& key)
 {
     if (!isMessageChar(key)) key = QChar();

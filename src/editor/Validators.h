@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+#include "base/FieldText.h"
+
 class QLineEdit;
 class MaskEdit;
 
@@ -16,10 +18,6 @@ void okr_pingChange(QLineEdit& edit);
 void hex_validate(QChar& key);
 // Key filter: characters that a message text cannot hold become 0 (dropped).
 void msg_validate(QChar& key);
-// False for the characters a message text cannot hold: " ' [ ].
-bool isMessageChar(QChar c);
-// A message text as it is saved: the characters a message cannot hold become '.'.
-QString messageForm(const QString& text);
 // Exit handler of a dotted address: each group as its number, empty or unreadable groups as 0.
 void local_ipExit(QLineEdit& edit);
 // Leave rule of a dotted address: throws EAddressRangeError when a group is above 255.

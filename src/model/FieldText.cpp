@@ -1,6 +1,7 @@
 #include "model/FieldText.h"
 
 #include "base/CellText.h"
+#include "base/FieldText.h"
 #include "model/FieldTable.h"
 #include "model/MaskedText.h"
 
@@ -50,7 +51,100 @@ QString listItem(const Field& f, int index, int byte, Unlisted unlisted)
     return unlisted == Unlisted::AsNumber ? QString::number(byte) : QString();
 }
 
+// The bits of the flags that share this flag's cell: saving writes them together, the rest 0.
+int groupBits(const Field& flag)
+{
+    int bits = 0;
+    for (const Field& f : fields())
+        if (f.kind == FieldKind::Flag && f.cell == flag.cell) bits |= f.bit;
+    return bits;
+}
+
+// Right-aligned digits with fill in front; false, writing nothing, for any other character.
+bool writeNumber(Configuration& config, const Field& f, const QString& text, int fill, int zero)
+{
+    const QByteArray bytes = toCellText(text);
+    for (const char c : bytes)
+        if (c < '0' || c > '9') return false;
+    const int off = f.count - static_cast<int>(bytes.size());
+    for (int i = 0; i < f.count; ++i)
+        config.setCell(f.cell + i, i < off ? fill : static_cast<unsigned char>(bytes[i - off]) - '0' + zero);
+    return true;
+}
+
+int listIndex(const Field& f, const QString& text, int otherwise)
+{
+    const int index = int(f.items.indexOf(text));
+    if (index >= 0) return index;
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok && number >= 0 && number <= 255 && text == QString::number(number) ? number
+                                                                                : otherwise;
+}
+
 } // namespace
+
+bool setShownText(Configuration& config, int field, const QString& text)
+{
+    const Field& f = fields()[std::size_t(field)];
+    constexpr int NoSelection = 0xFF;
+    switch (f.kind) {
+    case FieldKind::DecimalByte:
+    case FieldKind::ItemNumber:
+        config.setCell(f.cell, strToInt(text));
+        return true;
+    case FieldKind::HexByte:
+    case FieldKind::BcdByte:
+        config.setCell(f.cell, strToInt(QStringLiteral("0x") + text));
+        return true;
+    case FieldKind::ItemIndex:
+        config.setCell(f.cell, listIndex(f, text, NoSelection));
+        return true;
+    case FieldKind::Choice:
+        config.setCell(f.cell, qMax(int(f.items.indexOf(text)), 0));
+        return true;
+    case FieldKind::Flag: {
+        const int kept = config.cells()[std::size_t(f.cell)] & groupBits(f) & ~f.bit;
+        config.setCell(f.cell, kept | (text == QStringLiteral("1") ? f.bit : 0));
+        return true;
+    }
+    case FieldKind::NonZeroFlag:
+        config.setCell(f.cell, text == QStringLiteral("1") ? 1 : 0);
+        return true;
+    case FieldKind::FixedText: {
+        // The last cell is always a space.
+        const QByteArray bytes = toCellText(text);
+        for (int i = 0; i < f.count; ++i)
+            config.setCell(f.cell + i, i < f.count - 1 && i < bytes.size()
+                                           ? static_cast<unsigned char>(bytes[i])
+                                           : ' ');
+        return true;
+    }
+    case FieldKind::AsciiNumber:
+    case FieldKind::AsciiDigits:
+        return writeNumber(config, f, text, '0', '0');
+    case FieldKind::DigitNumber:
+        return writeNumber(config, f, text, 0, 0);
+    case FieldKind::CompactText: {
+        int cell = f.cell;
+        for (const char byte : toCellText(text))
+            if (byte != ' ') config.setCell(cell++, static_cast<unsigned char>(byte));
+        config.setCell(cell, f.terminator);
+        return true;
+    }
+    case FieldKind::MessageText: {
+        const QByteArray bytes = toCellText(messageForm(text));
+        for (int i = 0; i < f.count; ++i)
+            config.setCell(f.cell + i, i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : ' ');
+        return true;
+    }
+    case FieldKind::IpAddress:
+        for (int g = 0; g < AddressGroups; ++g)
+            config.setCell(f.cell + g, addressGroup(text, g));
+        return true;
+    }
+    return false;
+}
 
 QString shownText(const Configuration& config, int field, Unlisted unlisted)
 {

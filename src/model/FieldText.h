@@ -15,4 +15,11 @@ enum class Unlisted { AsNoItem, AsNumber };
 
 QString shownText(const Configuration& config, int field, Unlisted unlisted = Unlisted::AsNoItem);
 
+// Writes the field's cells from the text its editor field shows, as saving the editor writes
+// them: a number's text converted (EConvertError when it is none), a list's item as its number or
+// index (a number for a byte no item shows), a flag with the other bits of its cell cleared, a
+// text as the cells hold it. False when a number's text has a character that is no digit: the
+// cells stay as they were.
+bool setShownText(Configuration& config, int field, const QString& text);
+
 } // namespace model
