@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <vector>
 
 #include "base/Messages.h"
@@ -186,18 +187,26 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv,
     inv.files = parser.positionalArguments();
     if (inv.files.size() != chosen->positionals)
         return usageError(io, texts::CliTakes.arg(first, QLatin1String(chosen->arguments)));
-    const auto& o = options();
-    inv.port = parser.value(o[Port]);
-    inv.output = parser.value(o[Output]);
-    inv.base = parser.value(o[Base]);
-    inv.backup = parser.value(o[Backup]);
-    inv.codeFile = parser.value(o[CodeFile]);
-    inv.trace = parser.value(o[Trace]);
-    inv.verify = parser.isSet(o[Verify]);
-    inv.json = parser.isSet(o[Json]);
-    inv.quiet = parser.isSet(o[Quiet]);
-    inv.anySize = parser.isSet(o[AnySize]);
-    inv.sets = parser.values(o[Set]);
+    // Only the command's own options are asked for: the parser warns of any other.
+    const auto takes = [chosen](Opt opt) {
+        return std::find(chosen->options.begin(), chosen->options.end(), opt) !=
+               chosen->options.end();
+    };
+    const auto value = [&](Opt opt) {
+        return takes(opt) ? parser.value(options()[opt]) : QString();
+    };
+    const auto isSet = [&](Opt opt) { return takes(opt) && parser.isSet(options()[opt]); };
+    inv.port = value(Port);
+    inv.output = value(Output);
+    inv.base = value(Base);
+    inv.backup = value(Backup);
+    inv.codeFile = value(CodeFile);
+    inv.trace = value(Trace);
+    inv.verify = isSet(Verify);
+    inv.json = isSet(Json);
+    inv.quiet = isSet(Quiet);
+    inv.anySize = isSet(AnySize);
+    inv.sets = takes(Set) ? parser.values(options()[Set]) : QStringList();
     if (chosen->needsOutput && inv.output.isEmpty())
         return usageError(io, texts::CliNeedsOutput.arg(first));
     return std::nullopt;
