@@ -32,7 +32,9 @@ const KeptValues& newConfiguration()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     startHeadlessApp();
-    static ConsolePrompts quiet;
+    static CommandLineIo silent;
+    silent.err = [](const QString&) {};
+    static ConsolePrompts quiet(silent);
     quiet.quiet = true;
     setPrompts(&quiet);
     newConfiguration();

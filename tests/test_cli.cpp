@@ -1,6 +1,7 @@
-// qb7, the command line, run as its own process against the simulated terminal over a
-// pseudo-terminal: its files against the window's, the text form's round trip, backup and verify,
-// diff, and the failures with their exit codes; and the frame trace's lines.
+// qb7, the command line, against the simulated terminal over a pseudo-terminal: its files against
+// the window's, the text form's round trip, backup and verify, diff, and the failures with their
+// exit codes; and the frame trace's lines. qb7 runs inside the test on the link's pause hook, so
+// that no frame pause is slept; the round trip through the text form runs the real executable.
 #include <QtTest>
 
 #include <QJsonArray>
@@ -21,7 +22,9 @@
 #include "app/TPasswordDlg.h"
 #include "base/Guard.h"
 #include "base/Messages.h"
+#include "cli/CommandLine.h"
 #include "image/CellMap.h"
+#include "image/ConfigImage.h"
 #include "link/FrameTrace.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
@@ -53,7 +56,24 @@ class TestCli : public QObject
 
     QString path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)); }
 
-    Result qb7(QStringList args, const QString& code = Code)
+    // qb7 as a call: its folder and access code the test's, its output kept, no one at a terminal
+    // to type a code, and the pauses between frame and reply not slept.
+    Result qb7(const QStringList& args, const QString& code = Code)
+    {
+        Result r;
+        CommandLineIo io;
+        io.out = [&r](const QString& text) { r.out += text; };
+        io.err = [&r](const QString& text) { r.err += text; };
+        io.startFolder = dir_->path();
+        io.accessCodeVariable = code;
+        io.typedCode = [] { return std::optional<QString>(); };
+        io.pauseHook = [](int) {};
+        r.exitCode = runCommandLine(QStringList{QStringLiteral("qb7")} << args, io);
+        return r;
+    }
+    // The qb7 executable in the test's folder, its access code in the environment; its pauses are
+    // slept.
+    Result qb7Process(const QStringList& args, const QString& code = Code)
     {
         QProcess process;
         process.setWorkingDirectory(dir_->path());
@@ -71,6 +91,10 @@ class TestCli : public QObject
     {
         return qb7(args << QStringLiteral("-p") << sim_->slavePath(), code);
     }
+    Result onTerminalProcess(QStringList args)
+    {
+        return qb7Process(args << QStringLiteral("-p") << sim_->slavePath());
+    }
 
 private slots:
     void init()
@@ -83,6 +107,9 @@ private slots:
     {
         sim_.reset();
         dir_.reset();
+        // The image as the test started, whatever a case did to it.
+        configImage().fill(0);
+        setImageMode(false);
     }
 
     // "qb7 read" writes the very bytes of "Odczyt" then "Zapisz" in the window, and its trace has
@@ -117,7 +144,10 @@ private slots:
     }
 
     // Read, show, export, edit, import, then program with a backup and verify: the terminal ends
-    // up holding the edited values, the backup the cells it held before.
+    // up holding the edited values, the backup the cells it held before. The export and the
+    // programming are the executable's own: its output flushed before a command on files ends the
+    // process at once, the access code from its environment, a read, a programming and a verify
+    // in one run, and nothing of Qt's on standard error.
     void roundTripThroughText()
     {
         QCOMPARE(onTerminal({"read", "-q", "-o", path("site.qb7")}).exitCode, 0);
@@ -133,8 +163,9 @@ private slots:
         QCOMPARE(json.at(0).toObject().value("caption").toString(),
                  QString("Dane obiektu / Numer obiektu"));
 
-        Result text = qb7({"export", path("site.qb7")});
+        Result text = qb7Process({"export", path("site.qb7")});
         QCOMPARE(text.exitCode, 0);
+        QCOMPARE(text.out, qb7({"export", path("site.qb7")}).out);
         writeFile(path("site.txt"), text.out.toUtf8());
         // The sample holds numbers without their leading zeros ("10" in a delay) and empty phone
         // numbers: the same values a person types, so its export needs no base to come back.
@@ -155,7 +186,7 @@ private slots:
                  0);
 
         const sim::Cells before = sim_->cells();
-        const Result programmed = onTerminal(
+        const Result programmed = onTerminalProcess(
             {"program", path("edited.qb7"), "--backup", path("before.qb7"), "--verify", "-q"});
         QCOMPARE(programmed.exitCode, 0);
         QCOMPARE(programmed.err, QString());
@@ -166,6 +197,33 @@ private slots:
         QCOMPARE(bytesOf(after).mid(cellmap::rows::alarmText(1).start, 12),
                  QByteArray("Drzwi ty\xB3   "));
         QCOMPARE(bytesOf(before).mid(10, 1), bytesOf(after).mid(10, 1));
+    }
+
+    // A call leaves the caller's prompts and the image's cells and mode as they were, whatever
+    // the command did with them; its messages go to its standard error alone.
+    void callLeavesTheCallersState_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("show") << QStringList{"show", "site.qb7"};
+        QTest::newRow("program") << QStringList{"program", "site.qb7", "--verify"};
+        QTest::newRow("refused") << QStringList{"import", "missing.txt", "-o", "out.qb7"};
+    }
+    void callLeavesTheCallersState()
+    {
+        QFETCH(QStringList, args);
+        writeFile(path("site.qb7"), bytesOf(sim::sampleCells("4321")));
+        for (QString& a : args)
+            if (a.contains(u'.')) a = path(qPrintable(a));
+        ScopedScriptedPrompts prompts;
+        const QByteArray held(cellmap::CellCount, '\x5A');
+        configImage().replace(held);
+        setImageMode(true);
+        const Result r = args.first() == "program" ? onTerminal(args) : qb7(args);
+        QVERIFY2(r.exitCode == (args.first() == "import" ? 2 : 0), qPrintable(r.err));
+        QCOMPARE(&::prompts(), &*prompts);
+        QCOMPARE((*prompts).messages.size(), 0);
+        QCOMPARE(configImage().bytes().toHex(), held.toHex());
+        QVERIFY(imageMode());
     }
 
     // Without --base, a new configuration's own export imports back to the same file.
@@ -233,7 +291,7 @@ private slots:
 
     // The port of a read: a device's short name, or, without -p, the port remembered on the
     // settings file's eighth line (a detected port chosen in the window). qb7 ports lists the
-    // ports and what COM1..COM8 open.
+    // ports and what COM1..COM8 open; the executable looks in the folder it was started in.
     void portNames()
     {
         const QString device = sim_->slavePath();
@@ -245,11 +303,13 @@ private slots:
         QCOMPARE(remembered.exitCode, 0);
         QCOMPARE(fileBytes(path("b.qb7")), fileBytes(path("a.qb7")));
 
-        const Result ports = qb7({"ports"});
-        QCOMPARE(ports.exitCode, 0);
-        QVERIFY2(ports.out.contains(QString("COM1..COM8 (COMn links in %1):").arg(dir_->path())),
-                 qPrintable(ports.out));
-        QVERIFY2(ports.out.contains("  COM8  /dev/ttyS7"), qPrintable(ports.out));
+        for (const Result& ports : {qb7({"ports"}), qb7Process({"ports"})}) {
+            QCOMPARE(ports.exitCode, 0);
+            QVERIFY2(
+                ports.out.contains(QString("COM1..COM8 (COMn links in %1):").arg(dir_->path())),
+                qPrintable(ports.out));
+            QVERIFY2(ports.out.contains("  COM8  /dev/ttyS7"), qPrintable(ports.out));
+        }
     }
 
     // A code longer than the login dialog takes, from either source, is refused before the port

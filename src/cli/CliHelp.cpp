@@ -2,7 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <cstdio>
+#include <algorithm>
 #include <vector>
 
 #include "base/Messages.h"
@@ -114,11 +114,6 @@ QString wrapped(const QString& text, int indent)
     return out;
 }
 
-void print(const QString& text)
-{
-    writeText(stdout, text);
-}
-
 QString general()
 {
     QString text = texts::CliUsage;
@@ -146,33 +141,34 @@ QString commandHelp(const CommandEntry& c)
     return text + texts::CliExitCodes;
 }
 
-int usageError(const QString& why)
+int usageError(const CommandLineIo& io, const QString& why)
 {
-    say(why + texts::CliSeeHelp);
+    say(io, why + texts::CliSeeHelp);
     return UsageOrFile;
 }
 
 } // namespace
 
-std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv)
+std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv,
+                                  const CommandLineIo& io)
 {
     const QString first = arguments.value(1);
-    if (first.isEmpty()) return usageError(texts::CliNeedsCommand);
+    if (first.isEmpty()) return usageError(io, texts::CliNeedsCommand);
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {
         const QString topic = arguments.value(2);
         for (const CommandEntry& c : commands())
             if (topic == QLatin1String(c.name)) {
-                print(commandHelp(c));
+                io.out(commandHelp(c));
                 return Success;
             }
-        print(general());
+        io.out(general());
         return Success;
     }
     const CommandEntry* chosen = nullptr;
     for (const CommandEntry& c : commands())
         if (first == QLatin1String(c.name)) chosen = &c;
-    if (!chosen) return usageError(texts::CliNoSuchCommand.arg(first));
+    if (!chosen) return usageError(io, texts::CliNoSuchCommand.arg(first));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -182,28 +178,36 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv)
         parser.addOption(options()[o]);
     QStringList rest = arguments;
     rest.removeAt(1); // the command
-    if (!parser.parse(rest)) return usageError(parser.errorText());
+    if (!parser.parse(rest)) return usageError(io, parser.errorText());
     if (parser.isSet(help)) {
-        print(commandHelp(*chosen));
+        io.out(commandHelp(*chosen));
         return Success;
     }
     inv.command = first;
     inv.files = parser.positionalArguments();
     if (inv.files.size() != chosen->positionals)
-        return usageError(texts::CliTakes.arg(first, QLatin1String(chosen->arguments)));
-    const auto& o = options();
-    inv.port = parser.value(o[Port]);
-    inv.output = parser.value(o[Output]);
-    inv.base = parser.value(o[Base]);
-    inv.backup = parser.value(o[Backup]);
-    inv.codeFile = parser.value(o[CodeFile]);
-    inv.trace = parser.value(o[Trace]);
-    inv.verify = parser.isSet(o[Verify]);
-    inv.json = parser.isSet(o[Json]);
-    inv.quiet = parser.isSet(o[Quiet]);
-    inv.anySize = parser.isSet(o[AnySize]);
-    inv.sets = parser.values(o[Set]);
+        return usageError(io, texts::CliTakes.arg(first, QLatin1String(chosen->arguments)));
+    // Only the command's own options are asked for: the parser warns of any other.
+    const auto takes = [chosen](Opt opt) {
+        return std::find(chosen->options.begin(), chosen->options.end(), opt) !=
+               chosen->options.end();
+    };
+    const auto value = [&](Opt opt) {
+        return takes(opt) ? parser.value(options()[opt]) : QString();
+    };
+    const auto isSet = [&](Opt opt) { return takes(opt) && parser.isSet(options()[opt]); };
+    inv.port = value(Port);
+    inv.output = value(Output);
+    inv.base = value(Base);
+    inv.backup = value(Backup);
+    inv.codeFile = value(CodeFile);
+    inv.trace = value(Trace);
+    inv.verify = isSet(Verify);
+    inv.json = isSet(Json);
+    inv.quiet = isSet(Quiet);
+    inv.anySize = isSet(AnySize);
+    inv.sets = takes(Set) ? parser.values(options()[Set]) : QStringList();
     if (chosen->needsOutput && inv.output.isEmpty())
-        return usageError(texts::CliNeedsOutput.arg(first));
+        return usageError(io, texts::CliNeedsOutput.arg(first));
     return std::nullopt;
 }

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <optional>
 
+struct CommandLineIo;
 struct Invocation;
 
 // Fills the invocation; an exit code when the run ends here (help shown, or a usage error said).
-std::optional<int> parseArguments(const QStringList& arguments, Invocation& invocation);
+std::optional<int> parseArguments(const QStringList& arguments, Invocation& invocation,
+                                  const CommandLineIo& io);

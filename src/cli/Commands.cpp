@@ -9,8 +9,6 @@
 #include <QPdfWriter>
 #include <QProgressBar>
 #include <QSaveFile>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -44,11 +42,6 @@ namespace
 
 constexpr qint64 MostTextFileBytes = 1 << 20;
 
-void out(const QString& text)
-{
-    writeText(stdout, text + u'\n');
-}
-
 // A file longer than a configuration is read as its first 1024 bytes only when asked for.
 QByteArray readConfiguration(const QString& path, bool anySize)
 {
@@ -76,14 +69,16 @@ void writeConfiguration(const QString& path, const QByteArray& cells)
 class Run
 {
 public:
-    explicit Run(const Invocation& inv)
-        : inv_(inv), bench_(QDir::current().filePath(QString::fromLatin1(SettingsFileName)))
+    Run(const Invocation& inv, const CommandLineIo& io)
+        : inv_(inv), io_(io), prompts_(io), codes_(io),
+          bench_(QDir(io.startFolder).filePath(QString::fromLatin1(SettingsFileName)))
     {
         prompts_.quiet = inv.quiet;
         setPrompts(&prompts_);
         codes_.codeFile = inv.codeFile;
         TForm1& form = bench_.form();
         form.session.dialogs = &codes_;
+        if (io.pauseHook) form.session.link.setPauseHook(io.pauseHook);
         if (!inv.port.isEmpty()) form.session.choosePort(portFromName(inv.port));
         // Why a login failed (silent terminal, refused code), for the command's message.
         form.session.statusListener = [this](const QString& text) { loginCause_ = text; };
@@ -94,13 +89,15 @@ public:
             trace_.attach(form.session.link);
         }
     }
-    ~Run() { setPrompts(nullptr); }
+    // The prompts go back to what the caller had, a test's own among them.
+    ~Run() { setPrompts(callerPrompts_); }
 
     int exec();
 
 private:
     QString portName() { return bench_.form().session.ComPort1.port(); }
     QString fileName(const QString& path) const { return QFileInfo(path).fileName(); }
+    void out(const QString& text) { io_.out(text + u'\n'); }
 
     void check(RunResult result, const QString& what);
     RunHooks progressHooks(std::optional<ProgressLine>& progress, const QString& label);
@@ -121,6 +118,8 @@ private:
     int listPorts();
 
     const Invocation& inv_;
+    const CommandLineIo& io_;
+    Prompts* const callerPrompts_ = &prompts();
     QString loginCause_;
     ConsolePrompts prompts_;
     AccessCodeSource codes_;
@@ -155,7 +154,7 @@ void Run::check(RunResult result, const QString& what)
 RunHooks Run::progressHooks(std::optional<ProgressLine>& progress, const QString& label)
 {
     return {{}, [this, &progress, label] {
-                progress.emplace(bench_.form().progressBar(), !inv_.quiet);
+                progress.emplace(bench_.form().progressBar(), io_, !inv_.quiet);
                 progress->setLabel(label);
             }};
 }
@@ -178,14 +177,14 @@ QByteArray Run::readTerminal()
     // A copy of the terminal; where the window would save something else, the installer hears.
     const ReadCopy copy = readCopy(bench_, configImage().bytes(), taken);
     for (const QString& note : copy.notes)
-        say(note);
+        say(io_, note);
     return copy.cells;
 }
 
 void Run::programTerminal(const QByteArray& cells, const QString& name)
 {
     TForm1& form = bench_.form();
-    decodeOrFail(bench_, cells, name);
+    decodeOrFail(bench_, io_, cells, name);
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
     check(::programTerminal(form, form.session, progressHooks(progress, texts::CliProgramming)),
@@ -210,8 +209,8 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
     check(result, texts::CliReadingOn);
     if (held == expected) return Success;
     const QString terminal = texts::CliTerminal;
-    const Comparison c = compareConfigurations(bench_, expected, name, held, terminal);
-    say(texts::CliTerminalDiffers.arg(portName(), name));
+    const Comparison c = compareConfigurations(bench_, io_, expected, name, held, terminal);
+    say(io_, texts::CliTerminalDiffers.arg(portName(), name));
     printComparison(c, name, terminal);
     return Differences;
 }
@@ -243,7 +242,7 @@ int Run::read()
 {
     const QByteArray cells = readTerminal();
     writeConfiguration(inv_.output, cells);
-    if (!inv_.quiet) say(texts::CliReadInto.arg(portName(), inv_.output));
+    if (!inv_.quiet) say(io_, texts::CliReadInto.arg(portName(), inv_.output));
     return Success;
 }
 
@@ -252,12 +251,12 @@ int Run::read()
 QByteArray Run::withSetValues(const QByteArray& cells, const QString& path)
 {
     if (inv_.sets.isEmpty()) return cells;
-    decodeOrFail(bench_, cells, fileName(path));
+    decodeOrFail(bench_, io_, cells, fileName(path));
     const ImportedText set =
         importConfigurationText(bench_, {}, cells, keptValues(bench_), inv_.sets);
     if (!set.errors.isEmpty()) {
         for (const QString& e : set.errors)
-            say(QStringLiteral("%1: %2").arg(path, e));
+            say(io_, QStringLiteral("%1: %2").arg(path, e));
         throw CommandFailure(UsageOrFile, texts::CliSetFailed.arg(path).arg(set.errors.size()));
     }
     return set.cells;
@@ -269,13 +268,13 @@ int Run::program()
     const QByteArray cells = withSetValues(readConfiguration(path, inv_.anySize), path);
     if (!inv_.backup.isEmpty()) {
         writeConfiguration(inv_.backup, readTerminal());
-        if (!inv_.quiet) say(texts::CliBackupKept.arg(inv_.backup));
+        if (!inv_.quiet) say(io_, texts::CliBackupKept.arg(inv_.backup));
     }
     programTerminal(cells, fileName(path));
-    if (!inv_.quiet) say(texts::CliProgrammed.arg(portName(), path));
+    if (!inv_.quiet) say(io_, texts::CliProgrammed.arg(portName(), path));
     if (!inv_.verify) return Success;
     const int result = verifyTerminal(cells, fileName(path));
-    if (result == Success && !inv_.quiet) say(texts::CliVerified);
+    if (result == Success && !inv_.quiet) say(io_, texts::CliVerified);
     return result;
 }
 
@@ -283,7 +282,7 @@ int Run::show()
 {
     bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
-    decodeOrFail(bench_, readConfiguration(path, inv_.anySize), fileName(path));
+    decodeOrFail(bench_, io_, readConfiguration(path, inv_.anySize), fileName(path));
     const FieldStates states = bench_.states();
     const auto& fields = bench_.fields();
     if (inv_.json) {
@@ -297,7 +296,7 @@ int Run::show()
                                     {QStringLiteral("stored"), states[i].stored},
                                     {QStringLiteral("enabled"), states[i].enabled}});
         }
-        writeText(stdout, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)));
+        io_.out(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)));
         return Success;
     }
     QString section;
@@ -322,7 +321,7 @@ int Run::diff()
     const QByteArray a = readConfiguration(aPath, inv_.anySize);
     const QByteArray b = readConfiguration(bPath, inv_.anySize);
     if (a == b) return Success;
-    const Comparison c = compareConfigurations(bench_, a, fileName(aPath), b, fileName(bPath));
+    const Comparison c = compareConfigurations(bench_, io_, a, fileName(aPath), b, fileName(bPath));
     printComparison(c, aPath, bPath);
     return Differences;
 }
@@ -331,7 +330,7 @@ int Run::exportText()
 {
     bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
-    decodeOrFail(bench_, readConfiguration(path, inv_.anySize), fileName(path));
+    decodeOrFail(bench_, io_, readConfiguration(path, inv_.anySize), fileName(path));
     QString text = configurationText(bench_, fileName(path));
     text.chop(1); // its last line end, which out() gives
     out(text);
@@ -354,7 +353,7 @@ int Run::importText()
     if (!inv_.base.isEmpty()) {
         base = readConfiguration(inv_.base, inv_.anySize);
         // Fields the text leaves out keep their value.
-        decodeOrFail(bench_, base, fileName(inv_.base));
+        decodeOrFail(bench_, io_, base, fileName(inv_.base));
         kept = keptValues(bench_);
     } else {
         kept = newConfigurationValues(bench_);
@@ -362,13 +361,13 @@ int Run::importText()
     const ImportedText imported = importConfigurationText(bench_, content, base, kept, inv_.sets);
     if (!imported.errors.isEmpty()) {
         for (const QString& e : imported.errors)
-            say(QStringLiteral("%1: %2").arg(path, e));
-        if (imported.incomplete && inv_.base.isEmpty()) say(texts::CliKeptOnlyFromBase);
+            say(io_, QStringLiteral("%1: %2").arg(path, e));
+        if (imported.incomplete && inv_.base.isEmpty()) say(io_, texts::CliKeptOnlyFromBase);
         throw CommandFailure(UsageOrFile,
                              texts::CliImportFailed.arg(path).arg(imported.errors.size()));
     }
     writeConfiguration(inv_.output, imported.cells);
-    if (!inv_.quiet) say(texts::CliImported.arg(inv_.output).arg(imported.values).arg(path));
+    if (!inv_.quiet) say(io_, texts::CliImported.arg(inv_.output).arg(imported.values).arg(path));
     return Success;
 }
 
@@ -380,7 +379,7 @@ int Run::report()
     const bool pdf = suffix == QLatin1String("pdf");
     if (!pdf && suffix != QLatin1String("html") && suffix != QLatin1String("htm"))
         throw CommandFailure(UsageOrFile, texts::CliReportOutputKind.arg(inv_.output));
-    decodeOrFail(bench_, readConfiguration(path, inv_.anySize), fileName(path));
+    decodeOrFail(bench_, io_, readConfiguration(path, inv_.anySize), fileName(path));
     const ConfigReport report(bench_.fields(),
                               {QDateTime::currentDateTime(), QString(), fileName(path)});
     QSaveFile file(inv_.output);
@@ -395,13 +394,13 @@ int Run::report()
     }
     if (!written || !file.commit())
         throw CommandFailure(UsageOrFile, texts::CliFileUnwritable.arg(inv_.output));
-    if (!inv_.quiet) say(texts::CliReportWritten.arg(path, inv_.output));
+    if (!inv_.quiet) say(io_, texts::CliReportWritten.arg(path, inv_.output));
     return Success;
 }
 
 int Run::listPorts()
 {
-    for (const QString& line : portsListing(detectedPorts(), QDir::currentPath()))
+    for (const QString& line : portsListing(detectedPorts(), io_.startFolder))
         out(line);
     return Success;
 }
@@ -437,23 +436,18 @@ int Run::exec()
 
 } // namespace
 
-int runCommand(const Invocation& invocation)
+int runCommand(const Invocation& invocation, const CommandLineIo& io)
 {
-    // Commands on files only end the process at once: tearing down a thousand widgets would cost
-    // more than the command itself. A terminal command tears down, which ends its login.
+    // A terminal command always tears down, which ends its login.
     const bool filesOnly = invocation.command != QLatin1String("read") &&
                            invocation.command != QLatin1String("program");
     int code = Success;
     try {
-        Run run(invocation);
+        Run run(invocation, io);
         code = run.exec();
-        if (filesOnly) {
-            std::fflush(stdout);
-            std::fflush(stderr);
-            std::_Exit(code);
-        }
+        if (filesOnly && io.filesDone) io.filesDone(code);
     } catch (const CommandFailure& failure) {
-        say(failure.message);
+        say(io, failure.message);
         code = failure.code;
     }
     return code;

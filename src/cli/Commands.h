@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+struct CommandLineIo;
+
 struct Invocation {
     QString command;
     QStringList files; // the positional arguments
@@ -21,6 +23,6 @@ struct Invocation {
     bool anySize = false; // --any-size: a longer .qb7 file is read as its first 1024 bytes
 };
 
-// Runs the command; returns its exit code (see ExitCodes.h), having said why on standard error
-// when it failed.
-int runCommand(const Invocation& invocation);
+// Runs the command; returns its exit code (see ExitCodes.h), having said why on io.err when it
+// failed.
+int runCommand(const Invocation& invocation, const CommandLineIo& io);

@@ -5,10 +5,11 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 
-void decodeOrFail(Workbench& bench, const QByteArray& cells, const QString& name)
+void decodeOrFail(Workbench& bench, const CommandLineIo& io, const QByteArray& cells,
+                  const QString& name)
 {
     if (bench.decode(cells, name) == 0) {
-        if (bench.windowTurnsPhonePathOff()) say(texts::CliWindowTurnsPhonePathOff.arg(name));
+        if (bench.windowTurnsPhonePathOff()) say(io, texts::CliWindowTurnsPhonePathOff.arg(name));
         return;
     }
     const auto* console = dynamic_cast<const ConsolePrompts*>(&prompts());
@@ -16,12 +17,12 @@ void decodeOrFail(Workbench& bench, const QByteArray& cells, const QString& name
     throw CommandFailure(UsageOrFile, texts::CliNotAConfiguration.arg(name, why));
 }
 
-Comparison compareConfigurations(Workbench& bench, const QByteArray& a, const QString& aName,
-                                 const QByteArray& b, const QString& bName)
+Comparison compareConfigurations(Workbench& bench, const CommandLineIo& io, const QByteArray& a,
+                                 const QString& aName, const QByteArray& b, const QString& bName)
 {
-    decodeOrFail(bench, a, aName);
+    decodeOrFail(bench, io, a, aName);
     const ConfigSnapshot as = snapshotOf(bench, a);
-    decodeOrFail(bench, b, bName);
+    decodeOrFail(bench, io, b, bName);
     const ConfigSnapshot bs = snapshotOf(bench, b);
     return compareSnapshots(bench.fields(), as, bs);
 }

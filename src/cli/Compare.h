@@ -6,10 +6,14 @@
 
 #include "app/Comparison.h"
 
-// Decodes the cells into the workbench or raises CommandFailure with the section's message.
-void decodeOrFail(Workbench& bench, const QByteArray& cells, const QString& name);
+struct CommandLineIo;
+
+// Decodes the cells into the workbench or raises CommandFailure with the section's message; what
+// the window would change on opening them is said on io.err.
+void decodeOrFail(Workbench& bench, const CommandLineIo& io, const QByteArray& cells,
+                  const QString& name);
 
 // Decodes both into the workbench (a, then b) and compares; a configuration that does not decode
 // raises CommandFailure.
-Comparison compareConfigurations(Workbench& bench, const QByteArray& a, const QString& aName,
-                                 const QByteArray& b, const QString& bName);
+Comparison compareConfigurations(Workbench& bench, const CommandLineIo& io, const QByteArray& a,
+                                 const QString& aName, const QByteArray& b, const QString& bName);

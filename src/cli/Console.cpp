@@ -1,6 +1,7 @@
 #include "cli/Console.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <cstdio>
@@ -60,9 +61,26 @@ void writeText(std::FILE* stream, const QString& text)
     if (stream == stderr) std::fflush(stderr);
 }
 
-void say(const QString& text)
+QString saidLine(const QString& text)
 {
-    writeText(stderr, "qb7: " + text + u'\n');
+    return QStringLiteral("qb7: ") + text + u'\n';
+}
+
+void say(const CommandLineIo& io, const QString& text)
+{
+    io.err(saidLine(text));
+}
+
+CommandLineIo processIo()
+{
+    CommandLineIo io;
+    io.out = [](const QString& text) { writeText(stdout, text); };
+    io.err = [](const QString& text) { writeText(stderr, text); };
+    io.errIsTerminal = isatty(STDERR_FILENO);
+    io.startFolder = QDir::currentPath();
+    io.accessCodeVariable = QString::fromLocal8Bit(qgetenv(AccessCodeSource::EnvironmentVariable));
+    io.typedCode = readCodeFromTerminal;
+    return io;
 }
 
 void ConsolePrompts::message(const Message& message)
@@ -71,7 +89,7 @@ void ConsolePrompts::message(const Message& message)
         lastError = message.text.trimmed();
         return; // the command reports it in its own line, with what failed
     }
-    if (!quiet) say(message.text.trimmed());
+    if (!quiet) say(io_, message.text.trimmed());
 }
 
 void ConsolePrompts::exceptionBox(const QString& text)
@@ -97,8 +115,8 @@ QString ConsolePrompts::saveFileName(const FileDialog&)
 std::optional<QString> AccessCodeSource::askAccessCode()
 {
     if (code_) return code_;
-    if (const QByteArray env = qgetenv(EnvironmentVariable); !env.isEmpty()) {
-        code_ = QString::fromLocal8Bit(env).trimmed();
+    if (!io_.accessCodeVariable.isEmpty()) {
+        code_ = io_.accessCodeVariable.trimmed();
     } else if (!codeFile.isEmpty()) {
         QFile file(codeFile);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -107,7 +125,7 @@ std::optional<QString> AccessCodeSource::askAccessCode()
         }
         code_ = QString::fromLocal8Bit(file.read(MostCodeFileBytes).split('\n').value(0)).trimmed();
     } else {
-        code_ = readCodeFromTerminal();
+        code_ = io_.typedCode ? io_.typedCode() : std::nullopt;
         if (!code_) {
             failure = texts::CliNoAccessCode.arg(QLatin1String(EnvironmentVariable));
             return std::nullopt;
@@ -125,9 +143,10 @@ std::optional<QString> AccessCodeSource::askAccessCode()
     return code_;
 }
 
-ProgressLine::ProgressLine(QProgressBar& bar, bool enabled) : bar_(bar)
+ProgressLine::ProgressLine(QProgressBar& bar, const CommandLineIo& io, bool enabled)
+    : bar_(bar), io_(io)
 {
-    if (enabled && isatty(STDERR_FILENO))
+    if (enabled && io.errIsTerminal)
         connect(&bar, &QProgressBar::valueChanged, this, [this](int value) { draw(value); });
 }
 
@@ -144,13 +163,13 @@ void ProgressLine::draw(int value)
     const QString line = QStringLiteral("\r%1 [%2%3] %4%")
                              .arg(label_, QString(filled, u'#'), QString(BarWidth - filled, u' '))
                              .arg(percent, 3);
-    writeText(stderr, line);
+    io_.err(line);
     drawn_ = true;
 }
 
 void ProgressLine::clear()
 {
     if (!drawn_) return;
-    writeText(stderr, QStringLiteral("\r\033[K"));
+    io_.err(QStringLiteral("\r\033[K"));
     drawn_ = false;
 }

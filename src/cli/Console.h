@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/Prompts.h"
+#include "cli/CommandLine.h"
 #include "link/TerminalSession.h"
 
 class QProgressBar;
@@ -18,12 +19,16 @@ class QProgressBar;
 // letters). Everything qb7 prints goes through here.
 void writeText(std::FILE* stream, const QString& text);
 
-// Writes one line to standard error, "qb7: " in front.
-void say(const QString& text);
+// One line of qb7's own for standard error: "qb7: " in front, the line end behind.
+QString saidLine(const QString& text);
+// Writes one line to the run's standard error.
+void say(const CommandLineIo& io, const QString& text);
 
 class ConsolePrompts : public Prompts
 {
 public:
+    explicit ConsolePrompts(const CommandLineIo& io) : io_(io) {}
+
     bool quiet = false;
     // The last error message the shared code gave, for the command's own one-line report.
     QString lastError;
@@ -36,6 +41,9 @@ public:
     QString openFileName(const FileDialog& dialog) override;
     QString saveFileName(const FileDialog& dialog) override;
     bool choosePrinter(QPrinter&) override { return false; }
+
+private:
+    const CommandLineIo& io_;
 };
 
 // Where the access code comes from, asked once and kept for the run.
@@ -43,6 +51,8 @@ class AccessCodeSource : public SessionDialogs
 {
 public:
     static constexpr const char* EnvironmentVariable = "QB7_ACCESS_CODE";
+    explicit AccessCodeSource(const CommandLineIo& io) : io_(io) {}
+
     QString codeFile; // --code-file
     // Why no code could be had, once askAccessCode() has failed.
     QString failure;
@@ -51,6 +61,7 @@ public:
     bool askRemoteConnection() override { return false; }
 
 private:
+    const CommandLineIo& io_;
     std::optional<QString> code_;
 };
 
@@ -58,7 +69,7 @@ private:
 class ProgressLine : public QObject
 {
 public:
-    ProgressLine(QProgressBar& bar, bool enabled);
+    ProgressLine(QProgressBar& bar, const CommandLineIo& io, bool enabled);
     ~ProgressLine() override;
     void setLabel(const QString& label) { label_ = label; }
 
@@ -67,6 +78,7 @@ private:
     void clear();
 
     QProgressBar& bar_;
+    const CommandLineIo& io_;
     QString label_;
     bool drawn_ = false;
 };

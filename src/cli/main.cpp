@@ -1,17 +1,15 @@
-// Process entry of qb7, the command line: the window's drivers on a form that is never shown.
+// Process entry of qb7, the command line: the process's own streams, folder and environment
+// around runCommandLine().
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
 #include <cstdio>
+#include <cstdlib>
 
-#include "cli/CliHelp.h"
-#include "cli/Commands.h"
+#include "cli/CommandLine.h"
 #include "cli/Console.h"
-#include "cli/ExitCodes.h"
-#include "link/TComPort.h"
 #ifdef Q_OS_WIN
 #include "base/Messages.h"
 #include "base/win/CodePageCheck.h"
+#include "cli/ExitCodes.h"
 #include "link/win/TestLine.h"
 #endif
 
@@ -21,7 +19,7 @@ namespace
 // Qt's own chatter (platform notes, fonts) stays off standard error, which carries qb7's lines.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) say(text);
+    if (type == QtCriticalMsg || type == QtFatalMsg) writeText(stderr, saidLine(text));
 }
 
 } // namespace
@@ -33,19 +31,21 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QB7_QT_MESSAGES")) qInstallMessageHandler(quietQtMessages);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qb7"));
+    CommandLineIo io = processIo();
 #ifdef Q_OS_WIN
     // Texts read from terminals would come out wrong: refuse to run.
     if (!codePageKeepsPolishLetters()) {
-        say(texts::CodePageBroken);
+        say(io, texts::CodePageBroken);
         return UsageOrFile;
     }
-    if (testLineWithoutParity()) say(testLineNotice());
+    if (testLineWithoutParity()) say(io, testLineNotice());
 #endif
-
-    Invocation invocation;
-    const std::optional<int> early = parseArguments(QCoreApplication::arguments(), invocation);
-    if (early) return *early;
-    // COMn names resolve through the links in the folder qb7 runs in, as the window's do.
-    TComPort::setStartFolder(QDir::currentPath());
-    return runCommand(invocation);
+    // Commands on files only end the process at once: tearing down a thousand widgets would cost
+    // more than the command itself.
+    io.filesDone = [](int exitCode) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(exitCode);
+    };
+    return runCommandLine(QCoreApplication::arguments(), io);
 }
