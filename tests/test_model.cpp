@@ -221,6 +221,42 @@ private slots:
         }
     }
 
+    // Saving what the fields show writes the cells the window's "Zapisz" writes after opening the
+    // same cells.
+    void savingTheShownTextsIsTheWindows()
+    {
+        QTemporaryDir folder;
+        Workbench bench(folder.filePath(QStringLiteral("prog_qb7.cfg")));
+        bench.keepPathsAsStored();
+        std::vector<sim::Cells> images{sim::sampleCells(), filled(0xFF), filled(0x00),
+                                       sampleWith({{10, 0x0E}, {11, 7}, {33, 9}})};
+        for (quint32 seed = 400; seed < 430; ++seed)
+            images.push_back(randomCells(seed));
+        for (std::size_t image = 0; image < images.size(); ++image) {
+            const sim::Cells& cells = images[image];
+            const QByteArray bytes(reinterpret_cast<const char*>(cells.data()),
+                                   qsizetype(cells.size()));
+            ScopedScriptedPrompts prompts;
+            bench.decode(bytes, QStringLiteral("x.qb7"));
+            const QByteArray window = bench.encode(bytes);
+
+            const model::Configuration read = model::Configuration::decode(cells);
+            model::Configuration saved = read;
+            for (int i = 0; i < int(model::fields().size()); ++i)
+                if (read.stored(i))
+                    QVERIFY(model::setShownText(
+                        saved, i, model::shownText(read, i, model::Unlisted::AsNumber)));
+            const QByteArray model = saved.encode(bytes);
+            for (int c = 0; c < cellmap::CellCount; ++c)
+                QVERIFY2(model[c] == window[c],
+                         qPrintable(QStringLiteral("image %1, cell %2: model %3, window %4")
+                                        .arg(image)
+                                        .arg(c)
+                                        .arg(quint8(model[c]))
+                                        .arg(quint8(window[c]))));
+        }
+    }
+
     // Two configurations compared: the same fields, uncovered and hidden cells as the window's
     // comparison gives.
     void comparisonIsTheWindows()

@@ -68,7 +68,8 @@ bool writeNumber(Configuration& config, const Field& f, const QString& text, int
         if (c < '0' || c > '9') return false;
     const int off = f.count - static_cast<int>(bytes.size());
     for (int i = 0; i < f.count; ++i)
-        config.setCell(f.cell + i, i < off ? fill : static_cast<unsigned char>(bytes[i - off]) - '0' + zero);
+        config.setCell(f.cell + i,
+                       i < off ? fill : static_cast<unsigned char>(bytes[i - off]) - '0' + zero);
     return true;
 }
 
@@ -79,7 +80,7 @@ int listIndex(const Field& f, const QString& text, int otherwise)
     bool ok = false;
     const int number = text.toInt(&ok);
     return ok && number >= 0 && number <= 255 && text == QString::number(number) ? number
-                                                                                : otherwise;
+                                                                                 : otherwise;
 }
 
 } // namespace
@@ -135,7 +136,8 @@ bool setShownText(Configuration& config, int field, const QString& text)
     case FieldKind::MessageText: {
         const QByteArray bytes = toCellText(messageForm(text));
         for (int i = 0; i < f.count; ++i)
-            config.setCell(f.cell + i, i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : ' ');
+            config.setCell(f.cell + i,
+                           i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : ' ');
         return true;
     }
     case FieldKind::IpAddress:
