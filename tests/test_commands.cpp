@@ -9,6 +9,7 @@
 
 #include "AppTestMain.h"
 #include "WindowFixture.h"
+#include "WireOrder.h"
 #include "app/ChangeTracker.h"
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
@@ -20,62 +21,6 @@ namespace
 // The sizes of files() that stand for no file read.
 constexpr int NoSuchFile = -1;
 constexpr int DialogCancelled = -2;
-
-void addRun(QList<int>& to, int first, int count)
-{
-    for (int c = first; c < first + count; ++c)
-        to << c;
-}
-
-// Every cell address of one complete read (or program) of a terminal holding these cells, in
-// order, from the layout of the configuration memory.
-QList<int> expectedCells(const sim::Cells& cells, bool write)
-{
-    QList<int> a;
-    addRun(a, 5, 4), a << 10 << 11 << 23, addRun(a, 0, 5); // object data
-    auto active = [&](int r) { return cells[32 + r] != 0; };
-    for (int r = 1; r <= 15; ++r) {
-        a << 32 + r;
-        if (active(r)) a << 48 + r << 64 + r << 80 + r << 96 + r;
-    }
-    for (int r = 1; r <= 15; ++r)
-        if (active(r)) a << 112 + r << 128 + r;
-    for (int k = 0; k < 16; ++k) {
-        const int start = 512 + 32 * k;
-        int n = 0;
-        while (n < 32 && (write || cells[start + n] != 0))
-            ++n;
-        addRun(a, start, write ? 32 : qMin(n + 1, 32));
-    }
-    a << 160 << 176 << 192;
-    for (int r = 1; r <= 15; ++r)
-        if (!write || active(r)) a << 160 + r << 176 + r << 192 + r;
-    addRun(a, 24, 4);
-    addRun(a, 400, 8), addRun(a, 388, 12), addRun(a, 374, 4); // GPRS path
-    for (int apn : {208, 232}) {
-        int n = 0;
-        while (n < 23 && cells[apn + n] != 0xFF)
-            ++n;
-        if (write) {
-            int kept = 0;
-            for (int i = 0; i < n; ++i)
-                kept += cells[apn + i] != ' ';
-            addRun(a, apn, kept + 1);
-        } else {
-            addRun(a, apn, qMin(n + 1, 23));
-        }
-    }
-    a << 368 << 370;
-    addRun(a, 28, 4); // SMS path
-    for (int phone : {304, 320, 336, 256, 272, 288, 352})
-        addRun(a, phone, 12);
-    a << 13 << 16;
-    a << 431 << 447 << 463; // service
-    for (int phone : {416, 432, 448})
-        addRun(a, phone, 10);
-    addRun(a, 464, 12);
-    return a;
-}
 
 } // namespace
 
@@ -112,7 +57,7 @@ private slots:
         const sim::Cells cells = terminal().cells();
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
-        QCOMPARE(cellFrames(terminal().received(), '1'), expectedCells(cells, false));
+        QCOMPARE(cellFrames(terminal().received(), '1'), wire::runOrder(cells, wire::Access::Read));
         QCOMPARE(form().named<QLabel>(QStringLiteral("TermTypeL"))->text(),
                  QString("Wersja v.2.14 w.07"));
         QCOMPARE(form().named<QProgressBar>(QStringLiteral("ProgressBar1"))->value(), 0);
@@ -156,7 +101,7 @@ private slots:
         const QByteArray wire = blankTerminal->received();
         QVERIFY(wire.endsWith("5\r"));
         const QList<int> written = cellFrames(wire, '2');
-        QCOMPARE(written, expectedCells(sample, true));
+        QCOMPARE(written, wire::runOrder(sample, wire::Access::Write));
         for (int c : written)
             QCOMPARE(std::make_pair(c, int(blankTerminal->cell(c))),
                      std::make_pair(c, int(sample[std::size_t(c)])));

@@ -6,6 +6,7 @@
 #include "FakeSectionForm.h"
 #include "FieldCells.h"
 #include "SessionFixture.h"
+#include "WireOrder.h"
 
 #include <QRandomGenerator>
 #include <memory>
@@ -491,46 +492,15 @@ private slots:
         const auto active = [&cells](int r) { return cells[32 + r] != 0; };
         QVERIFY(active(1) && !active(15)); // a mix of active and inactive rows
 
-        // Read: parameters and codes of active rows, texts up to a zero cell, every path flag.
-        QList<int> reads;
-        for (int r = 1; r <= 15; ++r) {
-            reads << 32 + r;
-            if (active(r)) reads << 48 + r << 64 + r << 80 + r << 96 + r;
-        }
-        for (int r = 1; r <= 15; ++r)
-            if (active(r)) reads << 112 + r << 128 + r;
-        for (int text = 512; text < 1024; text += 32)
-            for (int cell = text; cell < text + 32; ++cell) {
-                reads << cell;
-                if (cells[cell] == 0) break;
-            }
-        reads << 160 << 176 << 192;
-        for (int r = 1; r <= 15; ++r)
-            reads << 160 + r << 176 + r << 192 + r;
-        reads << 24 << 25 << 26 << 27;
-
         terminal.clearReceived();
         QCOMPARE(readLinesAndReports(*form_), 0);
-        QCOMPARE(cellFrames(terminal.received(), '1'), reads);
-
-        // Write: the same, but every text cell, and path flags of active rows only.
-        QList<int> writes;
-        for (int r = 1; r <= 15; ++r) {
-            writes << 32 + r;
-            if (active(r)) writes << 48 + r << 64 + r << 80 + r << 96 + r;
-        }
-        for (int r = 1; r <= 15; ++r)
-            if (active(r)) writes << 112 + r << 128 + r;
-        for (int cell = 512; cell < 1024; ++cell)
-            writes << cell;
-        writes << 160 << 176 << 192;
-        for (int r = 1; r <= 15; ++r)
-            if (active(r)) writes << 160 + r << 176 + r << 192 + r;
-        writes << 24 << 25 << 26 << 27;
+        QCOMPARE(cellFrames(terminal.received(), '1'),
+                 wire::linesAndReportsOrder(cells, wire::Access::Read));
 
         terminal.clearReceived();
         QCOMPARE(writeLinesAndReports(*form_), 0);
-        QCOMPARE(cellFrames(terminal.received(), '2'), writes);
+        QCOMPARE(cellFrames(terminal.received(), '2'),
+                 wire::linesAndReportsOrder(cells, wire::Access::Write));
         QCOMPARE(bytesOf(terminal.cells()), bytesOf(cells));
     }
 
