@@ -34,6 +34,9 @@
 #include "image/ConfigImage.h"
 #include "link/EComPort.h"
 #include "link/FrameTrace.h"
+#include "model/Comparison.h"
+#include "model/Enabling.h"
+#include "model/FieldTable.h"
 #include "sections/Drivers.h"
 #include "sections/TerminalRun.h"
 
@@ -71,23 +74,14 @@ class Run
 public:
     Run(const Invocation& inv, const CommandLineIo& io)
         : inv_(inv), io_(io), prompts_(io), codes_(io),
-          bench_(QDir(io.startFolder).filePath(QString::fromLatin1(SettingsFileName)))
+          settingsPath_(QDir(io.startFolder).filePath(QString::fromLatin1(SettingsFileName)))
     {
         prompts_.quiet = inv.quiet;
         setPrompts(&prompts_);
         codes_.codeFile = inv.codeFile;
-        TForm1& form = bench_.form();
-        form.session.dialogs = &codes_;
-        if (io.pauseHook) form.session.link.setPauseHook(io.pauseHook);
-        if (!inv.port.isEmpty()) form.session.choosePort(portFromName(inv.port));
-        // Why a login failed (silent terminal, refused code), for the command's message.
-        form.session.statusListener = [this](const QString& text) { loginCause_ = text; };
-        if (!inv.trace.isEmpty()) {
-            if (!trace_.open(inv.trace))
-                throw CommandFailure(
-                    UsageOrFile, texts::CliTraceUnwritable.arg(inv.trace, trace_.errorString()));
-            trace_.attach(form.session.link);
-        }
+        if (!inv.trace.isEmpty() && !trace_.open(inv.trace))
+            throw CommandFailure(UsageOrFile,
+                                 texts::CliTraceUnwritable.arg(inv.trace, trace_.errorString()));
     }
     // The prompts go back to what the caller had, a test's own among them.
     ~Run() { setPrompts(callerPrompts_); }
@@ -95,7 +89,13 @@ public:
     int exec();
 
 private:
-    QString portName() { return bench_.form().session.ComPort1.port(); }
+    QString portName() { return bench().form().session.ComPort1.port(); }
+    // The window's editor, built on first use: only terminal runs, imports and reports need it.
+    Workbench& bench();
+    // The window's modem type, from the settings file.
+    int windowModem() const { return loadSettings(settingsPath_).modemIndex; }
+    // A file as it is, and what the window would change on opening it said on standard error.
+    model::Configuration describedFile(const QByteArray& cells, const QString& name);
     QString fileName(const QString& path) const { return QFileInfo(path).fileName(); }
     void out(const QString& text) { io_.out(text + u'\n'); }
 
@@ -104,7 +104,8 @@ private:
     QByteArray readTerminal();
     void programTerminal(const QByteArray& cells, const QString& name);
     int verifyTerminal(const QByteArray& cells, const QString& name);
-    void printComparison(const Comparison& c, const QString& aName, const QString& bName);
+    void printComparison(const model::Comparison& c, const model::Configuration& a,
+                         const model::Configuration& b, const QString& aName, const QString& bName);
     QString failureText(const QString& what);
     QByteArray withSetValues(const QByteArray& cells, const QString& path);
 
@@ -124,8 +125,31 @@ private:
     ConsolePrompts prompts_;
     AccessCodeSource codes_;
     FrameTrace trace_;
-    Workbench bench_;
+    QString settingsPath_;
+    std::unique_ptr<Workbench> bench_;
 };
+
+Workbench& Run::bench()
+{
+    if (bench_) return *bench_;
+    bench_ = std::make_unique<Workbench>(settingsPath_);
+    TForm1& form = bench_->form();
+    form.session.dialogs = &codes_;
+    if (io_.pauseHook) form.session.link.setPauseHook(io_.pauseHook);
+    if (!inv_.port.isEmpty()) form.session.choosePort(portFromName(inv_.port));
+    // Why a login failed (silent terminal, refused code), for the command's message.
+    form.session.statusListener = [this](const QString& text) { loginCause_ = text; };
+    if (trace_.isOpen()) trace_.attach(form.session.link);
+    return *bench_;
+}
+
+model::Configuration Run::describedFile(const QByteArray& cells, const QString& name)
+{
+    const model::Configuration config = model::Configuration::decode(cells);
+    if (model::windowTurnsPhonePathOff(config, windowModem()))
+        say(io_, texts::CliWindowTurnsPhonePathOff.arg(name));
+    return config;
+}
 
 QString Run::failureText(const QString& what)
 {
@@ -154,14 +178,14 @@ void Run::check(RunResult result, const QString& what)
 RunHooks Run::progressHooks(std::optional<ProgressLine>& progress, const QString& label)
 {
     return {{}, [this, &progress, label] {
-                progress.emplace(bench_.form().progressBar(), io_, !inv_.quiet);
+                progress.emplace(bench().form().progressBar(), io_, !inv_.quiet);
                 progress->setLabel(label);
             }};
 }
 
 QByteArray Run::readTerminal()
 {
-    TForm1& form = bench_.form();
+    TForm1& form = bench().form();
     prompts_.lastError.clear();
     loginCause_.clear();
     std::optional<ProgressLine> progress;
@@ -175,7 +199,7 @@ QByteArray Run::readTerminal()
     }
     progress.reset();
     // A copy of the terminal; where the window would save something else, the installer hears.
-    const ReadCopy copy = readCopy(bench_, configImage().bytes(), taken);
+    const ReadCopy copy = readCopy(bench(), configImage().bytes(), taken);
     for (const QString& note : copy.notes)
         say(io_, note);
     return copy.cells;
@@ -183,8 +207,8 @@ QByteArray Run::readTerminal()
 
 void Run::programTerminal(const QByteArray& cells, const QString& name)
 {
-    TForm1& form = bench_.form();
-    decodeOrFail(bench_, io_, cells, name);
+    TForm1& form = bench().form();
+    decodeOrFail(bench(), io_, cells, name);
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
     check(::programTerminal(form, form.session, progressHooks(progress, texts::CliProgramming)),
@@ -194,10 +218,10 @@ void Run::programTerminal(const QByteArray& cells, const QString& name)
 int Run::verifyTerminal(const QByteArray& cells, const QString& name)
 {
     // Every cell the sections wrote, with the value they wrote.
-    const std::vector<bool> written = bench_.writtenCells();
-    const QByteArray expected = bench_.encode(cells);
+    const std::vector<bool> written = bench().writtenCells();
+    const QByteArray expected = bench().encode(cells);
     QByteArray held = expected;
-    TForm1& form = bench_.form();
+    TForm1& form = bench().form();
     prompts_.lastError.clear();
     int failedCell = -1;
     std::optional<ProgressLine> progress;
@@ -208,21 +232,23 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
         throw CommandFailure(TerminalFailed, texts::CliCellNotReadBack.arg(failedCell));
     check(result, texts::CliReadingOn);
     if (held == expected) return Success;
-    const QString terminal = texts::CliTerminal;
-    const Comparison c = compareConfigurations(bench_, io_, expected, name, held, terminal);
+    const model::Configuration wanted = describedFile(expected, name);
+    const model::Configuration found = describedFile(held, texts::CliTerminal);
     say(io_, texts::CliTerminalDiffers.arg(portName(), name));
-    printComparison(c, name, terminal);
+    printComparison(model::compare(wanted, found, windowModem()), wanted, found, name,
+                    texts::CliTerminal);
     return Differences;
 }
 
-void Run::printComparison(const Comparison& c, const QString& aName, const QString& bName)
+void Run::printComparison(const model::Comparison& c, const model::Configuration& a,
+                          const model::Configuration& b, const QString& aName, const QString& bName)
 {
     if (!c.fields.empty()) {
         out(texts::CliFieldsDiffer.arg(aName, bName));
-        for (const FieldDifference& d : c.fields) {
-            const CatalogueField& f = *d.field;
+        for (const model::FieldDifference& d : c.fields) {
+            const model::Field& f = model::fields()[std::size_t(d.field)];
             out(QStringLiteral("  [%1] %2  %3: %4 -> %5%6")
-                    .arg(f.section, f.key, f.caption, quotedValue(shownValue(f, d.a.value)),
+                    .arg(f.section, f.key, captionOf(f), quotedValue(shownValue(f, d.a.value)),
                          quotedValue(shownValue(f, d.b.value)),
                          d.a.stored == d.b.stored ? stateMarks(d.a) : QString()));
         }
@@ -231,8 +257,8 @@ void Run::printComparison(const Comparison& c, const QString& aName, const QStri
         if (list.empty()) return;
         out(title);
         for (const int cell : list)
-            out(texts::CliCellDiffers.arg(cell).arg(cellByteText(c.a[cell]),
-                                                    cellByteText(c.b[cell])));
+            out(texts::CliCellDiffers.arg(cell).arg(cellByteText(a.cells()[std::size_t(cell)]),
+                                                    cellByteText(b.cells()[std::size_t(cell)])));
     };
     cells(c.uncoveredCells, texts::CliUncoveredCells);
     cells(c.hiddenCells, texts::CliHiddenCells);
@@ -251,9 +277,9 @@ int Run::read()
 QByteArray Run::withSetValues(const QByteArray& cells, const QString& path)
 {
     if (inv_.sets.isEmpty()) return cells;
-    decodeOrFail(bench_, io_, cells, fileName(path));
+    decodeOrFail(bench(), io_, cells, fileName(path));
     const ImportedText set =
-        importConfigurationText(bench_, {}, cells, keptValues(bench_), inv_.sets);
+        importConfigurationText(bench(), {}, cells, keptValues(bench()), inv_.sets);
     if (!set.errors.isEmpty()) {
         for (const QString& e : set.errors)
             say(io_, QStringLiteral("%1: %2").arg(path, e));
@@ -280,18 +306,19 @@ int Run::program()
 
 int Run::show()
 {
-    bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
-    decodeOrFail(bench_, io_, readConfiguration(path, inv_.anySize), fileName(path));
-    const FieldStates states = bench_.states();
-    const auto& fields = bench_.fields();
+    const model::Configuration config =
+        describedFile(readConfiguration(path, inv_.anySize), fileName(path));
+    // A file is described as it is: the paths as stored.
+    const std::vector<model::FieldState> states = model::describe(config, model::SimcomModem);
+    const auto& fields = model::fields();
     if (inv_.json) {
         QJsonArray list;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            const CatalogueField& f = fields[i];
+            const model::Field& f = fields[i];
             list.append(QJsonObject{{QStringLiteral("section"), f.section},
                                     {QStringLiteral("key"), f.key},
-                                    {QStringLiteral("caption"), f.caption},
+                                    {QStringLiteral("caption"), captionOf(f)},
                                     {QStringLiteral("value"), shownValue(f, states[i].value)},
                                     {QStringLiteral("stored"), states[i].stored},
                                     {QStringLiteral("enabled"), states[i].enabled}});
@@ -301,13 +328,13 @@ int Run::show()
     }
     QString section;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const CatalogueField& f = fields[i];
+        const model::Field& f = fields[i];
         if (f.section != section) {
             section = f.section;
             out(texts::CliSection.arg(section));
         }
         out(QStringLiteral("  %1  %2 = %3%4")
-                .arg(f.key.leftJustified(20), f.caption,
+                .arg(f.key.leftJustified(20), captionOf(f),
                      quotedValue(shownValue(f, states[i].value)), stateMarks(states[i])));
     }
     return Success;
@@ -315,23 +342,23 @@ int Run::show()
 
 int Run::diff()
 {
-    bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& aPath = inv_.files.at(0);
     const QString& bPath = inv_.files.at(1);
-    const QByteArray a = readConfiguration(aPath, inv_.anySize);
-    const QByteArray b = readConfiguration(bPath, inv_.anySize);
-    if (a == b) return Success;
-    const Comparison c = compareConfigurations(bench_, io_, a, fileName(aPath), b, fileName(bPath));
-    printComparison(c, aPath, bPath);
+    const QByteArray aCells = readConfiguration(aPath, inv_.anySize);
+    const QByteArray bCells = readConfiguration(bPath, inv_.anySize);
+    if (aCells == bCells) return Success;
+    const model::Configuration a = describedFile(aCells, fileName(aPath));
+    const model::Configuration b = describedFile(bCells, fileName(bPath));
+    // Files are compared as they are: the paths as stored.
+    printComparison(model::compare(a, b, model::SimcomModem), a, b, aPath, bPath);
     return Differences;
 }
 
 int Run::exportText()
 {
-    bench_.keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
-    decodeOrFail(bench_, io_, readConfiguration(path, inv_.anySize), fileName(path));
-    QString text = configurationText(bench_, fileName(path));
+    QString text = configurationText(
+        describedFile(readConfiguration(path, inv_.anySize), fileName(path)), fileName(path));
     text.chop(1); // its last line end, which out() gives
     out(text);
     return Success;
@@ -339,7 +366,7 @@ int Run::exportText()
 
 int Run::importText()
 {
-    bench_.keepPathsAsStored(); // a file is described, and written, as it is
+    bench().keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
@@ -353,12 +380,12 @@ int Run::importText()
     if (!inv_.base.isEmpty()) {
         base = readConfiguration(inv_.base, inv_.anySize);
         // Fields the text leaves out keep their value.
-        decodeOrFail(bench_, io_, base, fileName(inv_.base));
-        kept = keptValues(bench_);
+        decodeOrFail(bench(), io_, base, fileName(inv_.base));
+        kept = keptValues(bench());
     } else {
-        kept = newConfigurationValues(bench_);
+        kept = newConfigurationValues(bench());
     }
-    const ImportedText imported = importConfigurationText(bench_, content, base, kept, inv_.sets);
+    const ImportedText imported = importConfigurationText(bench(), content, base, kept, inv_.sets);
     if (!imported.errors.isEmpty()) {
         for (const QString& e : imported.errors)
             say(io_, QStringLiteral("%1: %2").arg(path, e));
@@ -373,14 +400,14 @@ int Run::importText()
 
 int Run::report()
 {
-    bench_.keepPathsAsStored(); // a file is described, and written, as it is
+    bench().keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
     const QString suffix = QFileInfo(inv_.output).suffix().toLower();
     const bool pdf = suffix == QLatin1String("pdf");
     if (!pdf && suffix != QLatin1String("html") && suffix != QLatin1String("htm"))
         throw CommandFailure(UsageOrFile, texts::CliReportOutputKind.arg(inv_.output));
-    decodeOrFail(bench_, io_, readConfiguration(path, inv_.anySize), fileName(path));
-    const ConfigReport report(bench_.fields(),
+    decodeOrFail(bench(), io_, readConfiguration(path, inv_.anySize), fileName(path));
+    const ConfigReport report(bench().fields(),
                               {QDateTime::currentDateTime(), QString(), fileName(path)});
     QSaveFile file(inv_.output);
     bool written = file.open(QIODevice::WriteOnly);
@@ -420,14 +447,14 @@ int Run::exec()
     try {
         return (this->*found->second)();
     } catch (const EComPort& e) {
-        bench_.form().session.terminalLoginOpen = false;
+        bench().form().session.terminalLoginOpen = false;
         throw CommandFailure(PortFailed,
                              texts::CliPortFailed.arg(portName(), texts::SerialPortError,
                                                       QString::fromUtf8(e.what())));
     } catch (const EConvertError& e) {
         // As saving it in the window would stop, naming the field.
         const QString what = QString::fromUtf8(e.what());
-        if (const CatalogueField* f = bench_.fieldOf(e))
+        if (const CatalogueField* f = bench().fieldOf(e))
             throw CommandFailure(UsageOrFile,
                                  texts::CliFieldNotConvertedAt.arg(f->key, f->caption, what));
         throw CommandFailure(UsageOrFile, texts::CliFieldNotConverted.arg(what));

@@ -1,5 +1,9 @@
 #include "cli/TextForm.h"
 #include "base/Messages.h"
+#include "model/Comparison.h"
+#include "model/Enabling.h"
+#include "model/FieldCaptions.h"
+#include "model/FieldText.h"
 
 #include <map>
 #include <vector>
@@ -115,28 +119,51 @@ QString cellByteText(int value)
            QStringLiteral("%1").arg(value & 0xFF, 2, 16, QChar(u'0')).toUpper();
 }
 
-QString configurationText(Workbench& bench, const QString& name)
+QString shownValue(const model::Field& field, const QString& value)
 {
-    const QByteArray cells = configImage().bytes();
-    const FieldStates states = bench.states();
-    const auto& fields = bench.fields();
+    return field.secret ? QString(value.size(), u'*') : value;
+}
+
+QString stateMarks(const model::FieldState& state)
+{
+    if (!state.stored) return texts::CliInactiveMark;
+    if (!state.enabled) return texts::CliDisabledMark;
+    return {};
+}
+
+QString captionOf(const model::Field& field)
+{
+    const model::FieldCaption* caption = model::fieldCaption(field.key);
+    return caption ? caption->caption : field.key;
+}
+
+QString configurationText(const model::Configuration& config, const QString& name)
+{
+    // A file is described as it is: the paths as stored.
+    const std::vector<model::FieldState> states = model::describe(config, model::SimcomModem);
+    const auto& fields = model::fields();
     QString text = texts::CliTextHeader.arg(name);
     QString section;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const CatalogueField& f = fields[i];
+        const model::Field& f = fields[i];
         if (f.section != section) {
             section = f.section;
             text += texts::CliTextSection.arg(section);
         }
-        text += QStringLiteral("# %1%2\n").arg(f.caption, stateMarks(states[i]));
-        text += textLine(f.key, savedText(f, states[i].value)) + u'\n';
+        // A message as saving writes it: the characters a message cannot hold become '.', and
+        // the text form carries that, since typing them is refused.
+        const QString value = f.kind == model::FieldKind::MessageText ? messageForm(states[i].value)
+                                                                      : states[i].value;
+        text += QStringLiteral("# %1%2\n").arg(captionOf(f), stateMarks(states[i]));
+        text += textLine(f.key, value) + u'\n';
     }
     // The cells the fields write otherwise than the file holds them (a byte no field shows as
     // it is): each with the byte its fields write, so that importing gives the file's byte back
     // as long as the fields still write that one.
-    const QByteArray saved = bench.encode(cells);
+    const model::Cells& cells = config.cells();
+    const model::Cells saved = model::editorSave(config).encode(cells);
     bool held = false;
-    for (int c = 0; c < cellmap::CellCount; ++c) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
         if (saved[c] == cells[c]) continue;
         if (!held) text += texts::CliTextHeldCells;
         held = true;
@@ -145,10 +172,10 @@ QString configurationText(Workbench& bench, const QString& name)
                 u'\n';
     }
     // The cells no field writes, where they are not erased, so that importing gives them back.
-    const std::vector<bool> written = bench.writtenCells();
+    const std::vector<bool> written = model::writtenCells(config);
     bool header = false;
-    for (int c = 0; c < cellmap::CellCount; ++c) {
-        if (written[std::size_t(c)] || cells[c] == ErasedCell) continue;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (written[c] || cells[c] == static_cast<std::uint8_t>(ErasedCell)) continue;
         if (!header) text += texts::CliTextUncoveredCells;
         header = true;
         text +=

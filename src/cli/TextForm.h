@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/Workbench.h"
+#include "model/FieldStates.h"
+#include "model/FieldTable.h"
 
 // Every cell erased: where an import without a base starts.
 QByteArray erasedConfiguration();
 
-// The text of the configuration the workbench holds, just decoded (its image still the file's).
-QString configurationText(Workbench& bench, const QString& name);
+// The text of a configuration file, named `name`, as it is.
+QString configurationText(const model::Configuration& config, const QString& name);
 
 // Per field, in the catalogue's order, the values it may keep although typing them would be
 // refused (a number shorter than its mask, as a terminal's configuration can hold): those of the
@@ -31,7 +33,6 @@ struct ImportedText {
     // An error was a value that typing would refuse as incomplete.
     bool incomplete = false;
     int values = 0; // the values the text and the options gave, fields and cells
-
 };
 
 // Sets the fields the text names on the workbench (which holds the base's fields, or its start
@@ -45,5 +46,9 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
 QString shownValue(const CatalogueField& field, const QString& value);
 // "  [inactive]" for a field its row does not store, "  [disabled]" for a greyed-out one.
 QString stateMarks(const FieldState& state);
+QString shownValue(const model::Field& field, const QString& value);
+QString stateMarks(const model::FieldState& state);
+// "Dane obiektu / Numer obiektu".
+QString captionOf(const model::Field& field);
 // "0x5A".
 QString cellByteText(int value);

@@ -15,6 +15,7 @@ public:
     // Creates or empties the file; false (with errorString()) when it cannot be written.
     bool open(const QString& path);
     QString errorString() const { return file_.errorString(); }
+    bool isOpen() const { return file_.isOpen(); }
     // Watches the link from now on (the link's one observer).
     void attach(TerminalLink& link);
     // Writes the exchange's line at once, so that a trace survives whatever happens next.

@@ -279,6 +279,7 @@ void setForms(Table& t)
     };
     form(QStringLiteral("nob"), QStringLiteral("!0000;0;_"));
     form(QStringLiteral("szi"), QStringLiteral("00000;0;_"));
+    t.fields[std::size_t(t.byKey.value(QStringLiteral("szi")))].secret = true;
     form(QStringLiteral("CFG1_RG"), {}, {QStringLiteral("Terminal"), QStringLiteral("Centralka")});
     form(QStringLiteral("tw1_ME"), QStringLiteral("!999;0;_"));
     for (const char* limit : {"lim_a", "lim_ta", "lim_s", "lim_ts"})

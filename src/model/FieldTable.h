@@ -29,6 +29,7 @@ struct Field {
     // What a row's parameter shows before any configuration set it: an inactive row's parameters
     // are not read, so they keep it.
     QString startText;
+    bool secret = false; // shown masked: the installer's access code
 };
 
 // How a step's cells are visited.

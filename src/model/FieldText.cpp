@@ -194,3 +194,15 @@ QString shownText(const Configuration& config, int field, Unlisted unlisted)
 }
 
 } // namespace model
+
+namespace model
+{
+Configuration editorSave(const Configuration& opened)
+{
+    Configuration saved = opened;
+    for (int i = 0; i < static_cast<int>(fields().size()); ++i)
+        if (opened.stored(i))
+            (void)setShownText(saved, i, shownText(opened, i, Unlisted::AsNumber));
+    return saved;
+}
+} // namespace model

@@ -23,3 +23,10 @@ QString shownText(const Configuration& config, int field, Unlisted unlisted = Un
 bool setShownText(Configuration& config, int field, const QString& text);
 
 } // namespace model
+
+namespace model
+{
+// What the editor saves after opening a configuration: every stored field written from the text
+// it shows (a list keeping a byte no item shows). The cells no field writes keep their bytes.
+Configuration editorSave(const Configuration& opened);
+} // namespace model
