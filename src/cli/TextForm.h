@@ -31,7 +31,6 @@ struct ImportedText {
     // An error was a value that typing would refuse as incomplete.
     bool incomplete = false;
     int values = 0; // the values the text and the options gave, fields and cells
-
 };
 
 // Sets the fields the text names on the workbench (which holds the base's fields, or its start
