@@ -34,7 +34,7 @@ QString captionPart(const Named& named, const QString& name)
 {
     QString object = name;
     int part = -1;
-    if (const int hash = name.indexOf(u'#'); hash > 0) {
+    if (const qsizetype hash = name.indexOf(u'#'); hash > 0) {
         object = name.left(hash);
         part = name.mid(hash + 1).toInt();
     }
@@ -71,7 +71,7 @@ struct RowHeaders {
     const char* subsystem;
     const char* codes;
     std::array<const char*, RowGrid::PathGroups> groups;
-    std::array<const char*, RowGrid::PathGroups * RowGrid::PathNumbers> numbers;
+    std::array<const char*, std::size_t{RowGrid::PathGroups} * RowGrid::PathNumbers> numbers;
 };
 
 constexpr RowHeaders LineHeaders{"line",
@@ -144,7 +144,7 @@ void addRow(std::vector<CatalogueField>& out, TForm1& form, const Named& named, 
             // Path flags are read always but written only for an active row.
             add(key.constData(), g.pathFlag(group, b, r),
                 L{h.groups[std::size_t(group)],
-                  h.numbers[std::size_t(group * RowGrid::PathNumbers + b)]});
+                  h.numbers[std::size_t(group) * RowGrid::PathNumbers + std::size_t(b)]});
         }
 }
 
