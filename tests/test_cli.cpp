@@ -53,7 +53,7 @@ class TestCli : public QObject
 
     QString path(const char* name) const { return dir_->filePath(QString::fromLatin1(name)); }
 
-    Result qb7(QStringList args, const QString& code = Code)
+    Result qb7(const QStringList& args, const QString& code = Code)
     {
         QProcess process;
         process.setWorkingDirectory(dir_->path());
