@@ -59,6 +59,7 @@ double medianOf(const QString& program, const QStringList& args, const QString& 
 {
     timed(program, args, folder, until); // warm the file cache
     std::vector<double> ms;
+    ms.reserve(Runs);
     for (int i = 0; i < Runs; ++i)
         ms.push_back(timed(program, args, folder, until));
     return median(ms);

@@ -17,7 +17,8 @@ void check(const std::optional<sim::FrameAnswer>& exchange)
     if (!exchange || !exchange->frame || exchange->hangUp) return;
     // Faults set aside, a frame's reply is never longer than what the program reads for it.
     const frames::FrameRow& row = frames::entry(*exchange->frame);
-    const std::size_t most = static_cast<std::size_t>(row.replyBytes + row.afterAcceptBytes);
+    const std::size_t most =
+        static_cast<std::size_t>(row.replyBytes) + static_cast<std::size_t>(row.afterAcceptBytes);
     if (exchange->replyBytes().size() > most) std::abort();
     (void)sim::describe(*exchange);
 }

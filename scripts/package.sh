@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package (the preset "package": RelWithDebInfo, stripped, no tests) into
-# build-pkg/ and checks it with lintian. Usage: scripts/package.sh [build-dir]
+# build-pkg/ and checks it with lintian. Usage: scripts/package.sh [build-dir] [cmake args...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 preset=package
 folder=$here/build-pkg
 source "$here/scripts/preset-args.sh"
-set --
 
 # dpkg-dev computes the dependencies, librsvg2-bin renders the icon's sizes, appstream and
 # desktop-file-utils check the software centres' metadata and the menu entry.
@@ -19,7 +18,7 @@ bash "$here/scripts/install-packages.sh" "${packages[@]}"
 cd "$here"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 eval "$(dpkg-buildflags --export=sh)"
-cmake "${configure[@]}"
+cmake "${configure[@]}" "$@"
 rm -f "$folder"/*.deb
 cmake --build "${build[@]}" -j"$(nproc)" --target package
 deb=$(ls "$folder"/qb7-programmer_*.deb)

@@ -282,12 +282,10 @@ bool SimTerminal::connectMatches(const Bytes& frame) const
     for (int i = 0; i < ObjectLength; ++i) {
         const std::size_t n = static_cast<std::size_t>(i);
         const char expected = n < remote_->objectNumber.size() ? remote_->objectNumber[n] : '\0';
-        if (frame[static_cast<std::size_t>(ObjectAt + i)] != static_cast<std::uint8_t>(expected))
-            return false;
+        if (frame[ObjectAt + n] != static_cast<std::uint8_t>(expected)) return false;
     }
-    for (int i = 0; i < 4; ++i)
-        if (frame[static_cast<std::size_t>(IpAt + i)] != remote_->ip[static_cast<std::size_t>(i)])
-            return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (frame[IpAt + i] != remote_->ip[i]) return false;
     std::string phone;
     for (int i = PhoneAt; i < PhoneAt + PhoneLength; ++i) {
         const std::uint8_t c = frame[static_cast<std::size_t>(i)];

@@ -3,7 +3,12 @@
 #include <QtTest>
 
 #include <QActionGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include "AppTestMain.h"
 #include "DialogAnswers.h"

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>

@@ -2,7 +2,9 @@
 // pseudo-terminal, with the dialogs answered from a script.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTreeWidget>

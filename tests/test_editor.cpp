@@ -51,7 +51,7 @@ struct RecordedFailures {
     RecordedFailures()
     {
         list().clear();
-        setFailureHandler([](std::exception_ptr failure) { list().append(failure); });
+        setFailureHandler([](std::exception_ptr failure) { list().append(std::move(failure)); });
     }
     ~RecordedFailures() { setFailureHandler(handleFailure); }
     static QList<std::exception_ptr>& list()

@@ -32,7 +32,7 @@ long peakMemoryKb()
 
 constexpr qint64 TwoGigabytes = qint64(2) << 30;
 // Far below the size of a slurped two-gigabyte file, far above what a reader needs.
-constexpr long MostGrowthKb = 64 * 1024;
+constexpr long MostGrowthKb = 64L * 1024;
 
 enum class Kind { Bytes, Folder, Pipe, Unreadable, Huge, Missing };
 

@@ -3,8 +3,8 @@
 
 #include "CellHelpers.h"
 
-#include "image/CellAccess.h"
 #include "base/CellText.h"
+#include "image/CellAccess.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
 

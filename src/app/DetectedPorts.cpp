@@ -98,7 +98,7 @@ QString portFromName(const QString& name)
     const QList<DetectedPort> ports = detectedPorts();
     if (const DetectedPort* port = findPort(ports, name)) return port->stableName();
     for (const QString& folder : {ByIdFolder, QStringLiteral("/dev")}) {
-        const QString path = QDir(folder).filePath(name);
+        QString path = QDir(folder).filePath(name);
         if (QFileInfo::exists(path)) return path;
     }
     return name;

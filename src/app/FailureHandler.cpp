@@ -62,7 +62,7 @@ void showUnconvertedField(const EFieldConvertError& e)
 void handleFailure(std::exception_ptr failure)
 {
     try {
-        std::rethrow_exception(failure);
+        std::rethrow_exception(std::move(failure));
     } catch (const EFieldConvertError& e) {
         showUnconvertedField(e);
     } catch (const std::exception& e) {

@@ -103,7 +103,7 @@ QString setControl(const CatalogueField& field, const QString& value)
         return {};
     }
     if (auto* group = qobject_cast<RadioGroup*>(control)) {
-        const int index = value.isEmpty() ? -1 : group->items().indexOf(value);
+        const int index = value.isEmpty() ? -1 : static_cast<int>(group->items().indexOf(value));
         if (index < 0 && !value.isEmpty()) return texts::CliNotOneOf.arg(itemList(group->items()));
         group->setItemIndex(index);
         return {};

@@ -6,8 +6,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "base/Messages.h"
 #include "app/Help.h"
+#include "base/Messages.h"
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))

@@ -1,8 +1,8 @@
 #include "app/TAboutBox.h"
 
 #include "BuildInfo.h"
-#include "base/Messages.h"
 #include "app/Icons.h"
+#include "base/Messages.h"
 #include "ui_TAboutBox.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())

@@ -61,7 +61,7 @@ int strToInt(const QString& text)
 
 int addressGroup(const QString& fixedText, int group)
 {
-    constexpr int GroupWidth = 4; // three positions and the dot
+    constexpr qsizetype GroupWidth = 4; // three positions and the dot
     return parseDecimal(fixedText.mid(GroupWidth * group, GroupWidth - 1)).value_or(0);
 }
 

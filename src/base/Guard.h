@@ -16,8 +16,7 @@ void setFailureHandler(FailureHandler handler);
 void reportFailure(std::exception_ptr failure);
 
 // Runs f; an exception ends it and goes to the failure handler. True when f ran to its end.
-template <typename F>
-bool runGuarded(F&& f)
+template <typename F> bool runGuarded(F&& f)
 {
     try {
         std::invoke(std::forward<F>(f));
@@ -30,14 +29,16 @@ bool runGuarded(F&& f)
 
 // A slot wrapper: the handler gets as many of the signal's arguments as it takes, inside the
 // guard (the constraint lets Qt find that number, as for a plain lambda).
-template <typename F>
-auto guarded(F f)
+template <typename F> auto guarded(F f)
 {
+    // clang-format 14 splits a lambda's requires clause through its parameter list.
+    // clang-format off
     return [f = std::move(f)]<typename... Args>(Args&&... args)
         requires std::invocable<const F&, Args...>
     {
         runGuarded([&] { std::invoke(f, std::forward<Args>(args)...); });
     };
+    // clang-format on
 }
 
 // connect() for a handler that can raise; context owns the connection as in QObject::connect.

@@ -81,8 +81,7 @@ QString conversionError(const QString& message, const CatalogueField* field,
                         const AppliedValues& applied)
 {
     if (field) {
-        const QString named =
-            texts::CliFieldNotConvertedAt.arg(field->key, field->caption, message);
+        QString named = texts::CliFieldNotConvertedAt.arg(field->key, field->caption, message);
         for (const auto& [f, a, typed] : applied)
             if (f == field) return QStringLiteral("%1: %2").arg(a->place, named);
         return named;

@@ -175,7 +175,7 @@ FieldStep progress(QProgressBar& bar, int position)
         bar.setValue(position);
         return 0;
     };
-    return {move, move};
+    return {move, move, {}};
 }
 
 FieldStep decimalByte(QLineEdit& field, int cell)
