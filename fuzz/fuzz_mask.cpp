@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "FuzzApp.h"
-#include "model/DelphiMask.h"
 #include "editor/MaskEdit.h"
+#include "model/DelphiMask.h"
 
 namespace
 {

@@ -9,11 +9,11 @@
 #include "app/FailureHandler.h"
 #include "base/Guard.h"
 #include "base/Messages.h"
-#include "model/DelphiMask.h"
 #include "editor/EditErrors.h"
 #include "editor/LeaveCheck.h"
 #include "editor/MaskEdit.h"
 #include "editor/Validators.h"
+#include "model/DelphiMask.h"
 
 namespace
 {

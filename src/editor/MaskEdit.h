@@ -5,8 +5,8 @@
 
 #include <QLineEdit>
 
-#include "model/DelphiMask.h"
 #include "editor/Validators.h"
+#include "model/DelphiMask.h"
 
 class MaskEdit : public QLineEdit
 {
