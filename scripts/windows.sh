@@ -193,13 +193,13 @@ took() { # NAME T0: keeps the time since T0 for the summary
 # line ends; on a console (Wine's, on a pseudo-terminal, in a UTF-8 locale) the letters whole,
 # wherever the console wraps the line.
 polish_messages() {
-    local refused=(import site.txt -o refused.qb7 --base native.qb7 --set nob=12) first
+    local refused=(import site.txt -o refused.qb7 --base native.qb7 --set pbx_pin=12) first
     native_qb7 export native.qb7 >"$work/site.txt"
-    native_qb7 "${refused[@]}" 2>"$work/native-refused.txt" && fail "qb7 import took a short nob"
+    native_qb7 "${refused[@]}" 2>"$work/native-refused.txt" && fail "qb7 import took a short PIN"
     first=$(head -n1 "$work/native-refused.txt")
     [[ $first == *ś* ]] || fail "qb7's refusal has no Polish letter: $first"
     (cd "$work" && wine "$build/qb7.exe" "${refused[@]}") 2>"$work/windows-refused.txt" &&
-        fail "qb7.exe import took a short nob"
+        fail "qb7.exe import took a short PIN"
     sed 's/$/\r/' "$work/native-refused.txt" | cmp - "$work/windows-refused.txt" ||
         fail "qb7.exe's messages in a file are not the native qb7's bytes"
     echo "qb7.exe writes its messages into a file as UTF-8, the native qb7's bytes with CR LF"
