@@ -12,6 +12,12 @@ namespace wire
 
 enum class Access { Read, Write };
 
+// The byte at an address.
+inline int cellAt(const sim::Cells& cells, int address)
+{
+    return cells.at(static_cast<std::size_t>(address));
+}
+
 inline void addRun(QList<int>& to, int first, int count)
 {
     for (int c = first; c < first + count; ++c)
@@ -30,7 +36,7 @@ inline QList<int> objectDataOrder()
 inline QList<int> linesAndReportsOrder(const sim::Cells& cells, Access access)
 {
     const bool write = access == Access::Write;
-    const auto active = [&cells](int r) { return cells[std::size_t(32 + r)] != 0; };
+    const auto active = [&cells](int r) { return cellAt(cells, 32 + r) != 0; };
     QList<int> a;
     for (int r = 1; r <= 15; ++r) {
         a << 32 + r;
@@ -40,7 +46,7 @@ inline QList<int> linesAndReportsOrder(const sim::Cells& cells, Access access)
         if (active(r)) a << 112 + r << 128 + r;
     for (int text = 512; text < 1024; text += 32) {
         int n = 0;
-        while (n < 32 && (write || cells[std::size_t(text + n)] != 0))
+        while (n < 32 && (write || cellAt(cells, text + n) != 0))
             ++n;
         addRun(a, text, write ? 32 : qMin(n + 1, 32));
     }
@@ -59,12 +65,12 @@ inline QList<int> gprsPathOrder(const sim::Cells& cells, Access access)
     addRun(a, 400, 8), addRun(a, 388, 12), addRun(a, 374, 4);
     for (int apn : {208, 232}) {
         int n = 0;
-        while (n < 23 && cells[std::size_t(apn + n)] != 0xFF)
+        while (n < 23 && cellAt(cells, apn + n) != 0xFF)
             ++n;
         if (access == Access::Write) {
             int kept = 0;
             for (int i = 0; i < n; ++i)
-                kept += cells[std::size_t(apn + i)] != ' ';
+                kept += cellAt(cells, apn + i) != ' ';
             addRun(a, apn, kept + 1);
         } else {
             addRun(a, apn, qMin(n + 1, 23));

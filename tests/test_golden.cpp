@@ -333,6 +333,7 @@ private:
 Recordings recordImage(const Image& image)
 {
     std::vector<std::unique_ptr<CliRuns>> cli;
+    cli.reserve(ModemCount);
     for (int m = 0; m < ModemCount; ++m)
         cli.push_back(std::make_unique<CliRuns>(image, m));
     Recordings out{{QStringLiteral("image"), Unit::Bytes, golden::cellItems(bytesOf(image.cells))}};

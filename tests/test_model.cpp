@@ -185,8 +185,8 @@ private slots:
                                        sampleWith({{10, 0x0E}})};
         for (quint32 seed = 200; seed < 220; ++seed) {
             sim::Cells cells = randomCells(seed);
-            for (int r = 0; r < 15; r += 2) // some rows inactive
-                cells[std::size_t(33 + r)] = 0;
+            for (std::size_t r = 0; r < 15; r += 2) // some rows inactive
+                cells[33 + r] = 0;
             images.push_back(cells);
         }
         for (std::size_t image = 0; image < images.size(); ++image) {

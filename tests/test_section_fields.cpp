@@ -538,7 +538,7 @@ private slots:
         QTest::addColumn<SectionTable>("table");
         QTest::addColumn<QString>("message");
         const auto one = [&](TableField field, TableStep step) {
-            return SectionTable{"40", {std::move(field)}, {std::move(step)}};
+            return SectionTable{"40", {field}, {std::move(step)}};
         };
         QTest::newRow("misspelt name") << one({"local9_ip"}, ipAddress("local9_ip", 400))
                                        << R"(control "local9_ip" is not on the form)";

@@ -5,7 +5,9 @@
 namespace
 {
 
-constexpr std::array Catalogue{
+// A plain array: deducing a std::array of three hundred elements exceeds what some compilers
+// unfold.
+constexpr const Message* Catalogue[]{
 #define QB7_TEXT(name, kind, literal) &messages::name,
 #include "base/MessageTable.h"
 #undef QB7_TEXT

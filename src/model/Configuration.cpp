@@ -47,7 +47,7 @@ bool Configuration::stored(int field) const
     const Field& f = fields()[std::size_t(field)];
     if (f.row == 0) return true;
     const int activity = activityField(f.row);
-    return cells_[std::size_t(fields()[std::size_t(activity)].cell)] != 0;
+    return byte(fields()[std::size_t(activity)].cell) != 0;
 }
 
 QByteArray Configuration::value(int field) const
@@ -84,7 +84,7 @@ std::vector<int> coveredCells(const Configuration& config, int field, Extent ext
         // The text the editor reads: up to the end byte or its longest, cut at a zero cell.
         int characters = 0;
         for (int i = 0; i < f.count; ++i) {
-            const int value = config.cells()[std::size_t(f.cell + i)];
+            const int value = config.byte(f.cell + i);
             if (value == f.terminator || value == 0) break;
             if (value != ' ') ++characters;
         }
@@ -96,7 +96,7 @@ std::vector<int> coveredCells(const Configuration& config, int field, Extent ext
         // The characters, then the end byte: at most one cell past the longest text.
         for (int i = 0; i <= f.count; ++i) {
             cells.push_back(f.cell + i);
-            if (config.cells()[std::size_t(f.cell + i)] == f.terminator) break;
+            if (config.byte(f.cell + i) == f.terminator) break;
         }
         return cells;
     }

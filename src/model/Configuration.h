@@ -35,6 +35,8 @@ public:
     [[nodiscard]] QByteArray value(int field) const;
 
     const Cells& cells() const { return cells_; }
+    // The byte at a cell address.
+    [[nodiscard]] int byte(int address) const { return cells_.at(std::size_t(address)); }
     // Only the low 8 bits are stored.
     void setCell(int address, int value) { cells_.at(std::size_t(address)) = std::uint8_t(value); }
 

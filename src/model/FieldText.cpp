@@ -18,11 +18,11 @@ QString cutAtZero(const QByteArray& bytes)
 }
 
 // The cells from the first, up to count or to the end byte (not included).
-QByteArray textCells(const Cells& cells, const Field& f, int count, std::optional<int> end)
+QByteArray textCells(const Configuration& config, const Field& f, int count, std::optional<int> end)
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i) {
-        const int value = cells[std::size_t(f.cell + i)];
+        const int value = config.byte(f.cell + i);
         if (end && value == *end) break;
         bytes.append(static_cast<char>(value));
     }
@@ -30,11 +30,11 @@ QByteArray textCells(const Cells& cells, const Field& f, int count, std::optiona
 }
 
 // Digits arithmetic as stored, with no range test.
-int number(const Cells& cells, const Field& f, int zero)
+int number(const Configuration& config, const Field& f, int zero)
 {
     int value = 0;
     for (int i = 0; i < f.count; ++i)
-        value = value * 10 + (cells[std::size_t(f.cell + i)] - zero);
+        value = value * 10 + (config.byte(f.cell + i) - zero);
     return value;
 }
 
@@ -105,7 +105,7 @@ bool setShownText(Configuration& config, int field, const QString& text)
         config.setCell(f.cell, qMax(int(f.items.indexOf(text)), 0));
         return true;
     case FieldKind::Flag: {
-        const int kept = config.cells()[std::size_t(f.cell)] & groupBits(f) & ~f.bit;
+        const int kept = config.byte(f.cell) & groupBits(f) & ~f.bit;
         config.setCell(f.cell, kept | (text == QStringLiteral("1") ? f.bit : 0));
         return true;
     }
@@ -151,8 +151,7 @@ bool setShownText(Configuration& config, int field, const QString& text)
 QString shownText(const Configuration& config, int field, Unlisted unlisted)
 {
     const Field& f = fields()[std::size_t(field)];
-    const Cells& cells = config.cells();
-    const int v = cells[std::size_t(f.cell)];
+    const int v = config.byte(f.cell);
     switch (f.kind) {
     case FieldKind::DecimalByte:
         return shown(f, QString::number(v));
@@ -174,21 +173,21 @@ QString shownText(const Configuration& config, int field, Unlisted unlisted)
         return v != 0 ? QStringLiteral("1") : QStringLiteral("0");
     case FieldKind::FixedText:
     case FieldKind::AsciiDigits:
-        return shown(f, cutAtZero(textCells(cells, f, f.count, std::nullopt)));
+        return shown(f, cutAtZero(textCells(config, f, f.count, std::nullopt)));
     case FieldKind::AsciiNumber:
-        return shown(f, QString::number(number(cells, f, '0')));
+        return shown(f, QString::number(number(config, f, '0')));
     case FieldKind::DigitNumber:
-        return shown(f, QString::number(number(cells, f, 0)));
+        return shown(f, QString::number(number(config, f, 0)));
     case FieldKind::CompactText:
-        return shown(f, cutAtZero(textCells(cells, f, f.count, f.terminator)));
+        return shown(f, cutAtZero(textCells(config, f, f.count, f.terminator)));
     case FieldKind::MessageText:
-        return shown(f, cutAtZero(textCells(cells, f, f.count, 0)));
+        return shown(f, cutAtZero(textCells(config, f, f.count, 0)));
     case FieldKind::IpAddress:
         return shown(f, QStringLiteral("%1.%2.%3.%4")
                             .arg(v)
-                            .arg(cells[std::size_t(f.cell + 1)])
-                            .arg(cells[std::size_t(f.cell + 2)])
-                            .arg(cells[std::size_t(f.cell + 3)]));
+                            .arg(config.byte(f.cell + 1))
+                            .arg(config.byte(f.cell + 2))
+                            .arg(config.byte(f.cell + 3)));
     }
     return {};
 }
