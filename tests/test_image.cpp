@@ -3,8 +3,9 @@
 
 #include "CellHelpers.h"
 
-#include "image/CellAccess.h"
 #include "base/CellText.h"
+#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
 
@@ -39,6 +40,28 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, readCell(1024));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, writeCell(-1, 0));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, configImage().cell(5000));
+    }
+
+    // An image's port reads and writes its image, storing the low 8 bits, and tells its observer
+    // of every access; an address outside the memory reaches nothing.
+    void imagePort()
+    {
+        ConfigImage image;
+        image.setCell(5, 0x2A);
+        ImagePort port(image);
+        QList<QPair<int, bool>> told;
+        port.setObserver([&told](int address, bool write) { told.append({address, write}); });
+        QCOMPARE(port.read(5), 0x2A);
+        QCOMPARE(port.write(5, 300), 0);
+        QCOMPARE(image.cell(5), 44);
+        QCOMPARE(port.write(6, -1), 0);
+        QCOMPARE(image.cell(6), 0xFF);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port.read(1024));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port.write(-1, 0));
+        QCOMPARE(told, (QList<QPair<int, bool>>{{5, false}, {5, true}, {6, true}}));
+        port.setObserver({});
+        QCOMPARE(port.read(6), 0xFF);
+        QCOMPARE(told.size(), 3);
     }
 
     void wholeImage()

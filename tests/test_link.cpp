@@ -10,6 +10,7 @@
 #include "SessionFixture.h"
 #include "base/CellText.h"
 #include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
 #include "link/EComPort.h"
@@ -151,6 +152,34 @@ private slots:
         QCOMPARE(writeCell(5, 0x7F), 0);
         QCOMPARE(sim_->cell(5), 0x7F);
         QCOMPARE(configImage().cell(5), ImageFill);
+    }
+
+    // A terminal's port keeps what it reads in its own image and what it writes out of it, and
+    // tells its observer only of the accesses that succeeded.
+    void terminalPort()
+    {
+        ConfigImage image;
+        image.fill(ImageFill);
+        TerminalPort port(link(), image);
+        QList<QPair<int, bool>> told;
+        port.setObserver([&told](int address, bool write) { told.append({address, write}); });
+        sim::Faults faults;
+        faults.refusedCells = {6};
+        sim_->setFaults(faults);
+        sim_->setCell(677, 0x2A);
+        QCOMPARE(port.read(677), 0x2A);
+        QCOMPARE(image.cell(677), 0x2A);
+        QCOMPARE(port.write(5, 0x17F), 0);
+        QCOMPARE(sim_->cell(5), 0x7F);
+        QCOMPARE(image.cell(5), ImageFill);
+        QCOMPARE(port.read(6), -2);
+        QCOMPARE(port.write(6, 1), -2);
+        QCOMPARE(image.cell(6), ImageFill);
+        QCOMPARE(told, (QList<QPair<int, bool>>{{677, false}, {5, true}}));
+        sim_->clearReceived();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port.read(1024));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port.write(-1, 0));
+        QVERIFY(sim_->received().isEmpty());
     }
 
     void failedExchanges_data()

@@ -1,18 +1,12 @@
 #include "image/CellAccess.h"
 
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/EComPort.h"
 #include "link/TerminalLink.h"
 
 namespace
 {
-
-// The terminal's status byte as a cell-access result.
-int statusResult(int status, int accepted)
-{
-    if (status == frames::StatusAccepted) return accepted;
-    return status == frames::StatusRefused ? -2 : -1;
-}
 
 TerminalLink& cellTerminal()
 {
@@ -60,24 +54,15 @@ int observed(int address, bool write, int result)
     return result;
 }
 
-int readCellAt(int address)
-{
-    if (imageMode()) return configImage().cell(address);
-    int value = -1;
-    const int status = cellTerminal().readCellExchange(address, value);
-    if (status == frames::StatusAccepted && value < 0) return -1;
-    const int result = statusResult(status, value);
-    if (result >= 0) configImage().setCell(address, value);
-    return result;
-}
-
-int writeCellAt(int address, int value)
+// The access through the port that ImageMode chooses.
+template <typename Access> int throughPort(Access&& access)
 {
     if (imageMode()) {
-        configImage().setCell(address, value);
-        return 0;
+        ImagePort port(configImage());
+        return access(port);
     }
-    return statusResult(cellTerminal().writeCellExchange(address, value), 0);
+    TerminalPort port(cellTerminal(), configImage());
+    return access(port);
 }
 
 } // namespace
@@ -85,11 +70,14 @@ int writeCellAt(int address, int value)
 int readCell(int address)
 {
     checkCellAddress(address);
-    return observed(address, false, readCellAt(address));
+    return observed(address, false,
+                    throughPort([address](CellPort& port) { return port.read(address); }));
 }
 
 int writeCell(int address, int value)
 {
     checkCellAddress(address);
-    return observed(address, true, writeCellAt(address, value));
+    return observed(address, true, throughPort([address, value](CellPort& port) {
+                        return port.write(address, value);
+                    }));
 }
