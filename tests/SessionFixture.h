@@ -13,6 +13,7 @@
 #include "app/TPasswordDlg.h"
 #include "base/Prompts.h"
 #include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/Frames.h"
 #include "link/TerminalSession.h"
@@ -36,6 +37,9 @@ struct SessionFixture : SessionDialogs {
     TPasswordDlg passwordDlg;
     TConnectForm connectForm{remoteTexts, session.link};
     ScopedCellTerminal cellTerminal{session.link};
+    // The terminal's cells, the reads kept in the fixture's own image.
+    ConfigImage image;
+    TerminalPort cells{session.link, image};
 
     std::optional<QString> askAccessCode() override
     {

@@ -80,6 +80,7 @@ class TestLink : public QObject
     TComPort* port_ = nullptr;
 
     TerminalLink& link() { return fx_->session.link; }
+    TerminalPort& cells() { return fx_->cells; }
 
 private slots:
     // Every test starts logged in to a fresh simulated terminal holding the sample, with an
@@ -219,19 +220,19 @@ private slots:
         sim::Faults faults;
         faults.refusedCells = {6};
         sim_->setFaults(faults);
-        QCOMPARE(readAsciiNumber(5, 4), -1);
-        QCOMPARE(readDigitNumber(5, 4), -1);
+        QCOMPARE(readAsciiNumber(cells(), 5, 4), -1);
+        QCOMPARE(readDigitNumber(cells(), 5, 4), -1);
         QString text = QStringLiteral("kept");
-        QCOMPARE(readFixedText(5, text, 4), -1);
-        QCOMPARE(readTerminatedText(5, 4, text, 0xFF), -1);
+        QCOMPARE(readFixedText(cells(), 5, text, 4), -1);
+        QCOMPARE(readTerminatedText(cells(), 5, 4, text, 0xFF), -1);
         QCOMPARE(text, QStringLiteral("kept"));
-        QCOMPARE(readIpAddress(4), std::nullopt);
+        QCOMPARE(readIpAddress(cells(), 4), std::nullopt);
         sim_->clearReceived();
-        QCOMPARE(writeAsciiNumber(QStringLiteral("1234"), 5, 4), -1);
-        QCOMPARE(writeDigitNumber(QStringLiteral("1234"), 5, 4), -1);
-        QCOMPARE(writeFixedText(5, QStringLiteral("abcd"), 4), -1);
-        QCOMPARE(writeIpAddress(QStringLiteral("  1.  2.  3.  4"), 4), -1);
-        QCOMPARE(writeCompactText(5, QStringLiteral("abcd"), 0xFF), -1);
+        QCOMPARE(writeAsciiNumber(cells(), QStringLiteral("1234"), 5, 4), -1);
+        QCOMPARE(writeDigitNumber(cells(), QStringLiteral("1234"), 5, 4), -1);
+        QCOMPARE(writeFixedText(cells(), 5, QStringLiteral("abcd"), 4), -1);
+        QCOMPARE(writeIpAddress(cells(), QStringLiteral("  1.  2.  3.  4"), 4), -1);
+        QCOMPARE(writeCompactText(cells(), 5, QStringLiteral("abcd"), 0xFF), -1);
         // Each writer gave up at cell 6: no frame for cell 7 went out.
         QVERIFY(!sim_->received().contains(QByteArray("2\x00\x07", 3)));
     }
@@ -333,17 +334,19 @@ private slots:
 
     void sampleReadsBackThroughTheCodecs()
     {
-        setImageMode(true);
         const sim::Cells sample = sim::sampleCells();
-        QVERIFY(configImage().replace(
+        ConfigImage image;
+        QVERIFY(image.replace(
             QByteArray(reinterpret_cast<const char*>(sample.data()), int(sample.size()))));
-        QCOMPARE(readDigitNumber(cellmap::object::InstallerCode.start, 5), 24680);
-        QCOMPARE(readAsciiNumber(cellmap::object::ObjectNumber.start, 4), 1234);
+        ImagePort port(image);
+        QCOMPARE(readDigitNumber(port, cellmap::object::InstallerCode.start, 5), 24680);
+        QCOMPARE(readAsciiNumber(port, cellmap::object::ObjectNumber.start, 4), 1234);
         QString text;
-        QCOMPARE(readTerminatedText(cellmap::rows::AlarmTexts, cellmap::rows::TextLength, text, 0),
-                 0);
+        QCOMPARE(
+            readTerminatedText(port, cellmap::rows::AlarmTexts, cellmap::rows::TextLength, text, 0),
+            0);
         QCOMPARE(text.trimmed(), QStringLiteral("Włamanie - wejście główne"));
-        QCOMPARE(readIpAddress(cellmap::gprs::BaseIp), QStringLiteral("91.200.10.5"));
+        QCOMPARE(readIpAddress(port, cellmap::gprs::BaseIp), QStringLiteral("91.200.10.5"));
     }
 
     void protocol_data()

@@ -81,3 +81,21 @@ int writeCell(int address, int value)
                         return port.write(address, value);
                     }));
 }
+
+namespace
+{
+
+class ProcessCells final : public CellPort
+{
+protected:
+    int readAt(int address) override { return readCell(address); }
+    int writeAt(int address, int value) override { return writeCell(address, value); }
+};
+
+} // namespace
+
+CellPort& processCells()
+{
+    static ProcessCells cells;
+    return cells;
+}

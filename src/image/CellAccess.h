@@ -8,7 +8,11 @@ int writeCell(int address, int value);
 
 #include <functional>
 
+class CellPort;
 class TerminalLink;
+
+// readCell and writeCell as a port, for the drivers that still follow ImageMode.
+CellPort& processCells();
 
 // Told of every cell access that succeeds (address, true for a write) while it lives; the
 // newest one is told, and the one before it again once it is gone.

@@ -23,8 +23,8 @@ constexpr std::uint8_t ErasedCell = 0xFF;
 
 // The sections after section 10, in their fixed order, with their two messages.
 struct LaterSection {
-    int (*read)(SectionForm&);
-    int (*write)(SectionForm&);
+    int (*read)(SectionForm&, CellPort&);
+    int (*write)(SectionForm&, CellPort&);
     const Message& readFailed;
     const Message& programFailed;
 };
@@ -58,7 +58,7 @@ int readAllSections(DriverForm& form, const QString& fileName)
     // Cells that no section reads stay erased, as an unread terminal cell is.
     if (fileName.isEmpty()) configImage().fill(ErasedCell);
 
-    if (readObjectData(form) != 0 && readObjectData(form) != 0) {
+    if (readObjectData(form, processCells()) != 0 && readObjectData(form, processCells()) != 0) {
         if (form.remoteConnected()) {
             prompts().message(messages::ConnectingToTerminal);
             return -1;
@@ -67,7 +67,7 @@ int readAllSections(DriverForm& form, const QString& fileName)
     }
     form.runPathHandlers();
     for (const LaterSection& section : laterSections())
-        if (section.read(form) != 0) return fail(section.readFailed);
+        if (section.read(form, processCells()) != 0) return fail(section.readFailed);
     readVersion(form, fileName);
     bar.setValue(0);
     return 0;
@@ -76,9 +76,9 @@ int readAllSections(DriverForm& form, const QString& fileName)
 int programAllSections(DriverForm& form, bool imageMode)
 {
     setImageMode(imageMode);
-    if (writeObjectData(form) != 0) return fail(messages::ProgramFailed10);
+    if (writeObjectData(form, processCells()) != 0) return fail(messages::ProgramFailed10);
     for (const LaterSection& section : laterSections())
-        if (section.write(form) != 0) return fail(section.programFailed);
+        if (section.write(form, processCells()) != 0) return fail(section.programFailed);
     form.progressBar().setValue(0);
     return 0;
 }
@@ -121,9 +121,9 @@ void checkEditorEncodes(DriverForm& form)
     };
     try {
         setImageMode(true);
-        writeObjectData(form);
+        writeObjectData(form, processCells());
         for (const LaterSection& section : laterSections())
-            section.write(form);
+            section.write(form, processCells());
     } catch (...) {
         restore();
         throw;

@@ -11,6 +11,7 @@
 #include "base/FieldText.h"
 #include "image/CellAccess.h"
 #include "image/CellMap.h"
+#include "image/CellPort.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,17 +36,17 @@ private:
     QWidget* field_;
 };
 
-// Both sides return 0, or -1 at a failing cell access; a field text that is no number raises
-// EFieldConvertError from the write side.
+// Both sides reach the cells through the port they are given and return 0, or -1 at a failing
+// cell access; a field text that is no number raises EFieldConvertError from the write side.
 struct FieldStep {
-    std::function<int()> read;
-    std::function<int()> write;
+    std::function<int(CellPort&)> read;
+    std::function<int(CellPort&)> write;
     std::vector<QWidget*> fields; // the controls whose value it moves
 };
 using FieldSteps = std::vector<FieldStep>;
 
-int runReads(const FieldSteps& steps);
-int runWrites(const FieldSteps& steps);
+int runReads(const FieldSteps& steps, CellPort& port);
+int runWrites(const FieldSteps& steps, CellPort& port);
 
 // While it lives, notes for every cell written through runWrites the fields of the step that
 // wrote it: which field a cell belongs to, for messages that name fields by their cells.
@@ -61,7 +62,7 @@ public:
     const std::vector<QWidget*>& of(int address) const;
 
 private:
-    friend int runWrites(const FieldSteps& steps);
+    friend int runWrites(const FieldSteps& steps, CellPort& port);
     static CellOwners* active_;
     CellOwners* previous_;
     const std::vector<QWidget*>* current_ = nullptr;
