@@ -374,7 +374,7 @@ private slots:
             nob->setText(QStringLiteral("4321"));
             QVERIFY(form().changeTracker().modified());
         }
-        configImage().fill(0x11);
+        form().image().fill(0x11);
         const QString before = nob->fixedText();
         if (size != DialogCancelled) prompts().fileAnswers << path("in.qb7");
         prompts().questionAnswers = answers;
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(prompts().fileDialogs.size(), 1);
         QVERIFY(prompts().questionAnswers.isEmpty());
         if (!opens) {
-            QCOMPARE(configImage().bytes(), QByteArray(1024, char(0x11)));
+            QCOMPARE(form().image().bytes(), QByteArray(1024, char(0x11)));
             QCOMPARE(nob->fixedText(), before);
             QCOMPARE(form().changeTracker().modified(), edited);
             return;

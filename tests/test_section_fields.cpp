@@ -53,7 +53,8 @@ struct Case {
     Case& convertError(bool v) { return convertError_ = v, *this; }
 };
 
-using Routine = int (*)(SectionForm&, CellPort&);
+using Reader = int (*)(SectionForm&, CellPort&);
+using Writer = int (*)(SectionForm&, CellPort&, CellOwners*);
 
 constexpr const char* NoSelection = "-";
 
@@ -147,7 +148,7 @@ class TestSectionFields : public QObject
                      std::make_pair(run.start, run.values));
     }
 
-    void runCase(Routine read, Routine write)
+    void runCase(Reader read, Writer write)
     {
         QFETCH(Case, c);
         image_.fill(c.fill_);
@@ -157,9 +158,9 @@ class TestSectionFields : public QObject
         for (const auto& [name, value] : c.typed_)
             type(name, value);
         if (c.convertError_)
-            QVERIFY_THROWS_EXCEPTION(EConvertError, write(*form_, port()));
+            QVERIFY_THROWS_EXCEPTION(EConvertError, write(*form_, port(), nullptr));
         else
-            QCOMPARE(write(*form_, port()), 0);
+            QCOMPARE(write(*form_, port(), nullptr), 0);
         compareCells(c.written_);
     }
 

@@ -8,7 +8,6 @@
 #include "app/FieldValue.h"
 #include "base/FieldText.h"
 #include "image/CellMap.h"
-#include "image/ConfigImage.h"
 
 namespace
 {
@@ -117,7 +116,7 @@ QString cellByteText(int value)
 
 QString configurationText(Workbench& bench, const QString& name)
 {
-    const QByteArray cells = configImage().bytes();
+    const QByteArray cells = bench.decodedCells();
     const FieldStates states = bench.states();
     const auto& fields = bench.fields();
     QString text = texts::CliTextHeader.arg(name);

@@ -10,7 +10,7 @@
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "editor/Validators.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/Codecs.h"
 
 namespace
@@ -134,21 +134,6 @@ int runReads(const FieldSteps& steps, CellPort& port)
     return 0;
 }
 
-CellOwners* CellOwners::active_ = nullptr;
-
-CellOwners::CellOwners()
-    : previous_(active_), observer_([this](int address, bool write) {
-          if (write && current_) owners_[address] = *current_;
-      })
-{
-    active_ = this;
-}
-
-CellOwners::~CellOwners()
-{
-    active_ = previous_;
-}
-
 const std::vector<QWidget*>& CellOwners::of(int address) const
 {
     static const std::vector<QWidget*> none;
@@ -156,13 +141,44 @@ const std::vector<QWidget*>& CellOwners::of(int address) const
     return found == owners_.end() ? none : found->second;
 }
 
-int runWrites(const FieldSteps& steps, CellPort& port)
+namespace
+{
+
+// The port one step writes through while its cells are noted as its fields'.
+class NotedPort final : public CellPort
+{
+public:
+    NotedPort(CellPort& port, CellOwners& owners, const std::vector<QWidget*>& fields)
+        : port_(port), owners_(owners), fields_(fields)
+    {
+    }
+
+protected:
+    int readAt(int address) override { return port_.read(address); }
+    int writeAt(int address, int value) override
+    {
+        const int result = port_.write(address, value);
+        if (result >= 0) owners_.note(address, fields_);
+        return result;
+    }
+
+private:
+    CellPort& port_;
+    CellOwners& owners_;
+    const std::vector<QWidget*>& fields_;
+};
+
+} // namespace
+
+int runWrites(const FieldSteps& steps, CellPort& port, CellOwners* owners)
 {
     for (const FieldStep& step : steps) {
-        if (CellOwners::active_) CellOwners::active_->current_ = &step.fields;
-        const int result = step.write(port);
-        if (CellOwners::active_) CellOwners::active_->current_ = nullptr;
-        if (result != 0) return -1;
+        if (!owners) {
+            if (step.write(port) != 0) return -1;
+            continue;
+        }
+        NotedPort noted(port, *owners, step.fields);
+        if (step.write(noted) != 0) return -1;
     }
     return 0;
 }

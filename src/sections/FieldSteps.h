@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/FieldText.h"
-#include "image/CellAccess.h"
 #include "image/CellMap.h"
 #include "image/CellPort.h"
 
@@ -45,30 +44,22 @@ struct FieldStep {
 };
 using FieldSteps = std::vector<FieldStep>;
 
-int runReads(const FieldSteps& steps, CellPort& port);
-int runWrites(const FieldSteps& steps, CellPort& port);
-
-// While it lives, notes for every cell written through runWrites the fields of the step that
-// wrote it: which field a cell belongs to, for messages that name fields by their cells.
+// Which fields wrote each cell, as a run of writes found it: for messages that name fields by
+// their cells.
 class CellOwners
 {
 public:
-    CellOwners();
-    ~CellOwners();
-    CellOwners(const CellOwners&) = delete;
-    CellOwners& operator=(const CellOwners&) = delete;
-
-    // The fields that last wrote the cell; empty when none did.
+    // The fields of the step that last wrote the cell; empty when none did.
     const std::vector<QWidget*>& of(int address) const;
+    void note(int address, const std::vector<QWidget*>& fields) { owners_[address] = fields; }
 
 private:
-    friend int runWrites(const FieldSteps& steps, CellPort& port);
-    static CellOwners* active_;
-    CellOwners* previous_;
-    const std::vector<QWidget*>* current_ = nullptr;
     std::map<int, std::vector<QWidget*>> owners_;
-    ScopedCellObserver observer_;
 };
+
+int runReads(const FieldSteps& steps, CellPort& port);
+// owners, when given, notes for every cell written the fields of the step that wrote it.
+int runWrites(const FieldSteps& steps, CellPort& port, CellOwners* owners = nullptr);
 
 // A list's cell may hold a byte that no item shows (an erased terminal, another program's
 // value). The window shows no item for it, as it always has; a list that keeps unlisted bytes

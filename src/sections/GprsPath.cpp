@@ -64,7 +64,7 @@ int readGprsPath(SectionForm& form, CellPort& port)
     return runReads(stepsOf(gprsPathTable(), form), port);
 }
 
-int writeGprsPath(SectionForm& form, CellPort& port)
+int writeGprsPath(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(gprsPathTable(), form), port);
+    return runWrites(stepsOf(gprsPathTable(), form), port, owners);
 }

@@ -2,6 +2,7 @@
 // send attempts.
 #pragma once
 
+class CellOwners;
 class CellPort;
 class SectionForm;
 struct SectionTable;
@@ -14,4 +15,4 @@ const SectionTable& gprsPathTable();
 int readGprsPath(SectionForm& form, CellPort& port);
 // 0, or -1 at the first failing cell write. An emptied ping period or an attempts list without a
 // selection raises EConvertError.
-int writeGprsPath(SectionForm& form, CellPort& port);
+int writeGprsPath(SectionForm& form, CellPort& port, CellOwners* owners = nullptr);

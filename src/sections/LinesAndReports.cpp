@@ -129,9 +129,9 @@ int readLinesAndReports(SectionForm& form, CellPort& port)
     return runReads(stepsOf(linesAndReportsTable(), form), port);
 }
 
-int writeLinesAndReports(SectionForm& form, CellPort& port)
+int writeLinesAndReports(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(linesAndReportsTable(), form), port);
+    return runWrites(stepsOf(linesAndReportsTable(), form), port, owners);
 }
 
 int readFlagTriple(CellPort& port, int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third)

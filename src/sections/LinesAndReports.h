@@ -2,6 +2,7 @@
 // parameters, codes, line texts, the bases and phones in use, path flags and rate limits.
 #pragma once
 
+class CellOwners;
 class CellPort;
 class SectionForm;
 struct SectionTable;
@@ -18,7 +19,7 @@ const SectionTable& linesAndReportsTable();
 // 0, or -1 at the first failing cell read (controls set before it keep their new contents).
 int readLinesAndReports(SectionForm& form, CellPort& port);
 // 0, or -1 at the first failing cell write. A field text that is no number raises EConvertError.
-int writeLinesAndReports(SectionForm& form, CellPort& port);
+int writeLinesAndReports(SectionForm& form, CellPort& port, CellOwners* owners = nullptr);
 
 // A cell holding three flags in bits 0, 1, 2. Reading sets the boxes through their normal state
 // change; a failing read returns -1 and changes nothing. Writing stores the other bits as 0.

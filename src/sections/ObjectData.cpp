@@ -41,7 +41,7 @@ int readObjectData(SectionForm& form, CellPort& port)
     return runReads(stepsOf(objectDataTable(), form), port);
 }
 
-int writeObjectData(SectionForm& form, CellPort& port)
+int writeObjectData(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(objectDataTable(), form), port);
+    return runWrites(stepsOf(objectDataTable(), form), port, owners);
 }

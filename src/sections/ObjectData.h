@@ -1,6 +1,7 @@
 // Section 10, the object data: object number, installer code, paths, working mode, WY1 time.
 #pragma once
 
+class CellOwners;
 class CellPort;
 class SectionForm;
 struct SectionTable;
@@ -13,4 +14,4 @@ const SectionTable& objectDataTable();
 int readObjectData(SectionForm& form, CellPort& port);
 // 0, or -1 at the first failing cell access. A WY1 time that is no integer raises EConvertError
 // after the object number, paths and working mode have been written.
-int writeObjectData(SectionForm& form, CellPort& port);
+int writeObjectData(SectionForm& form, CellPort& port, CellOwners* owners = nullptr);

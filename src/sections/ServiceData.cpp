@@ -49,7 +49,7 @@ int readServiceData(SectionForm& form, CellPort& port)
     return runReads(stepsOf(serviceDataTable(), form), port);
 }
 
-int writeServiceData(SectionForm& form, CellPort& port)
+int writeServiceData(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(serviceDataTable(), form), port);
+    return runWrites(stepsOf(serviceDataTable(), form), port, owners);
 }

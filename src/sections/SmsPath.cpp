@@ -46,7 +46,7 @@ int readSmsPath(SectionForm& form, CellPort& port)
     return runReads(stepsOf(smsPathTable(), form), port);
 }
 
-int writeSmsPath(SectionForm& form, CellPort& port)
+int writeSmsPath(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(smsPathTable(), form), port);
+    return runWrites(stepsOf(smsPathTable(), form), port, owners);
 }

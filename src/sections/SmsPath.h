@@ -2,6 +2,7 @@
 // message form.
 #pragma once
 
+class CellOwners;
 class CellPort;
 class SectionForm;
 struct SectionTable;
@@ -17,4 +18,4 @@ const SectionTable& smsPathTable();
 int readSmsPath(SectionForm& form, CellPort& port);
 // 0, or -1 at the first failing cell write. An attempts list without a selection raises
 // EConvertError.
-int writeSmsPath(SectionForm& form, CellPort& port);
+int writeSmsPath(SectionForm& form, CellPort& port, CellOwners* owners = nullptr);
