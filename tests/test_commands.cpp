@@ -117,7 +117,6 @@ private slots:
                  QString("Wersja v.2.14 w.07"));
         QCOMPARE(form().named<QProgressBar>(QStringLiteral("ProgressBar1"))->value(), 0);
         QVERIFY(form().session.terminalLoginOpen);
-        QVERIFY(!imageMode());
 
         const QList<int> read = cellFrames(terminal().received(), '1');
         QByteArray expected(1024, char(0xFF));

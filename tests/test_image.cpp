@@ -1,10 +1,9 @@
-// ConfigImage, readCell/writeCell in ImageMode and the field codecs.
+// ConfigImage, its cell port and the field codecs.
 #include <QtTest>
 
 #include "CellHelpers.h"
 
 #include "base/CellText.h"
-#include "image/CellAccess.h"
 #include "image/CellPort.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
@@ -22,28 +21,13 @@ class TestImage : public QObject
     ImagePort port_{image_};
 
 private slots:
-    void init()
-    {
-        setImageMode(true);
-        configImage().fill(0);
-        image_.fill(0);
-    }
-
-    void cellAccessInImageMode()
-    {
-        configImage().setCell(5, 0x2A);
-        QCOMPARE(readCell(5), 0x2A);
-        QCOMPARE(writeCell(5, 300), 0);
-        QCOMPARE(configImage().cell(5), 44);
-        QCOMPARE(writeCell(6, -1), 0);
-        QCOMPARE(configImage().cell(6), 0xFF);
-    }
+    void init() { image_.fill(0); }
 
     void addressOutsideMemoryIsRefused()
     {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, readCell(1024));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, writeCell(-1, 0));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, configImage().cell(5000));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port_.read(1024));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port_.write(-1, 0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, image_.cell(5000));
     }
 
     // An image's port reads and writes its image, storing the low 8 bits, and tells its observer
@@ -70,12 +54,12 @@ private slots:
 
     void wholeImage()
     {
-        configImage().fill(0xFF);
-        QCOMPARE(configImage().bytes(), QByteArray(1024, '\xFF'));
-        QVERIFY(!configImage().replace(QByteArray(1023, 'x')));
-        QCOMPARE(configImage().cell(0), 0xFF);
-        QVERIFY(configImage().replace(QByteArray(1024, 'x')));
-        QCOMPARE(configImage().cell(1023), 'x');
+        image_.fill(0xFF);
+        QCOMPARE(image_.bytes(), QByteArray(1024, '\xFF'));
+        QVERIFY(!image_.replace(QByteArray(1023, 'x')));
+        QCOMPARE(image_.cell(0), 0xFF);
+        QVERIFY(image_.replace(QByteArray(1024, 'x')));
+        QCOMPARE(image_.cell(1023), 'x');
     }
 
     void numberReaders_data()

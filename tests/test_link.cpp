@@ -9,7 +9,6 @@
 
 #include "SessionFixture.h"
 #include "base/CellText.h"
-#include "image/CellAccess.h"
 #include "image/CellPort.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
@@ -91,14 +90,10 @@ private slots:
         sim_ = &fx_->sim;
         port_ = &fx_->session.ComPort1;
         fx_->logIn();
-        configImage().fill(ImageFill);
+        fx_->image.fill(ImageFill);
     }
 
-    void cleanup()
-    {
-        fx_.reset();
-        setImageMode(false);
-    }
+    void cleanup() { fx_.reset(); }
 
     // A pseudo-terminal takes any settings, so read them back from its other side: a terminal
     // on a wrong parity or speed would answer nothing. Linux keeps no parity on a
@@ -137,22 +132,22 @@ private slots:
         QFETCH(int, address);
         QFETCH(int, value);
         QFETCH(QByteArray, wire);
-        QVERIFY((write ? writeCell(address, value) : readCell(address)) >= 0);
+        QVERIFY((write ? cells().write(address, value) : cells().read(address)) >= 0);
         QCOMPARE(sim_->received().toHex().toUpper(), wire);
     }
 
     void acceptedReadStoresIntoImage()
     {
         sim_->setCell(677, 0x2A);
-        QCOMPARE(readCell(677), 0x2A);
-        QCOMPARE(configImage().cell(677), 0x2A);
+        QCOMPARE(cells().read(677), 0x2A);
+        QCOMPARE(fx_->image.cell(677), 0x2A);
     }
 
     void acceptedWriteLeavesImageUnchanged()
     {
-        QCOMPARE(writeCell(5, 0x7F), 0);
+        QCOMPARE(cells().write(5, 0x7F), 0);
         QCOMPARE(sim_->cell(5), 0x7F);
-        QCOMPARE(configImage().cell(5), ImageFill);
+        QCOMPARE(fx_->image.cell(5), ImageFill);
     }
 
     // A terminal's port keeps what it reads in its own image and what it writes out of it, and
@@ -209,9 +204,9 @@ private slots:
         sim_->setFaults(faults);
         if (fault == Silent) fx_->shortTimeouts(); // replies that come keep the full time-out
         const int before = sim_->cell(5);
-        QCOMPARE(write ? writeCell(5, 0x7F) : readCell(5), result);
+        QCOMPARE(write ? cells().write(5, 0x7F) : cells().read(5), result);
         QCOMPARE(sim_->cell(5), before);
-        QCOMPARE(configImage().cell(5), ImageFill);
+        QCOMPARE(fx_->image.cell(5), ImageFill);
     }
 
     // The codecs stop at the first failing cell and hand out nothing half-read.
@@ -271,7 +266,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < Frames; ++i)
-            QVERIFY(readCell(5) >= 0);
+            QVERIFY(cells().read(5) >= 0);
         QVERIFY2(clock.nsecsElapsed() >= qint64(Frames) * pauseMs * 1'000'000,
                  qPrintable(QString::number(clock.elapsed())));
     }
@@ -281,8 +276,8 @@ private slots:
         sim::Faults faults;
         faults.hangUpAfterFrames = 1;
         sim_->setFaults(faults);
-        QVERIFY(readCell(5) >= 0);
-        QVERIFY_THROWS_EXCEPTION(EComPort, readCell(6));
+        QVERIFY(cells().read(5) >= 0);
+        QVERIFY_THROWS_EXCEPTION(EComPort, (void)cells().read(6));
         QVERIFY(sim_->hungUp());
         QVERIFY(!port_->connected());
     }
@@ -326,10 +321,10 @@ private slots:
     {
         QFETCH(int, address);
         QFETCH(int, value);
-        QCOMPARE(writeCell(address, value), 0);
+        QCOMPARE(cells().write(address, value), 0);
         QCOMPARE(sim_->cell(address), value);
-        QCOMPARE(readCell(address), value);
-        QCOMPARE(configImage().cell(address), value);
+        QCOMPARE(cells().read(address), value);
+        QCOMPARE(fx_->image.cell(address), value);
     }
 
     void sampleReadsBackThroughTheCodecs()
