@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 class ConfigImage;
 class TerminalLink;
@@ -43,7 +44,6 @@ class ImagePort final : public CellPort
 {
 public:
     explicit ImagePort(ConfigImage& image) : image_(image) {}
-    ConfigImage& image() const { return image_; }
 
 protected:
     int readAt(int address) override;
@@ -59,7 +59,6 @@ class TerminalPort final : public CellPort
 {
 public:
     TerminalPort(TerminalLink& link, ConfigImage& image) : link_(link), image_(image) {}
-    TerminalLink& link() const { return link_; }
     ConfigImage& image() const { return image_; }
 
 protected:
