@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "WireTime.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/TerminalSession.h"
 #include "sim/SampleConfig.h"
@@ -58,18 +58,18 @@ int main(int argc, char** argv)
     TerminalSession session; // the program's own port, link and time-outs
     session.ComPort1.setPort(simulator.slavePath());
     session.openLink();
-    const ScopedCellTerminal cells(session.link);
-    setImageMode(false);
+    ConfigImage image;
+    TerminalPort cells(session.link, image);
     if (session.sendAccessCode(QString::fromLatin1(sim::SampleAccessCode)) != 0) {
         std::fprintf(stderr, "link_bench: the simulated terminal refused the access code\n");
         return 1;
     }
 
     const Run read =
-        measure("read", Frame::ReadCell, [](int address) { return readCell(address); });
+        measure("read", Frame::ReadCell, [&cells](int address) { return cells.read(address); });
     // Writes back what was read, so the terminal ends as it began.
-    const Run write = measure("write", Frame::WriteCell, [](int address) {
-        return writeCell(address, configImage().cell(address));
+    const Run write = measure("write", Frame::WriteCell, [&cells, &image](int address) {
+        return cells.write(address, image.cell(address));
     });
     std::printf("ratio read=%.2f write=%.2f\n", read.ratio(), write.ratio());
     return read.failures + write.failures == 0 ? 0 : 1;

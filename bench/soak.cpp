@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     int mismatches = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         form.named<QAction>(QStringLiteral("Odczyt1"))->trigger();
-        const QByteArray read = configImage().bytes();
+        const QByteArray read = form.image().bytes();
         form.named<QAction>(QStringLiteral("Programowanie1"))->trigger();
         // Verify: every cell the read got from the terminal holds, after programming, what the
         // editor showed of it.

@@ -1,5 +1,5 @@
 // A configuration file of any length and content: read as a file, decoded into the editor and
-// encoded back through every section in ImageMode. No crash, and every cell that no field covers
+// encoded back through every section into an image. No crash, and every cell that no field covers
 // comes back exactly as the file had it.
 #include <QByteArray>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "FieldCells.h"
 #include "FuzzApp.h"
 #include "base/FieldText.h"
+#include "image/CellPort.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
 #include "sections/GprsPath.h"
@@ -42,22 +43,23 @@ FakeSectionForm& form()
     return *f;
 }
 
-void readAll()
+void readAll(CellPort& port)
 {
     FakeSectionForm& f = form();
-    // In ImageMode no cell access can fail.
-    if (readObjectData(f) != 0 || readLinesAndReports(f) != 0 || readGprsPath(f) != 0 ||
-        readSmsPath(f) != 0 || readServiceData(f) != 0)
+    // An image's port fails no cell access.
+    if (readObjectData(f, port) != 0 || readLinesAndReports(f, port) != 0 ||
+        readGprsPath(f, port) != 0 || readSmsPath(f, port) != 0 || readServiceData(f, port) != 0)
         std::abort();
 }
 
 // False when a field's text did not convert (the program shows its conversion message then).
-bool writeAll()
+bool writeAll(CellPort& port)
 {
     FakeSectionForm& f = form();
     try {
-        if (writeObjectData(f) != 0 || writeLinesAndReports(f) != 0 || writeGprsPath(f) != 0 ||
-            writeSmsPath(f) != 0 || writeServiceData(f) != 0)
+        if (writeObjectData(f, port) != 0 || writeLinesAndReports(f, port) != 0 ||
+            writeGprsPath(f, port) != 0 || writeSmsPath(f, port) != 0 ||
+            writeServiceData(f, port) != 0)
             std::abort();
     } catch (const EConvertError&) {
         return false;
@@ -79,8 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const MemoryFile file;
     file.hold(data, size);
 
-    configImage().fill(0);
-    const QByteArray before = configImage().bytes();
+    ConfigImage image;
+    ImagePort port(image);
+    const QByteArray before = image.bytes();
     QByteArray cells;
     const ConfigFileRead result = readConfigFile(file.path, cells);
     const bool whole = size >= static_cast<std::size_t>(cellmap::CellCount);
@@ -88,26 +91,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!whole) {
         // A short file leaves the image untouched.
         const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-        if (configImage().replace(bytes) || configImage().bytes() != before) std::abort();
+        if (image.replace(bytes) || image.bytes() != before) std::abort();
         return 0;
     }
     if (cells.size() != cellmap::CellCount ||
         cells != QByteArray::fromRawData(reinterpret_cast<const char*>(data), cellmap::CellCount))
         std::abort();
-    if (!configImage().replace(cells)) std::abort();
+    if (!image.replace(cells)) std::abort();
 
-    setImageMode(true);
-    readAll();
-    const bool encoded = writeAll();
-    const QByteArray saved = configImage().bytes();
+    readAll(port);
+    const bool encoded = writeAll(port);
+    const QByteArray saved = image.bytes();
     static const std::set<int> covered = fieldCells();
     for (int cell = 0; cell < cellmap::CellCount; ++cell)
         if (!covered.count(cell) && saved[cell] != cells[cell]) std::abort();
     // What was saved reads and saves again unchanged.
     if (encoded) {
-        readAll();
-        if (!writeAll() || configImage().bytes() != saved) std::abort();
+        readAll(port);
+        if (!writeAll(port) || image.bytes() != saved) std::abort();
     }
-    setImageMode(false);
     return 0;
 }

@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (first.cells.size() != cellmap::CellCount) std::abort();
     if (b.decode(first.cells, QStringLiteral("fuzz.qb7")) != 0) std::abort();
-    const QString exported = configurationText(model::Configuration::decode(first.cells),
-                                               QStringLiteral("fuzz.qb7"));
+    const QString exported =
+        configurationText(model::Configuration::decode(first.cells), QStringLiteral("fuzz.qb7"));
     // As --base does, the decoded fields are the values kept; over erased cells, so that the
     // text alone must carry the cells no field covers.
     const ImportedText again =

@@ -8,7 +8,7 @@
 
 #include "FakePort.h"
 #include "FuzzApp.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/ConnectFrame.h"
 #include "link/EComPort.h"
@@ -45,18 +45,18 @@ void checkPause(int ms)
     std::abort();
 }
 
-void run(TerminalSession& session, FakePort& port, std::uint8_t op)
+void run(TerminalSession& session, FakePort& port, TerminalPort& cells, std::uint8_t op)
 {
     const int address = (op >> 3) * 33; // 0..1023
     switch (op & 7) {
     case ReadCell: {
-        const int value = readCell(address);
+        const int value = cells.read(address);
         if (value < -2 || value > 255) std::abort();
-        if (value >= 0 && configImage().cell(address) != value) std::abort();
+        if (value >= 0 && cells.image().cell(address) != value) std::abort();
         break;
     }
     case WriteCell: {
-        const int result = writeCell(address, op);
+        const int result = cells.write(address, op);
         if (result != 0 && result != -1 && result != -2) std::abort();
         break;
     }
@@ -119,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool failed = false;
     port.setFailureListener([&failed] { failed = true; });
     session.link.setPauseHook(checkPause);
-    ScopedCellTerminal cells(session.link);
-    setImageMode(false);
+    ConfigImage image;
+    TerminalPort cells(session.link, image);
     session.link.open(port);
     if (stall > 0) port.bytesTaken = stall - 1;
     port.queue(QByteArrayView(reply, static_cast<qsizetype>(replySize)));
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const qsizetype before = port.written.size();
         const bool whole = port.bytesTaken < 0 && !hungUp;
         try {
-            run(session, port, ops[i]);
+            run(session, port, cells, ops[i]);
         } catch (const EComPort&) {
             // The line went away: the port is closed, and its failure was reported first.
             if (!hungUp || port.connected() || !failed) std::abort();

@@ -1,4 +1,4 @@
-// For tests: runs of cells into and out of the ConfigImage, a terminal's cells as bytes, and
+// For tests: runs of cells into and out of an image, a terminal's cells as bytes, and
 // the cells that the frames on a wire name.
 #pragma once
 
@@ -9,17 +9,17 @@
 
 #include "image/ConfigImage.h"
 
-inline void putCells(int start, std::initializer_list<int> values)
+inline void putCells(ConfigImage& image, int start, std::initializer_list<int> values)
 {
     for (int v : values)
-        configImage().setCell(start++, v);
+        image.setCell(start++, v);
 }
 
-inline QList<int> cellsAt(int start, int count)
+inline QList<int> cellsAt(const ConfigImage& image, int start, int count)
 {
     QList<int> out;
     for (int i = 0; i < count; ++i)
-        out << configImage().cell(start + i);
+        out << image.cell(start + i);
     return out;
 }
 

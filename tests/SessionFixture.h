@@ -1,6 +1,6 @@
 // Test fixture: the simulated terminal on a pseudo-terminal and a terminal session facing it,
-// whose cells readCell and writeCell reach, with the program's dialogs answered through the
-// scripted prompts and the link's pauses counted, not slept.
+// with a port on its cells, the program's dialogs answered through the scripted prompts and the
+// link's pauses counted, not slept.
 #pragma once
 
 #include <QtTest>
@@ -12,7 +12,7 @@
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
 #include "base/Prompts.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/Frames.h"
 #include "link/TerminalSession.h"
@@ -27,7 +27,6 @@ struct SessionFixture : SessionDialogs {
         skipPauses(session.link);
         ::patientTimeouts(session.ComPort1);
         session.dialogs = this;
-        setImageMode(false);
     }
 
     sim::TerminalSimulator sim;
@@ -35,7 +34,9 @@ struct SessionFixture : SessionDialogs {
     std::array<QString, 3> remoteTexts;
     TPasswordDlg passwordDlg;
     TConnectForm connectForm{remoteTexts, session.link};
-    ScopedCellTerminal cellTerminal{session.link};
+    // The terminal's cells, the reads kept in the fixture's own image.
+    ConfigImage image;
+    TerminalPort cells{session.link, image};
 
     std::optional<QString> askAccessCode() override
     {

@@ -15,7 +15,6 @@
 #include "app/TForm1.h"
 #include "app/TPasswordDlg.h"
 #include "base/Guard.h"
-#include "image/ConfigImage.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 
@@ -30,9 +29,8 @@ struct WindowFixture {
         skipPauses(form.session.link);
         patientTimeouts(form.session.ComPort1);
         form.session.link.setBetweenExchanges([this] { afterExchange(); });
-        configImage().fill(0);
+        form.image().fill(0);
     }
-    ~WindowFixture() { setImageMode(false); }
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 

@@ -320,7 +320,7 @@ private slots:
     {
         openSample();
         edit("nob", "4321");
-        const QByteArray imageBefore = configImage().bytes();
+        const QByteArray imageBefore = form().image().bytes();
         QByteArray other = bytesOf(sim::sampleCells());
         other[500] = 0x42; // no field covers it
         writeFile(path("other.qb7"), other);
@@ -339,7 +339,7 @@ private slots:
                                         .arg(QString::number(uchar(imageBefore[500]), 16)
                                                  .rightJustified(2, u'0')
                                                  .toUpper())}));
-        QCOMPARE(configImage().bytes(), imageBefore);
+        QCOMPARE(form().image().bytes(), imageBefore);
         QCOMPARE(nob().fixedText(), QString("4321"));
 
         // Once more, the same bench; a double click shows the field.
@@ -393,7 +393,7 @@ private slots:
     void compareWhileAFieldDoesNotConvert()
     {
         openSample();
-        const QByteArray image = configImage().bytes();
+        const QByteArray image = form().image().bytes();
         edit("nob", "4321"); // written before the field that fails
         form().named<MaskEdit>(QStringLiteral("tw1_ME"))->setText(QString());
         prompts().fileAnswers << path("open.qb7");
@@ -402,7 +402,7 @@ private slots:
         QCOMPARE(prompts().messages,
                  (Messages{{texts::ErrorTitle,
                             "Czas aktywacji WY1: '' nie jest poprawną liczbą całkowitą"}}));
-        QCOMPARE(configImage().bytes(), image);
+        QCOMPARE(form().image().bytes(), image);
     }
 
     // A file that is not 1024 bytes is compared only after the window's question.

@@ -107,9 +107,6 @@ private slots:
     {
         sim_.reset();
         dir_.reset();
-        // The image as the test started, whatever a case did to it.
-        configImage().fill(0);
-        setImageMode(false);
     }
 
     // "qb7 read" writes the very bytes of "Odczyt" then "Zapisz" in the window, and its trace has
@@ -199,8 +196,8 @@ private slots:
         QCOMPARE(bytesOf(before).mid(10, 1), bytesOf(after).mid(10, 1));
     }
 
-    // A call leaves the caller's prompts and the image's cells and mode as they were, whatever
-    // the command did with them; its messages go to its standard error alone.
+    // A call leaves the caller's prompts as they were, whatever the command did with them; its
+    // messages go to its standard error alone.
     void callLeavesTheCallersState_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -215,15 +212,10 @@ private slots:
         for (QString& a : args)
             if (a.contains(u'.')) a = path(qPrintable(a));
         ScopedScriptedPrompts prompts;
-        const QByteArray held(cellmap::CellCount, '\x5A');
-        configImage().replace(held);
-        setImageMode(true);
         const Result r = args.first() == "program" ? onTerminal(args) : qb7(args);
         QVERIFY2(r.exitCode == (args.first() == "import" ? 2 : 0), qPrintable(r.err));
         QCOMPARE(&::prompts(), &*prompts);
         QCOMPARE((*prompts).messages.size(), 0);
-        QCOMPARE(configImage().bytes().toHex(), held.toHex());
-        QVERIFY(imageMode());
     }
 
     // Without --base, a new configuration's own export imports back to the same file.

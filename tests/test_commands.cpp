@@ -64,7 +64,6 @@ private slots:
                  QString("Wersja v.2.14 w.07"));
         QCOMPARE(form().named<QProgressBar>(QStringLiteral("ProgressBar1"))->value(), 0);
         QVERIFY(form().session.terminalLoginOpen);
-        QVERIFY(!imageMode());
 
         const QList<int> read = cellFrames(terminal().received(), '1');
         QByteArray expected(1024, char(0xFF));
@@ -321,7 +320,7 @@ private slots:
             nob->setText(QStringLiteral("4321"));
             QVERIFY(form().changeTracker().modified());
         }
-        configImage().fill(0x11);
+        form().image().fill(0x11);
         const QString before = nob->fixedText();
         if (size != DialogCancelled) prompts().fileAnswers << path("in.qb7");
         prompts().questionAnswers = answers;
@@ -338,7 +337,7 @@ private slots:
         QCOMPARE(prompts().fileDialogs.size(), 1);
         QVERIFY(prompts().questionAnswers.isEmpty());
         if (!opens) {
-            QCOMPARE(configImage().bytes(), QByteArray(1024, char(0x11)));
+            QCOMPARE(form().image().bytes(), QByteArray(1024, char(0x11)));
             QCOMPARE(nob->fixedText(), before);
             QCOMPARE(form().changeTracker().modified(), edited);
             return;

@@ -22,7 +22,6 @@
 #include "WindowFixture.h"
 #include "app/SettingsFile.h"
 #include "editor/RadioGroup.h"
-#include "image/CellAccess.h"
 #include "link/Frames.h"
 
 namespace
@@ -178,14 +177,16 @@ QStringList wireItems(const QByteArray& wire)
     return items;
 }
 
-// The cell accesses of a command in ImageMode, in order: the one place that watches the cells.
-QStringList cellAccesses(const std::function<void()>& command)
+// The cell accesses of a window's command on its own cells, in order: the one place that
+// watches the cells.
+QStringList cellAccesses(TForm1& form, const std::function<void()>& command)
 {
     QStringList items;
-    const ScopedCellObserver observer([&items](int address, bool write) {
+    form.setCellObserver([&items](int address, bool write) {
         items << (write ? QStringLiteral("w %1") : QStringLiteral("r %1")).arg(address);
     });
     command();
+    form.setCellObserver({});
     return items;
 }
 
@@ -252,12 +253,12 @@ void recordFile(const Image& image, int modem, Recordings& out)
     chooseModem(fx.form, modem);
     fx.prompts().messages.clear();
     out << Recording{entryName(modem, QStringLiteral("open accesses")), Unit::Accesses,
-                     cellAccesses([&] { fx.open(image.cells); })};
+                     cellAccesses(fx.form, [&] { fx.open(image.cells); })};
     out << Recording{entryName(modem, QStringLiteral("open outcome")), Unit::Lines, outcome(fx)};
     const QString saved = fx.path("saved.qb7");
     fx.prompts().fileAnswers << saved;
     out << Recording{entryName(modem, QStringLiteral("save accesses")), Unit::Accesses,
-                     cellAccesses([&] { fx.run(&TForm1::Zapisz1Click); })};
+                     cellAccesses(fx.form, [&] { fx.run(&TForm1::Zapisz1Click); })};
     out << Recording{entryName(modem, QStringLiteral("save outcome")), Unit::Lines, outcome(fx)};
     out << Recording{entryName(modem, QStringLiteral("save file")), Unit::Cells,
                      QFileInfo::exists(saved) ? golden::cellItems(fileBytes(saved))

@@ -1,10 +1,10 @@
-// ConfigImage, readCell/writeCell in ImageMode and the field codecs.
+// ConfigImage, its cell port and the field codecs.
 #include <QtTest>
 
 #include "CellHelpers.h"
 
 #include "base/CellText.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
 
@@ -17,38 +17,49 @@ class TestImage : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void init()
-    {
-        setImageMode(true);
-        configImage().fill(0);
-    }
+    ConfigImage image_;
+    ImagePort port_{image_};
 
-    void cellAccessInImageMode()
-    {
-        configImage().setCell(5, 0x2A);
-        QCOMPARE(readCell(5), 0x2A);
-        QCOMPARE(writeCell(5, 300), 0);
-        QCOMPARE(configImage().cell(5), 44);
-        QCOMPARE(writeCell(6, -1), 0);
-        QCOMPARE(configImage().cell(6), 0xFF);
-    }
+private slots:
+    void init() { image_.fill(0); }
 
     void addressOutsideMemoryIsRefused()
     {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, readCell(1024));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, writeCell(-1, 0));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, configImage().cell(5000));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port_.read(1024));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port_.write(-1, 0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, image_.cell(5000));
+    }
+
+    // An image's port reads and writes its image, storing the low 8 bits, and tells its observer
+    // of every access; an address outside the memory reaches nothing.
+    void imagePort()
+    {
+        ConfigImage image;
+        image.setCell(5, 0x2A);
+        ImagePort port(image);
+        QList<QPair<int, bool>> told;
+        port.setObserver([&told](int address, bool write) { told.append({address, write}); });
+        QCOMPARE(port.read(5), 0x2A);
+        QCOMPARE(port.write(5, 300), 0);
+        QCOMPARE(image.cell(5), 44);
+        QCOMPARE(port.write(6, -1), 0);
+        QCOMPARE(image.cell(6), 0xFF);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port.read(1024));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port.write(-1, 0));
+        QCOMPARE(told, (QList<QPair<int, bool>>{{5, false}, {5, true}, {6, true}}));
+        port.setObserver({});
+        QCOMPARE(port.read(6), 0xFF);
+        QCOMPARE(told.size(), 3);
     }
 
     void wholeImage()
     {
-        configImage().fill(0xFF);
-        QCOMPARE(configImage().bytes(), QByteArray(1024, '\xFF'));
-        QVERIFY(!configImage().replace(QByteArray(1023, 'x')));
-        QCOMPARE(configImage().cell(0), 0xFF);
-        QVERIFY(configImage().replace(QByteArray(1024, 'x')));
-        QCOMPARE(configImage().cell(1023), 'x');
+        image_.fill(0xFF);
+        QCOMPARE(image_.bytes(), QByteArray(1024, '\xFF'));
+        QVERIFY(!image_.replace(QByteArray(1023, 'x')));
+        QCOMPARE(image_.cell(0), 0xFF);
+        QVERIFY(image_.replace(QByteArray(1024, 'x')));
+        QCOMPARE(image_.cell(1023), 'x');
     }
 
     void numberReaders_data()
@@ -71,9 +82,10 @@ private slots:
         QFETCH(QList<int>, cells);
         QFETCH(int, expected);
         for (int i = 0; i < cells.size(); ++i)
-            configImage().setCell(5 + i, cells[i]);
+            image_.setCell(5 + i, cells[i]);
         const int count = static_cast<int>(cells.size());
-        QCOMPARE(ascii ? readAsciiNumber(5, count) : readDigitNumber(5, count), expected);
+        QCOMPARE(ascii ? readAsciiNumber(port_, 5, count) : readDigitNumber(port_, 5, count),
+                 expected);
     }
 
     void numberWriters_data()
@@ -106,53 +118,54 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, count);
         for (int i = 0; i < count; ++i)
-            configImage().setCell(5 + i, Untouched);
-        QTEST(ascii ? writeAsciiNumber(text, 5, count) : writeDigitNumber(text, 5, count),
+            image_.setCell(5 + i, Untouched);
+        QTEST(ascii ? writeAsciiNumber(port_, text, 5, count)
+                    : writeDigitNumber(port_, text, 5, count),
               "result");
-        QTEST(cellsAt(5, count), "cells");
+        QTEST(cellsAt(image_, 5, count), "cells");
     }
 
     void fixedText()
     {
-        QCOMPARE(writeFixedText(256, "ABC", 5), 0);
-        QCOMPARE(cellsAt(256, 5), (QList<int>{'A', 'B', 'C', ' ', ' '}));
+        QCOMPARE(writeFixedText(port_, 256, "ABC", 5), 0);
+        QCOMPARE(cellsAt(image_, 256, 5), (QList<int>{'A', 'B', 'C', ' ', ' '}));
         QString text;
-        QCOMPARE(readFixedText(256, text, 5), 0);
+        QCOMPARE(readFixedText(port_, 256, text, 5), 0);
         QCOMPARE(text, QString("ABC  "));
-        QCOMPARE(writeFixedText(256, "ABCDE", 5), 0);
-        QCOMPARE(cellsAt(256, 5), (QList<int>{'A', 'B', 'C', 'D', ' '}));
-        putCells(256, {'1', '2', 0, '4'});
-        QCOMPARE(readFixedText(256, text, 4), 0);
+        QCOMPARE(writeFixedText(port_, 256, "ABCDE", 5), 0);
+        QCOMPARE(cellsAt(image_, 256, 5), (QList<int>{'A', 'B', 'C', 'D', ' '}));
+        putCells(image_, 256, {'1', '2', 0, '4'});
+        QCOMPARE(readFixedText(port_, 256, text, 4), 0);
         QCOMPARE(text, QString("12"));
     }
 
     void terminatedAndCompactText()
     {
-        putCells(208, {'a', 'b', 'c', 0xFF});
+        putCells(image_, 208, {'a', 'b', 'c', 0xFF});
         QString text;
-        QCOMPARE(readTerminatedText(208, 23, text, 0xFF), 0);
+        QCOMPARE(readTerminatedText(port_, 208, 23, text, 0xFF), 0);
         QCOMPARE(text, QString("abc"));
         for (int i = 0; i < 24; ++i)
-            configImage().setCell(208 + i, 'x');
-        QCOMPARE(readTerminatedText(208, 23, text, 0xFF), 0);
+            image_.setCell(208 + i, 'x');
+        QCOMPARE(readTerminatedText(port_, 208, 23, text, 0xFF), 0);
         QCOMPARE(text, QString(23, 'x'));
-        putCells(208, {'a', 0, 'c', 0xFF}); // a 0 cell ends the text before the terminator
-        QCOMPARE(readTerminatedText(208, 23, text, 0xFF), 0);
+        putCells(image_, 208, {'a', 0, 'c', 0xFF}); // a 0 cell ends the text before the terminator
+        QCOMPARE(readTerminatedText(port_, 208, 23, text, 0xFF), 0);
         QCOMPARE(text, QString("a"));
 
-        QCOMPARE(writeCompactText(208, "a b c", 0xFF), 0);
-        QCOMPARE(cellsAt(208, 5), (QList<int>{'a', 'b', 'c', 0xFF, 'x'}));
-        QCOMPARE(writeCompactText(208, "", 0xFF), 0);
-        QCOMPARE(configImage().cell(208), 0xFF);
+        QCOMPARE(writeCompactText(port_, 208, "a b c", 0xFF), 0);
+        QCOMPARE(cellsAt(image_, 208, 5), (QList<int>{'a', 'b', 'c', 0xFF, 'x'}));
+        QCOMPARE(writeCompactText(port_, 208, "", 0xFF), 0);
+        QCOMPARE(image_.cell(208), 0xFF);
     }
 
     void polishTextIsWindows1250()
     {
-        QCOMPARE(writeFixedText(512, QString::fromUtf8("Włamanie ą"), 32), 0);
-        QCOMPARE(configImage().cell(513), 0xB3); // ł
-        QCOMPARE(configImage().cell(521), 0xB9); // ą
+        QCOMPARE(writeFixedText(port_, 512, QString::fromUtf8("Włamanie ą"), 32), 0);
+        QCOMPARE(image_.cell(513), 0xB3); // ł
+        QCOMPARE(image_.cell(521), 0xB9); // ą
         QString text;
-        QCOMPARE(readTerminatedText(512, 32, text, 0), 0);
+        QCOMPARE(readTerminatedText(port_, 512, 32, text, 0), 0);
         QCOMPARE(text, QString::fromUtf8("Włamanie ą") + QString(22, ' '));
     }
 
@@ -185,15 +198,15 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QList<int>, cells);
-        QCOMPARE(writeIpAddress(field, 388), 0);
-        QCOMPARE(cellsAt(388, 4), cells);
+        QCOMPARE(writeIpAddress(port_, field, 388), 0);
+        QCOMPARE(cellsAt(image_, 388, 4), cells);
     }
 
     void ipReader()
     {
-        putCells(388, {192, 168, 1, 10});
-        QCOMPARE(readIpAddress(388), std::optional<QString>("192.168.1.10"));
-        QCOMPARE(readIpAddress(392), std::optional<QString>("0.0.0.0"));
+        putCells(image_, 388, {192, 168, 1, 10});
+        QCOMPARE(readIpAddress(port_, 388), std::optional<QString>("192.168.1.10"));
+        QCOMPARE(readIpAddress(port_, 392), std::optional<QString>("0.0.0.0"));
     }
 };
 

@@ -9,7 +9,7 @@
 
 #include "SessionFixture.h"
 #include "base/CellText.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/Codecs.h"
 #include "image/ConfigImage.h"
 #include "link/EComPort.h"
@@ -79,6 +79,7 @@ class TestLink : public QObject
     TComPort* port_ = nullptr;
 
     TerminalLink& link() { return fx_->session.link; }
+    TerminalPort& cells() { return fx_->cells; }
 
 private slots:
     // Every test starts logged in to a fresh simulated terminal holding the sample, with an
@@ -89,14 +90,10 @@ private slots:
         sim_ = &fx_->sim;
         port_ = &fx_->session.ComPort1;
         fx_->logIn();
-        configImage().fill(ImageFill);
+        fx_->image.fill(ImageFill);
     }
 
-    void cleanup()
-    {
-        fx_.reset();
-        setImageMode(false);
-    }
+    void cleanup() { fx_.reset(); }
 
     // A pseudo-terminal takes any settings, so read them back from its other side: a terminal
     // on a wrong parity or speed would answer nothing. Linux keeps no parity on a
@@ -135,22 +132,50 @@ private slots:
         QFETCH(int, address);
         QFETCH(int, value);
         QFETCH(QByteArray, wire);
-        QVERIFY((write ? writeCell(address, value) : readCell(address)) >= 0);
+        QVERIFY((write ? cells().write(address, value) : cells().read(address)) >= 0);
         QCOMPARE(sim_->received().toHex().toUpper(), wire);
     }
 
     void acceptedReadStoresIntoImage()
     {
         sim_->setCell(677, 0x2A);
-        QCOMPARE(readCell(677), 0x2A);
-        QCOMPARE(configImage().cell(677), 0x2A);
+        QCOMPARE(cells().read(677), 0x2A);
+        QCOMPARE(fx_->image.cell(677), 0x2A);
     }
 
     void acceptedWriteLeavesImageUnchanged()
     {
-        QCOMPARE(writeCell(5, 0x7F), 0);
+        QCOMPARE(cells().write(5, 0x7F), 0);
         QCOMPARE(sim_->cell(5), 0x7F);
-        QCOMPARE(configImage().cell(5), ImageFill);
+        QCOMPARE(fx_->image.cell(5), ImageFill);
+    }
+
+    // A terminal's port keeps what it reads in its own image and what it writes out of it, and
+    // tells its observer only of the accesses that succeeded.
+    void terminalPort()
+    {
+        ConfigImage image;
+        image.fill(ImageFill);
+        TerminalPort port(link(), image);
+        QList<QPair<int, bool>> told;
+        port.setObserver([&told](int address, bool write) { told.append({address, write}); });
+        sim::Faults faults;
+        faults.refusedCells = {6};
+        sim_->setFaults(faults);
+        sim_->setCell(677, 0x2A);
+        QCOMPARE(port.read(677), 0x2A);
+        QCOMPARE(image.cell(677), 0x2A);
+        QCOMPARE(port.write(5, 0x17F), 0);
+        QCOMPARE(sim_->cell(5), 0x7F);
+        QCOMPARE(image.cell(5), ImageFill);
+        QCOMPARE(port.read(6), -2);
+        QCOMPARE(port.write(6, 1), -2);
+        QCOMPARE(image.cell(6), ImageFill);
+        QCOMPARE(told, (QList<QPair<int, bool>>{{677, false}, {5, true}}));
+        sim_->clearReceived();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port.read(1024));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)port.write(-1, 0));
+        QVERIFY(sim_->received().isEmpty());
     }
 
     void failedExchanges_data()
@@ -179,9 +204,9 @@ private slots:
         sim_->setFaults(faults);
         if (fault == Silent) fx_->shortTimeouts(); // replies that come keep the full time-out
         const int before = sim_->cell(5);
-        QCOMPARE(write ? writeCell(5, 0x7F) : readCell(5), result);
+        QCOMPARE(write ? cells().write(5, 0x7F) : cells().read(5), result);
         QCOMPARE(sim_->cell(5), before);
-        QCOMPARE(configImage().cell(5), ImageFill);
+        QCOMPARE(fx_->image.cell(5), ImageFill);
     }
 
     // The codecs stop at the first failing cell and hand out nothing half-read.
@@ -190,19 +215,19 @@ private slots:
         sim::Faults faults;
         faults.refusedCells = {6};
         sim_->setFaults(faults);
-        QCOMPARE(readAsciiNumber(5, 4), -1);
-        QCOMPARE(readDigitNumber(5, 4), -1);
+        QCOMPARE(readAsciiNumber(cells(), 5, 4), -1);
+        QCOMPARE(readDigitNumber(cells(), 5, 4), -1);
         QString text = QStringLiteral("kept");
-        QCOMPARE(readFixedText(5, text, 4), -1);
-        QCOMPARE(readTerminatedText(5, 4, text, 0xFF), -1);
+        QCOMPARE(readFixedText(cells(), 5, text, 4), -1);
+        QCOMPARE(readTerminatedText(cells(), 5, 4, text, 0xFF), -1);
         QCOMPARE(text, QStringLiteral("kept"));
-        QCOMPARE(readIpAddress(4), std::nullopt);
+        QCOMPARE(readIpAddress(cells(), 4), std::nullopt);
         sim_->clearReceived();
-        QCOMPARE(writeAsciiNumber(QStringLiteral("1234"), 5, 4), -1);
-        QCOMPARE(writeDigitNumber(QStringLiteral("1234"), 5, 4), -1);
-        QCOMPARE(writeFixedText(5, QStringLiteral("abcd"), 4), -1);
-        QCOMPARE(writeIpAddress(QStringLiteral("  1.  2.  3.  4"), 4), -1);
-        QCOMPARE(writeCompactText(5, QStringLiteral("abcd"), 0xFF), -1);
+        QCOMPARE(writeAsciiNumber(cells(), QStringLiteral("1234"), 5, 4), -1);
+        QCOMPARE(writeDigitNumber(cells(), QStringLiteral("1234"), 5, 4), -1);
+        QCOMPARE(writeFixedText(cells(), 5, QStringLiteral("abcd"), 4), -1);
+        QCOMPARE(writeIpAddress(cells(), QStringLiteral("  1.  2.  3.  4"), 4), -1);
+        QCOMPARE(writeCompactText(cells(), 5, QStringLiteral("abcd"), 0xFF), -1);
         // Each writer gave up at cell 6: no frame for cell 7 went out.
         QVERIFY(!sim_->received().contains(QByteArray("2\x00\x07", 3)));
     }
@@ -241,7 +266,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < Frames; ++i)
-            QVERIFY(readCell(5) >= 0);
+            QVERIFY(cells().read(5) >= 0);
         QVERIFY2(clock.nsecsElapsed() >= qint64(Frames) * pauseMs * 1'000'000,
                  qPrintable(QString::number(clock.elapsed())));
     }
@@ -251,8 +276,8 @@ private slots:
         sim::Faults faults;
         faults.hangUpAfterFrames = 1;
         sim_->setFaults(faults);
-        QVERIFY(readCell(5) >= 0);
-        QVERIFY_THROWS_EXCEPTION(EComPort, readCell(6));
+        QVERIFY(cells().read(5) >= 0);
+        QVERIFY_THROWS_EXCEPTION(EComPort, (void)cells().read(6));
         QVERIFY(sim_->hungUp());
         QVERIFY(!port_->connected());
     }
@@ -296,25 +321,27 @@ private slots:
     {
         QFETCH(int, address);
         QFETCH(int, value);
-        QCOMPARE(writeCell(address, value), 0);
+        QCOMPARE(cells().write(address, value), 0);
         QCOMPARE(sim_->cell(address), value);
-        QCOMPARE(readCell(address), value);
-        QCOMPARE(configImage().cell(address), value);
+        QCOMPARE(cells().read(address), value);
+        QCOMPARE(fx_->image.cell(address), value);
     }
 
     void sampleReadsBackThroughTheCodecs()
     {
-        setImageMode(true);
         const sim::Cells sample = sim::sampleCells();
-        QVERIFY(configImage().replace(
+        ConfigImage image;
+        QVERIFY(image.replace(
             QByteArray(reinterpret_cast<const char*>(sample.data()), int(sample.size()))));
-        QCOMPARE(readDigitNumber(cellmap::object::InstallerCode.start, 5), 24680);
-        QCOMPARE(readAsciiNumber(cellmap::object::ObjectNumber.start, 4), 1234);
+        ImagePort port(image);
+        QCOMPARE(readDigitNumber(port, cellmap::object::InstallerCode.start, 5), 24680);
+        QCOMPARE(readAsciiNumber(port, cellmap::object::ObjectNumber.start, 4), 1234);
         QString text;
-        QCOMPARE(readTerminatedText(cellmap::rows::AlarmTexts, cellmap::rows::TextLength, text, 0),
-                 0);
+        QCOMPARE(
+            readTerminatedText(port, cellmap::rows::AlarmTexts, cellmap::rows::TextLength, text, 0),
+            0);
         QCOMPARE(text.trimmed(), QStringLiteral("Włamanie - wejście główne"));
-        QCOMPARE(readIpAddress(cellmap::gprs::BaseIp), QStringLiteral("91.200.10.5"));
+        QCOMPARE(readIpAddress(port, cellmap::gprs::BaseIp), QStringLiteral("91.200.10.5"));
     }
 
     void protocol_data()

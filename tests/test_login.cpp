@@ -262,7 +262,7 @@ private slots:
         sim::Faults faults;
         faults.hangUpAfterFrames = 0;
         sim().setFaults(faults);
-        QVERIFY_THROWS_EXCEPTION(EComPort, readCell(5));
+        QVERIFY_THROWS_EXCEPTION(EComPort, (void)fx_->cells.read(5));
         QVERIFY(!session().terminalLoginOpen);
 
         SessionFixture fresh; // a terminal that answers again, on a new line

@@ -15,6 +15,7 @@
 #include "base/CellText.h"
 #include "base/FieldText.h"
 #include "editor/Validators.h"
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/TerminalLink.h"
 #include "sections/FieldTable.h"
@@ -53,7 +54,8 @@ struct Case {
     Case& convertError(bool v) { return convertError_ = v, *this; }
 };
 
-using Routine = int (*)(SectionForm&);
+using Reader = int (*)(SectionForm&, CellPort&);
+using Writer = int (*)(SectionForm&, CellPort&, CellOwners*);
 
 constexpr const char* NoSelection = "-";
 
@@ -89,6 +91,11 @@ class TestSectionFields : public QObject
 
     std::unique_ptr<FakeSectionForm> form_;
     std::unique_ptr<SessionFixture> pty_;
+    ConfigImage image_;
+    ImagePort imagePort_{image_};
+    CellPort* port_ = &imagePort_; // the image, or the terminal once logged in
+
+    CellPort& port() { return *port_; }
 
     QWidget* field(const QString& name)
     {
@@ -128,33 +135,33 @@ class TestSectionFields : public QObject
             QCOMPARE(std::make_pair(name, state(name)), std::make_pair(name, expected));
     }
 
-    static void put(const QList<Run>& runs)
+    void put(const QList<Run>& runs)
     {
         for (const Run& run : runs)
             for (int i = 0; i < run.values.size(); ++i)
-                configImage().setCell(run.start + i, run.values[i]);
+                image_.setCell(run.start + i, run.values[i]);
     }
 
-    static void compareCells(const QList<Run>& runs)
+    void compareCells(const QList<Run>& runs)
     {
         for (const Run& run : runs)
-            QCOMPARE(std::make_pair(run.start, cellsAt(run.start, run.values.size())),
+            QCOMPARE(std::make_pair(run.start, cellsAt(image_, run.start, run.values.size())),
                      std::make_pair(run.start, run.values));
     }
 
-    void runCase(Routine read, Routine write)
+    void runCase(Reader read, Writer write)
     {
         QFETCH(Case, c);
-        configImage().fill(c.fill_);
+        image_.fill(c.fill_);
         put(c.cells_);
-        QCOMPARE(read(*form_), 0);
+        QCOMPARE(read(*form_, port()), 0);
         compareStates(c.shown_);
         for (const auto& [name, value] : c.typed_)
             type(name, value);
         if (c.convertError_)
-            QVERIFY_THROWS_EXCEPTION(EConvertError, write(*form_));
+            QVERIFY_THROWS_EXCEPTION(EConvertError, write(*form_, port(), nullptr));
         else
-            QCOMPARE(write(*form_), 0);
+            QCOMPARE(write(*form_, port(), nullptr), 0);
         compareCells(c.written_);
     }
 
@@ -163,34 +170,34 @@ class TestSectionFields : public QObject
     // Every section in driver order.
     void readAll()
     {
-        QCOMPARE(readObjectData(*form_), 0);
-        QCOMPARE(readLinesAndReports(*form_), 0);
-        QCOMPARE(readGprsPath(*form_), 0);
-        QCOMPARE(readSmsPath(*form_), 0);
-        QCOMPARE(readServiceData(*form_), 0);
+        QCOMPARE(readObjectData(*form_, port()), 0);
+        QCOMPARE(readLinesAndReports(*form_, port()), 0);
+        QCOMPARE(readGprsPath(*form_, port()), 0);
+        QCOMPARE(readSmsPath(*form_, port()), 0);
+        QCOMPARE(readServiceData(*form_, port()), 0);
     }
 
     void writeAll()
     {
-        QCOMPARE(writeObjectData(*form_), 0);
-        QCOMPARE(writeLinesAndReports(*form_), 0);
-        QCOMPARE(writeGprsPath(*form_), 0);
-        QCOMPARE(writeSmsPath(*form_), 0);
-        QCOMPARE(writeServiceData(*form_), 0);
+        QCOMPARE(writeObjectData(*form_, port()), 0);
+        QCOMPARE(writeLinesAndReports(*form_, port()), 0);
+        QCOMPARE(writeGprsPath(*form_, port()), 0);
+        QCOMPARE(writeSmsPath(*form_, port()), 0);
+        QCOMPARE(writeServiceData(*form_, port()), 0);
     }
 
 private slots:
     void init()
     {
         form_ = std::make_unique<FakeSectionForm>();
-        setImageMode(true);
-        configImage().fill(0);
+        port_ = &imagePort_;
+        image_.fill(0);
     }
 
     void cleanup()
     {
         form_.reset();
-        setImageMode(false);
+        port_ = &imagePort_;
         pty_.reset();
     }
 
@@ -419,15 +426,15 @@ private slots:
     void everyTextByteSurvives()
     {
         for (int cell = 512; cell < 1024; ++cell)
-            configImage().setCell(cell, 1 + (cell - 512) % 0xFF);
-        const QByteArray before = configImage().bytes();
-        QCOMPARE(readLinesAndReports(*form_), 0);
-        configImage().fill(0);
-        QCOMPARE(writeLinesAndReports(*form_), 0);
+            image_.setCell(cell, 1 + (cell - 512) % 0xFF);
+        const QByteArray before = image_.bytes();
+        QCOMPARE(readLinesAndReports(*form_, port()), 0);
+        image_.fill(0);
+        QCOMPARE(writeLinesAndReports(*form_, port()), 0);
         for (int cell = 512; cell < 1024; ++cell) {
             const char was = before[cell];
             const char expected = QByteArray("\"'[]").contains(was) ? '.' : was;
-            QCOMPARE(std::make_pair(cell, int(configImage().cell(cell))),
+            QCOMPARE(std::make_pair(cell, int(image_.cell(cell))),
                      std::make_pair(cell, int(static_cast<unsigned char>(expected))));
         }
     }
@@ -446,15 +453,15 @@ private slots:
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
         for (int cell = 0; cell < 1024; ++cell)
-            configImage().setCell(cell, static_cast<int>(random.bounded(256u)));
-        configImage().setCell(13, 2 + static_cast<int>(random.bounded(4u))); // an SMS attempts item
-        configImage().setCell(370,
-                              3 + static_cast<int>(random.bounded(13u))); // a GPRS attempts item
-        const QByteArray original = configImage().bytes();
+            image_.setCell(cell, static_cast<int>(random.bounded(256u)));
+        image_.setCell(13, 2 + static_cast<int>(random.bounded(4u))); // an SMS attempts item
+        image_.setCell(370,
+                       3 + static_cast<int>(random.bounded(13u))); // a GPRS attempts item
+        const QByteArray original = image_.bytes();
 
         readAll();
         writeAll();
-        const QByteArray saved = configImage().bytes();
+        const QByteArray saved = image_.bytes();
         const std::set<int> covered = fieldCells();
         for (int cell = 0; cell < 1024; ++cell)
             if (!covered.count(cell))
@@ -462,14 +469,14 @@ private slots:
 
         readAll();
         writeAll();
-        QCOMPARE(configImage().bytes(), saved);
+        QCOMPARE(image_.bytes(), saved);
     }
 
     // The simulator's sample shows on every page, and opening and saving it changes no byte.
     void sampleConfigurationSavesUnchanged()
     {
         const QByteArray sample = bytesOf(sim::sampleCells());
-        QVERIFY(configImage().replace(sample));
+        QVERIFY(image_.replace(sample));
         readAll();
         compareStates(
             {{"ActiveFlag1", "1"},
@@ -482,7 +489,7 @@ private slots:
              {"tl_s1_ME", "601234567"},
              {"w_tl_s1_CB", "1"}});
         writeAll();
-        QCOMPARE(configImage().bytes(), sample);
+        QCOMPARE(image_.bytes(), sample);
     }
 
     void cellOrderOverThePort()
@@ -493,12 +500,12 @@ private slots:
         QVERIFY(active(1) && !active(15)); // a mix of active and inactive rows
 
         terminal.clearReceived();
-        QCOMPARE(readLinesAndReports(*form_), 0);
+        QCOMPARE(readLinesAndReports(*form_, port()), 0);
         QCOMPARE(cellFrames(terminal.received(), '1'),
                  wire::linesAndReportsOrder(cells, wire::Access::Read));
 
         terminal.clearReceived();
-        QCOMPARE(writeLinesAndReports(*form_), 0);
+        QCOMPARE(writeLinesAndReports(*form_, port()), 0);
         QCOMPARE(cellFrames(terminal.received(), '2'),
                  wire::linesAndReportsOrder(cells, wire::Access::Write));
         QCOMPARE(bytesOf(terminal.cells()), bytesOf(cells));
@@ -511,7 +518,7 @@ private slots:
         sim::TerminalSimulator& terminal = loggedIn(faults);
         type("AlarmText3", "kept");
         type("baz_sms1_CB", "0");
-        QCOMPARE(readLinesAndReports(*form_), -1);
+        QCOMPARE(readLinesAndReports(*form_, port()), -1);
         QCOMPARE(state("AlarmText2"), textAt(terminal.cells(), 544));
         QCOMPARE(state("AlarmText3"), QString("kept"));
         QCOMPARE(state("baz_sms1_CB"), QString("0"));
@@ -525,7 +532,7 @@ private slots:
         sim::TerminalSimulator& terminal = loggedIn(faults);
         terminal.setCell(16, 1);
         type("ilp_sgm", "4");
-        QCOMPARE(readSmsPath(*form_), 0);
+        QCOMPARE(readSmsPath(*form_, port()), 0);
         QCOMPARE(state("ilp_sgm"), QString("4"));
         QCOMPARE(state("typ_txt"), QString("bez numeru obiektu"));
         QCOMPARE(form_->progressBar().value(), 100);
@@ -577,6 +584,7 @@ private:
         pty_ = std::make_unique<SessionFixture>();
         pty_->sim.setFaults(faults);
         pty_->logIn();
+        port_ = &pty_->cells;
         return pty_->sim;
     }
 

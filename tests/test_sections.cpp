@@ -16,6 +16,7 @@
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "image/CellMap.h"
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "sections/ObjectData.h"
 #include "sim/SampleConfig.h"
@@ -51,6 +52,8 @@ class TestSections : public QObject
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<ScopedScriptedPrompts> prompts_;
+    ConfigImage image_;
+    ImagePort port_{image_};
     template <typename W> W& field(const char* name)
     {
         W* control = form_->findChild<W*>(name);
@@ -70,27 +73,25 @@ private slots:
     {
         prompts_ = std::make_unique<ScopedScriptedPrompts>();
         form_ = std::make_unique<TForm1>(dir_.filePath("prog_qb7.cfg"));
-        setImageMode(true);
-        configImage().fill(0);
+        image_.fill(0);
     }
 
     void cleanup()
     {
         form_.reset();
         prompts_.reset();
-        setImageMode(false);
     }
 
     void roundTrip()
     {
-        putCells(cells::InstallerCode.start, {1, 3, 5, 7, 9});
-        putCells(cells::ObjectNumber.start, {'4', '3', '2', '1'});
-        putCells(cells::Paths, {0x0A});
-        putCells(cells::WorkingMode, {1});
-        putCells(cells::OutputTime, {30});
-        const QByteArray before = configImage().bytes();
+        putCells(image_, cells::InstallerCode.start, {1, 3, 5, 7, 9});
+        putCells(image_, cells::ObjectNumber.start, {'4', '3', '2', '1'});
+        putCells(image_, cells::Paths, {0x0A});
+        putCells(image_, cells::WorkingMode, {1});
+        putCells(image_, cells::OutputTime, {30});
+        const QByteArray before = image_.bytes();
 
-        QCOMPARE(readObjectData(*form_), 0);
+        QCOMPARE(readObjectData(*form_, port_), 0);
         const ObjectDataFields f = fields();
         QCOMPARE(f.nob.fixedText(), QString("4321"));
         QCOMPARE(paths(f), (QList<bool>{true, false, true}));
@@ -99,21 +100,21 @@ private slots:
         QCOMPARE(f.szi.fixedText(), QString("13579"));
         QCOMPARE(form_->progressBar().value(), ObjectDataProgress);
 
-        configImage().fill(0);
+        image_.fill(0);
         form_->progressBar().setValue(0);
-        QCOMPARE(writeObjectData(*form_), 0);
-        QCOMPARE(configImage().bytes(), before);
+        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(image_.bytes(), before);
         QCOMPARE(form_->progressBar().value(), ObjectDataProgress);
     }
 
     // Literal addresses and bytes, not the cell map's names: a moved address fails here.
     void literalCells()
     {
-        configImage().fill(0xEE);
-        putCells(0, {1, 3, 5, 7, 9, '4', '3', '2', '1'});
-        putCells(10, {0x0A, 1});
-        putCells(23, {30});
-        QCOMPARE(readObjectData(*form_), 0);
+        image_.fill(0xEE);
+        putCells(image_, 0, {1, 3, 5, 7, 9, '4', '3', '2', '1'});
+        putCells(image_, 10, {0x0A, 1});
+        putCells(image_, 23, {30});
+        QCOMPARE(readObjectData(*form_, port_), 0);
         const ObjectDataFields f = fields();
         QCOMPARE(f.szi.fixedText(), QString("13579"));
         QCOMPARE(f.nob.fixedText(), QString("4321"));
@@ -121,12 +122,13 @@ private slots:
         QCOMPARE(f.CFG1_RG.itemIndex(), 1);
         QCOMPARE(f.tw1_ME.fixedText(), QString("30"));
 
-        configImage().fill(0xEE);
-        QCOMPARE(writeObjectData(*form_), 0);
-        QCOMPARE(cellsAt(0, 24), (QList<int>{1,    3,    5,    7,    9,    '4',  '3',  '2',
-                                             '1',  0xEE, 0x0A, 1,    0xEE, 0xEE, 0xEE, 0xEE,
-                                             0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 30}));
-        QCOMPARE(cellsAt(24, 1000), QList<int>(1000, 0xEE));
+        image_.fill(0xEE);
+        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(
+            cellsAt(image_, 0, 24),
+            (QList<int>{1,    3,    5,    7,    9,    '4',  '3',  '2',  '1',  0xEE, 0x0A, 1,
+                        0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 30}));
+        QCOMPARE(cellsAt(image_, 24, 1000), QList<int>(1000, 0xEE));
     }
 
     void pathBits_data()
@@ -144,11 +146,11 @@ private slots:
     void pathBits()
     {
         QFETCH(int, cell);
-        configImage().setCell(cells::Paths, cell);
-        QCOMPARE(readObjectData(*form_), 0);
+        image_.setCell(cells::Paths, cell);
+        QCOMPARE(readObjectData(*form_, port_), 0);
         QTEST(paths(fields()), "boxes");
-        QCOMPARE(writeObjectData(*form_), 0);
-        QTEST(static_cast<int>(configImage().cell(cells::Paths)), "written");
+        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QTEST(static_cast<int>(image_.cell(cells::Paths)), "written");
         QTEST(static_cast<int>((*prompts_)->messages.size()), "warnings");
     }
 
@@ -164,27 +166,27 @@ private slots:
     void workingMode()
     {
         QFETCH(int, cell);
-        configImage().setCell(cells::WorkingMode, cell);
-        QCOMPARE(readObjectData(*form_), 0);
+        image_.setCell(cells::WorkingMode, cell);
+        QCOMPARE(readObjectData(*form_, port_), 0);
         QTEST(fields().CFG1_RG.itemIndex(), "index");
     }
 
     void noWorkingModeSelectedStores0()
     {
         fields().CFG1_RG.setItemIndex(-1);
-        configImage().setCell(cells::WorkingMode, 0xAA);
-        QCOMPARE(writeObjectData(*form_), 0);
-        QCOMPARE(configImage().cell(cells::WorkingMode), 0);
+        image_.setCell(cells::WorkingMode, 0xAA);
+        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(image_.cell(cells::WorkingMode), 0);
     }
 
     void outputTime255()
     {
-        configImage().setCell(cells::OutputTime, 0xFF);
-        QCOMPARE(readObjectData(*form_), 0);
+        image_.setCell(cells::OutputTime, 0xFF);
+        QCOMPARE(readObjectData(*form_, port_), 0);
         QCOMPARE(fields().tw1_ME.fixedText(), QString("255"));
-        configImage().setCell(cells::OutputTime, 0);
-        QCOMPARE(writeObjectData(*form_), 0);
-        QCOMPARE(configImage().cell(cells::OutputTime), 0xFF);
+        image_.setCell(cells::OutputTime, 0);
+        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(image_.cell(cells::OutputTime), 0xFF);
     }
 
     void numberDigits_data()
@@ -204,16 +206,18 @@ private slots:
         QFETCH(QList<int>, objectCells);
         QFETCH(QList<int>, codeCells);
         for (int i = 0; i < objectCells.size(); ++i)
-            configImage().setCell(cells::ObjectNumber.start + i, objectCells[i]);
+            image_.setCell(cells::ObjectNumber.start + i, objectCells[i]);
         for (int i = 0; i < codeCells.size(); ++i)
-            configImage().setCell(cells::InstallerCode.start + i, codeCells[i]);
-        QCOMPARE(readObjectData(*form_), 0);
+            image_.setCell(cells::InstallerCode.start + i, codeCells[i]);
+        QCOMPARE(readObjectData(*form_, port_), 0);
         QTEST(fields().nob.fixedText(), "objectText");
         QTEST(fields().szi.fixedText(), "codeText");
-        configImage().fill(0xAA);
-        QCOMPARE(writeObjectData(*form_), 0);
-        QCOMPARE(cellsAt(cells::ObjectNumber.start, cells::ObjectNumber.count), objectCells);
-        QCOMPARE(cellsAt(cells::InstallerCode.start, cells::InstallerCode.count), codeCells);
+        image_.fill(0xAA);
+        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(cellsAt(image_, cells::ObjectNumber.start, cells::ObjectNumber.count),
+                 objectCells);
+        QCOMPARE(cellsAt(image_, cells::InstallerCode.start, cells::InstallerCode.count),
+                 codeCells);
     }
 
     // The access code as the user left it in its masked field: a code with an emptied position
@@ -244,37 +248,36 @@ private slots:
         szi.setText("24680");
         for (const int key : keys)
             QTest::keyClick(&szi, Qt::Key(key));
-        configImage().fill(0xAA);
-        QTEST(writeObjectData(*form_), "result");
-        QTEST(cellsAt(cells::InstallerCode.start, cells::InstallerCode.count), "codeCells");
+        image_.fill(0xAA);
+        QTEST(writeObjectData(*form_, port_), "result");
+        QTEST(cellsAt(image_, cells::InstallerCode.start, cells::InstallerCode.count), "codeCells");
     }
 
     void emptyObjectNumberIsWrittenAsZeros()
     {
         fields().nob.setText("");
-        QCOMPARE(writeObjectData(*form_), 0);
-        QCOMPARE(cellsAt(cells::ObjectNumber.start, cells::ObjectNumber.count),
+        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(cellsAt(image_, cells::ObjectNumber.start, cells::ObjectNumber.count),
                  (QList<int>{'0', '0', '0', '0'}));
     }
 
     void emptyOutputTimeStopsAfterTheWorkingMode()
     {
-        configImage().fill(0xAA);
+        image_.fill(0xAA);
         fields().nob.setText("42");
         fields().tw1_ME.setText("");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, writeObjectData(*form_));
-        QCOMPARE(cellsAt(cells::ObjectNumber.start, cells::ObjectNumber.count),
+        QVERIFY_THROWS_EXCEPTION(EConvertError, writeObjectData(*form_, port_));
+        QCOMPARE(cellsAt(image_, cells::ObjectNumber.start, cells::ObjectNumber.count),
                  (QList<int>{'0', '0', '4', '2'}));
-        QCOMPARE(configImage().cell(cells::Paths), 0x06);
-        QCOMPARE(configImage().cell(cells::WorkingMode), 0);
-        QCOMPARE(configImage().cell(cells::OutputTime), 0xAA);
-        QCOMPARE(cellsAt(cells::InstallerCode.start, cells::InstallerCode.count),
+        QCOMPARE(image_.cell(cells::Paths), 0x06);
+        QCOMPARE(image_.cell(cells::WorkingMode), 0);
+        QCOMPARE(image_.cell(cells::OutputTime), 0xAA);
+        QCOMPARE(cellsAt(image_, cells::InstallerCode.start, cells::InstallerCode.count),
                  (QList<int>{0xAA, 0xAA, 0xAA, 0xAA, 0xAA}));
     }
 
     void readFailingAtCell23OverThePort()
     {
-        setImageMode(false);
         const auto terminal = makeTerminal();
         sim::Faults faults;
         faults.refusedCells = {cells::OutputTime};
@@ -289,11 +292,12 @@ private slots:
         patientTimeouts(form_->session.ComPort1);
         form_->session.openLink();
         QCOMPARE(form_->session.sendAccessCode(QStringLiteral("24680")), 0);
+        TerminalPort port(form_->session.link, image_);
 
         const ObjectDataFields f = fields();
         f.tw1_ME.setText("7");
         f.szi.setText("11111");
-        QCOMPARE(readObjectData(*form_), -1);
+        QCOMPARE(readObjectData(*form_, port), -1);
         QCOMPARE(f.nob.fixedText(), QString("42"));
         QCOMPARE(paths(f), (QList<bool>{false, false, true}));
         QCOMPARE(f.CFG1_RG.itemIndex(), 1);

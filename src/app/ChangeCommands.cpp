@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "app/ChangeTracker.h"
-#include "app/ComparisonBench.h"
 #include "app/FileQuestions.h"
 #include "app/TChangesForm.h"
 #include "app/TForm1.h"
@@ -14,25 +13,9 @@
 #include "base/Messages.h"
 #include "editor/LeaveCheck.h"
 #include "editor/RadioGroup.h"
+#include "image/CellPort.h"
 #include "image/ConfigFile.h"
-#include "image/ConfigImage.h"
 #include "ui_TForm1.h"
-
-namespace
-{
-// The ConfigImage is the process's one; work that replaces it for a while puts it back.
-class KeepConfigImage
-{
-public:
-    KeepConfigImage() : cells_(configImage().bytes()) {}
-    ~KeepConfigImage() { configImage().replace(cells_); }
-    KeepConfigImage(const KeepConfigImage&) = delete;
-    KeepConfigImage& operator=(const KeepConfigImage&) = delete;
-
-private:
-    QByteArray cells_;
-};
-} // namespace
 
 void TForm1::buildChangeCommands()
 {
@@ -75,8 +58,8 @@ void TForm1::Nowy1Click()
     if (!mayLeaveFocusedField()) return;
     if (!mayDropChanges()) return;
     setFieldValues(changes_->fields(), changes_->startValues());
-    configImage().fill(0);
-    setVersionLabel(texts::ModelLabel);
+    image_.fill(0);
+    setVersionLabel(texts::ModelLabel, false);
     changes_->takeBaseline();
 }
 
@@ -100,16 +83,14 @@ void TForm1::Pokazmiany1Click()
 Workbench& TForm1::comparisonBench()
 {
     if (!comparisonBench_) {
-        const KeepConfigImage keep; // a new form clears the cells
-        comparisonBench_ = std::make_unique<ComparisonBench>(session.link, settingsPath_);
+        comparisonBench_ = std::make_unique<Workbench>(settingsPath_);
         // A comparison shows a file as it is: under the modem type that allows every path
         // combination, decoding keeps the path switches as stored and warns of nothing. The
         // editor's own cells, written under the window's modem type, decode alike under it.
-        comparisonBench_->bench.keepPathsAsStored();
+        comparisonBench_->keepPathsAsStored();
     }
-    Workbench& bench = comparisonBench_->bench;
-    bench.reset();
-    return bench;
+    comparisonBench_->reset();
+    return *comparisonBench_;
 }
 
 void TForm1::Porwnajzplikiem1Click()
@@ -129,12 +110,13 @@ void TForm1::Porwnajzplikiem1Click()
     std::optional<Comparison> comparison;
     Workbench* bench = nullptr;
     {
-        const KeepConfigImage keep;
-        // What "Zapisz" would write now: the editor over the cells it holds.
-        programAllSections(*this, true);
-        const QByteArray editor = configImage().bytes();
+        // What "Zapisz" would write now: the editor over the cells it holds, which stay as they
+        // are.
+        ConfigImage editor = image_;
+        ImagePort port(editor);
+        programAllSections(*this, port);
         bench = &comparisonBench();
-        comparison = compareDecoded(*bench, file, name, editor, name);
+        comparison = compareDecoded(*bench, file, name, editor.bytes(), name);
     }
     if (!comparison) return; // the section that did not decode has said so
     if (comparison->equal()) {

@@ -13,8 +13,8 @@
 #include "base/Messages.h"
 #include "editor/LeaveCheck.h"
 #include "image/CellMap.h"
+#include "image/CellPort.h"
 #include "image/ConfigFile.h"
-#include "image/ConfigImage.h"
 #include "sections/TerminalRun.h"
 #include "ui_TForm1.h"
 
@@ -105,7 +105,9 @@ void TForm1::Odczyt1Click()
     if (!mayLeaveFocusedField()) return;
     if (!mayDropChanges()) return;
     ChangeTracker::Loading loading(*changes_);
-    if (readTerminal(*this, session, runHooks()) != RunResult::Done) return;
+    TerminalPort cells(session.link, image_);
+    cells.setObserver(cellObserver_);
+    if (readTerminal(*this, session, cells, runHooks()) != RunResult::Done) return;
     loading.done();
     prompts().message(messages::ReadDone);
 }
@@ -114,7 +116,9 @@ void TForm1::Programowanie1Click()
 {
     if (!mayLeaveFocusedField()) return;
     // A failed section has shown its message; the end of programming is still said.
-    const RunResult result = programTerminal(*this, session, runHooks());
+    TerminalPort cells(session.link, image_);
+    cells.setObserver(cellObserver_);
+    const RunResult result = programTerminal(*this, session, cells, runHooks());
     if (result == RunResult::NoLogin) return;
     if (result == RunResult::Done) changes_->takeBaseline(); // the terminal holds the editor
     prompts().message(messages::ProgramDone);
@@ -145,9 +149,11 @@ void TForm1::Otwrz1Click()
         // Asked only now: a cancelled dialog, or a file that could not have replaced the edits,
         // puts nothing at risk.
         if (!mayDropChanges()) break;
-        configImage().replace(cells);
+        image_.replace(cells);
         ChangeTracker::Loading loading(*changes_);
-        if (readAllSections(*this, QFileInfo(path).fileName()) == 0) loading.done();
+        ImagePort port(image_);
+        port.setObserver(cellObserver_);
+        if (readAllSections(*this, port, QFileInfo(path).fileName()) == 0) loading.done();
         break;
     }
     }
@@ -157,12 +163,14 @@ void TForm1::Otwrz1Click()
 void TForm1::Zapisz1Click()
 {
     if (!mayLeaveFocusedField()) return;
-    programAllSections(*this, true); // a field that does not convert ends the command here
+    ImagePort port(image_);
+    port.setObserver(cellObserver_);
+    programAllSections(*this, port); // a field that does not convert ends the command here
     const QString path = prompts().saveFileName(saveDialog_);
     if (!path.isEmpty()) {
         saveDialog_.fileName = path;
         saveDialog_.folder = QFileInfo(path).absolutePath();
-        if (writeConfigFile(path, configImage().bytes()))
+        if (writeConfigFile(path, image_.bytes()))
             changes_->takeBaseline();
         else
             prompts().message(messages::FileWriteError);

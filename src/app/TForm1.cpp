@@ -10,7 +10,6 @@
 #include <QTabBar>
 
 #include "app/ChangeTracker.h"
-#include "app/ComparisonBench.h"
 #include "app/DetectedPorts.h"
 #include "app/Help.h"
 #include "app/Hints.h"
@@ -20,6 +19,7 @@
 #include "app/TAboutBox.h"
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
+#include "app/Workbench.h"
 #include "base/Guard.h"
 #include "base/Messages.h"
 #include "base/Prompts.h"
@@ -95,7 +95,6 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     applySettings(loadSettings(settingsPath_));
     // Looking for adapters takes longer than building the window: it follows the first showing.
     firstStart_ = !QFileInfo::exists(settingsPath_);
-    configImage().fill(0);
     buildEditorPages();
     // Every field the section tables name is on this form as the class they need: a misspelt
     // or retyped control stops the program here, in every build.
@@ -576,9 +575,9 @@ void TForm1::runPathHandlers()
     opc1_2Click();
 }
 
-void TForm1::setVersionLabel(const QString& text)
+void TForm1::setVersionLabel(const QString& text, bool fromTerminal)
 {
     // The version a terminal gave, for the report; a file's name or a failed answer is none.
-    terminalVersion_ = imageMode() || text == texts::VersionReadFailed ? QString() : text;
+    terminalVersion_ = fromTerminal ? text : QString();
     ui->TermTypeL->setText(text);
 }

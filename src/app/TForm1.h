@@ -13,7 +13,8 @@
 #include "base/Prompts.h"
 #include "editor/DependentEnabling.h"
 #include "editor/RowGrid.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
+#include "image/ConfigImage.h"
 #include "link/TerminalSession.h"
 #include "sections/Drivers.h"
 #include "sections/TerminalRun.h"
@@ -23,7 +24,6 @@ namespace Ui
 class TForm1;
 }
 class ChangeTracker;
-struct ComparisonBench;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -93,9 +93,15 @@ public:
     QProgressBar& progressBar() override;
     QWidget* control(const QString& name) override;
     void runPathHandlers() override;
-    void setVersionLabel(const QString& text) override;
+    void setVersionLabel(const QString& text, bool fromTerminal) override;
     bool remoteConnected() const override { return session.remoteConnected; }
     TerminalLink& terminalLink() override { return session.link; }
+
+    // The editor's cells: all zeros at first and after "Nowy", then what the last read left (the
+    // terminal's copy), what the last file opened held, or what the last save wrote.
+    ConfigImage& image() { return image_; }
+    // Told of every cell access of the window's reads, programmings, openings and savings.
+    void setCellObserver(CellPort::Observer observer) { cellObserver_ = std::move(observer); }
 
     // True while a read, program, open or save runs: no second command starts meanwhile.
     bool commandRunning() const { return commandRunning_; }
@@ -179,7 +185,8 @@ private:
     void moveCursorToClientOrigin();
 
     QString settingsPath_;
-    ScopedCellTerminal cellTerminal_{session.link}; // cells outside ImageMode are this terminal's
+    ConfigImage image_;
+    CellPort::Observer cellObserver_;
     QString defaultInstallerCode_;
     std::array<QAction*, 8> portItems_{};
     QActionGroup* portGroup_ = nullptr;
@@ -204,5 +211,5 @@ private:
     QString terminalVersion_; // as the tool bar shows it after a read; empty otherwise
     FileDialog compareDialog_;
     std::unique_ptr<ChangeTracker> changes_;
-    std::unique_ptr<ComparisonBench> comparisonBench_;
+    std::unique_ptr<Workbench> comparisonBench_;
 };

@@ -6,7 +6,7 @@
 #include "app/FieldValue.h"
 #include "app/TForm1.h"
 #include "editor/RadioGroup.h"
-#include "image/ConfigImage.h"
+#include "image/CellPort.h"
 #include "sections/Drivers.h"
 #include "sections/FieldSteps.h"
 
@@ -48,25 +48,30 @@ int Workbench::decode(const QByteArray& cells, const QString& name)
 {
     reset();
     changed_ = true;
-    configImage().replace(cells);
-    return readAllSections(*form_, name);
+    decoded_.replace(cells);
+    ImagePort port(decoded_);
+    return readAllSections(*form_, port, name);
 }
 
-QByteArray Workbench::encode(const QByteArray& base)
+QByteArray Workbench::encode(const QByteArray& base, CellOwners* owners)
 {
-    configImage().replace(base);
-    programAllSections(*form_, true);
-    return configImage().bytes();
+    ConfigImage image;
+    image.replace(base);
+    ImagePort port(image);
+    programAllSections(*form_, port, owners);
+    return image.bytes();
 }
 
 std::vector<bool> Workbench::writtenCells()
 {
-    // A written cell holds the editor's value over any base; an unwritten one keeps the base's.
-    const QByteArray low = encode(QByteArray(cellmap::CellCount, '\x00'));
-    const QByteArray high = encode(QByteArray(cellmap::CellCount, '\xFF'));
+    // A written cell holds the editor's value whatever the base; an unwritten one keeps the base's.
     std::vector<bool> written(cellmap::CellCount);
-    for (int c = 0; c < cellmap::CellCount; ++c)
-        written[std::size_t(c)] = low[c] == high[c];
+    ConfigImage scratch;
+    ImagePort port(scratch);
+    port.setObserver([&written](int address, bool write) {
+        if (write) written[std::size_t(address)] = true;
+    });
+    programAllSections(*form_, port);
     return written;
 }
 

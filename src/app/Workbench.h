@@ -9,7 +9,9 @@
 
 #include "app/FieldCatalogue.h"
 #include "app/FieldValue.h"
+#include "image/ConfigImage.h"
 
+class CellOwners;
 class TForm1;
 
 class Workbench
@@ -29,13 +31,15 @@ public:
     // opening a file named `name` does: 0, or -1 when a section did not decode (its message
     // has gone to the prompts, as the window shows it).
     int decode(const QByteArray& cells, const QString& name);
+    // The cells decoded last.
+    QByteArray decodedCells() const { return decoded_.bytes(); }
     // Every field back to its start-up value.
     void reset();
     // Sets one field as typing it would (see setFieldValue): empty, or why it was refused.
     QString set(const CatalogueField& field, const QString& value);
     // The editor encoded over a copy of `base`, as saving does; raises EConvertError when a field
-    // does not convert.
-    QByteArray encode(const QByteArray& base);
+    // does not convert. owners, when given, learns the fields that wrote each cell.
+    QByteArray encode(const QByteArray& base, CellOwners* owners = nullptr);
     // Per cell: true when the editor writes it in its present state.
     std::vector<bool> writtenCells();
     FieldStates states() const;
@@ -50,6 +54,7 @@ public:
 
 private:
     std::unique_ptr<TForm1> form_;
+    ConfigImage decoded_;
     std::vector<CatalogueField> fields_;
     std::vector<QString> startValues_;
     bool changed_ = false; // fields may differ from their start-up values

@@ -28,8 +28,8 @@
 #include "cli/PortsListing.h"
 #include "cli/ReadCopy.h"
 #include "cli/TextForm.h"
-#include "image/CellAccess.h"
 #include "image/CellMap.h"
+#include "image/CellPort.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
 #include "link/EComPort.h"
@@ -127,6 +127,7 @@ private:
     FrameTrace trace_;
     QString settingsPath_;
     std::unique_ptr<Workbench> bench_;
+    ConfigImage terminalCells_; // the terminal's cells as the last read left them
 };
 
 Workbench& Run::bench()
@@ -190,16 +191,16 @@ QByteArray Run::readTerminal()
     loginCause_.clear();
     std::optional<ProgressLine> progress;
     std::vector<bool> taken(cellmap::CellCount);
-    {
-        const ScopedCellObserver reads([&taken](int address, bool write) {
-            if (!write) taken[std::size_t(address)] = true;
-        });
-        check(::readTerminal(form, form.session, progressHooks(progress, texts::CliReading)),
-              texts::CliReadingOn);
-    }
+    TerminalPort terminalPort(form.session.link, terminalCells_);
+    terminalPort.setObserver([&taken](int address, bool write) {
+        if (!write) taken[std::size_t(address)] = true;
+    });
+    check(::readTerminal(form, form.session, terminalPort,
+                         progressHooks(progress, texts::CliReading)),
+          texts::CliReadingOn);
     progress.reset();
     // A copy of the terminal; where the window would save something else, the installer hears.
-    const ReadCopy copy = readCopy(bench(), configImage().bytes(), taken);
+    const ReadCopy copy = readCopy(bench(), terminalCells_.bytes(), taken);
     for (const QString& note : copy.notes)
         say(io_, note);
     return copy.cells;
@@ -211,7 +212,9 @@ void Run::programTerminal(const QByteArray& cells, const QString& name)
     decodeOrFail(bench(), io_, cells, name);
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
-    check(::programTerminal(form, form.session, progressHooks(progress, texts::CliProgramming)),
+    TerminalPort terminalPort(form.session.link, terminalCells_);
+    check(::programTerminal(form, form.session, terminalPort,
+                            progressHooks(progress, texts::CliProgramming)),
           texts::CliProgrammingOn);
 }
 
@@ -225,8 +228,10 @@ int Run::verifyTerminal(const QByteArray& cells, const QString& name)
     prompts_.lastError.clear();
     int failedCell = -1;
     std::optional<ProgressLine> progress;
-    const RunResult result = readBackCells(form, form.session, written, held, failedCell,
-                                           progressHooks(progress, texts::CliVerifying));
+    TerminalPort terminalPort(form.session.link, terminalCells_);
+    const RunResult result =
+        readBackCells(form, form.session, terminalPort, written, held, failedCell,
+                      progressHooks(progress, texts::CliVerifying));
     progress.reset();
     if (result == RunResult::SectionFailed)
         throw CommandFailure(TerminalFailed, texts::CliCellNotReadBack.arg(failedCell));

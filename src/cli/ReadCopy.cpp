@@ -57,7 +57,7 @@ ReadCopy readCopy(Workbench& bench, const QByteArray& held, const std::vector<bo
                 << texts::CliReadUnlisted.arg(texts::CliKeyCaption.arg(f.key, f.caption)).arg(byte);
         }
     CellOwners owners;
-    const QByteArray saved = bench.encode(held);
+    const QByteArray saved = bench.encode(held, &owners);
     out.cells = saved;
     // Cells that "Zapisz" writes otherwise, gathered by the fields that write them.
     std::vector<std::pair<std::vector<QWidget*>, std::vector<int>>> differing;

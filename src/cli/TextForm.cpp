@@ -12,7 +12,6 @@
 #include "app/FieldValue.h"
 #include "base/FieldText.h"
 #include "image/CellMap.h"
-#include "image/ConfigImage.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "base/CellText.h"
 #include "base/FieldText.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 
 namespace
 {
@@ -10,11 +10,11 @@ namespace
 using CellOf = int (*)(int cell);
 
 // Shared walk of both number readers: the cell arithmetic is done as stored, with no range test.
-int readNumber(int start, int count, CellOf digitOf)
+int readNumber(CellPort& port, int start, int count, CellOf digitOf)
 {
     int value = 0;
     for (int i = 0; i < count; ++i) {
-        const int cell = readCell(start + i);
+        const int cell = port.read(start + i);
         if (cell < 0) return -1;
         value = value * 10 + digitOf(cell);
     }
@@ -23,7 +23,7 @@ int readNumber(int start, int count, CellOf digitOf)
 
 // Right-aligns the text's bytes in count cells; fill goes left of it. A text with anything but
 // digits (the blank of an unfilled position) writes nothing: its digits would land shifted.
-int writeNumber(const QString& text, int start, int count, int fill, CellOf cellOf)
+int writeNumber(CellPort& port, const QString& text, int start, int count, int fill, CellOf cellOf)
 {
     const QByteArray bytes = toCellText(text);
     for (const char c : bytes)
@@ -31,7 +31,7 @@ int writeNumber(const QString& text, int start, int count, int fill, CellOf cell
     const int off = count - static_cast<int>(bytes.size());
     for (int i = 0; i < count; ++i) {
         const int byte = i < off ? fill : cellOf(static_cast<unsigned char>(bytes[i - off]));
-        if (writeCell(start + i, byte & 0xFF) != 0) return -1;
+        if (port.write(start + i, byte & 0xFF) != 0) return -1;
     }
     return 0;
 }
@@ -44,31 +44,31 @@ QString cutAtZero(const QByteArray& bytes)
 
 } // namespace
 
-int readDigitNumber(int start, int count)
+int readDigitNumber(CellPort& port, int start, int count)
 {
-    return readNumber(start, count, [](int cell) { return cell; });
+    return readNumber(port, start, count, [](int cell) { return cell; });
 }
 
-int readAsciiNumber(int start, int count)
+int readAsciiNumber(CellPort& port, int start, int count)
 {
-    return readNumber(start, count, [](int cell) { return cell - '0'; });
+    return readNumber(port, start, count, [](int cell) { return cell - '0'; });
 }
 
-int writeDigitNumber(const QString& text, int start, int count)
+int writeDigitNumber(CellPort& port, const QString& text, int start, int count)
 {
-    return writeNumber(text, start, count, 0, [](int ch) { return ch - '0'; });
+    return writeNumber(port, text, start, count, 0, [](int ch) { return ch - '0'; });
 }
 
-int writeAsciiNumber(const QString& text, int start, int count)
+int writeAsciiNumber(CellPort& port, const QString& text, int start, int count)
 {
-    return writeNumber(text, start, count, '0', [](int ch) { return ch; });
+    return writeNumber(port, text, start, count, '0', [](int ch) { return ch; });
 }
 
-int readFixedText(int start, QString& text, int count)
+int readFixedText(CellPort& port, int start, QString& text, int count)
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i) {
-        const int cell = readCell(start + i);
+        const int cell = port.read(start + i);
         if (cell < 0) return -1;
         bytes.append(static_cast<char>(cell));
     }
@@ -76,22 +76,22 @@ int readFixedText(int start, QString& text, int count)
     return 0;
 }
 
-int writeFixedText(int start, const QString& text, int count)
+int writeFixedText(CellPort& port, int start, const QString& text, int count)
 {
     const QByteArray bytes = toCellText(text);
     int i = 0;
     for (; i < count - 1 && i < bytes.size(); ++i)
-        if (writeCell(start + i, static_cast<unsigned char>(bytes[i])) != 0) return -1;
+        if (port.write(start + i, static_cast<unsigned char>(bytes[i])) != 0) return -1;
     for (; i < count; ++i)
-        if (writeCell(start + i, ' ') != 0) return -1;
+        if (port.write(start + i, ' ') != 0) return -1;
     return 0;
 }
 
-int readTerminatedText(int start, int count, QString& text, int terminator)
+int readTerminatedText(CellPort& port, int start, int count, QString& text, int terminator)
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i) {
-        const int cell = readCell(start + i);
+        const int cell = port.read(start + i);
         if (cell < 0) return -1;
         if (cell == terminator) break;
         bytes.append(static_cast<char>(cell));
@@ -100,30 +100,30 @@ int readTerminatedText(int start, int count, QString& text, int terminator)
     return 0;
 }
 
-int writeCompactText(int start, const QString& text, int terminator)
+int writeCompactText(CellPort& port, int start, const QString& text, int terminator)
 {
     int cell = start;
     for (const char byte : toCellText(text)) {
         if (byte == ' ') continue;
-        if (writeCell(cell++, static_cast<unsigned char>(byte)) != 0) return -1;
+        if (port.write(cell++, static_cast<unsigned char>(byte)) != 0) return -1;
     }
-    return writeCell(cell, terminator) != 0 ? -1 : 0;
+    return port.write(cell, terminator) != 0 ? -1 : 0;
 }
 
-std::optional<QString> readIpAddress(int start)
+std::optional<QString> readIpAddress(CellPort& port, int start)
 {
     int octets[4];
     for (int i = 0; i < 4; ++i) {
-        octets[i] = readCell(start + i);
+        octets[i] = port.read(start + i);
         if (octets[i] < 0) return std::nullopt;
     }
     return dottedAddress(octets[0], octets[1], octets[2], octets[3]);
 }
 
-int writeIpAddress(const QString& text, int start)
+int writeIpAddress(CellPort& port, const QString& text, int start)
 {
     for (int g = 0; g < AddressGroups; ++g) {
-        if (writeCell(start + g, addressGroup(text, g) & 0xFF) != 0) return -1;
+        if (port.write(start + g, addressGroup(text, g) & 0xFF) != 0) return -1;
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-// The configuration file: the 1024 cells of the ConfigImage as raw bytes, cell 0 first, nothing
+// The configuration file: the 1024 cells of a ConfigImage as raw bytes, cell 0 first, nothing
 // else. A longer file is read as its first 1024 bytes.
 #pragma once
 

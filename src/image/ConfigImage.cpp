@@ -38,23 +38,3 @@ QByteArray ConfigImage::bytes() const
 {
     return QByteArray(reinterpret_cast<const char*>(cells_.data()), cellmap::CellCount);
 }
-
-ConfigImage& configImage()
-{
-    static ConfigImage image;
-    return image;
-}
-
-namespace
-{
-bool imageModeOn = false;
-}
-
-bool imageMode()
-{
-    return imageModeOn;
-}
-void setImageMode(bool on)
-{
-    imageModeOn = on;
-}

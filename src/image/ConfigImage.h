@@ -1,4 +1,4 @@
-// The process-wide copy of the terminal's 1024 configuration cells and the ImageMode switch.
+// A copy of a terminal's 1024 configuration cells: the editor's, a file's, a scratch one.
 #pragma once
 
 #include <QByteArray>
@@ -6,9 +6,6 @@
 #include <cstdint>
 
 #include "image/CellMap.h"
-
-class ScopedCellObserver;
-class TerminalLink;
 
 class ConfigImage
 {
@@ -25,24 +22,9 @@ public:
     QByteArray bytes() const;
     const Cells& cells() const { return cells_; }
 
-    // The terminal whose cells these are, reached outside ImageMode; none when detached.
-    TerminalLink* terminal() const { return terminal_; }
-    void setTerminal(TerminalLink* link) { terminal_ = link; }
-
-    // Told of every cell access that succeeds; none when nobody asked.
-    const ScopedCellObserver* observer() const { return observer_; }
-    void setObserver(const ScopedCellObserver* observer) { observer_ = observer; }
-
 private:
     Cells cells_{};
-    TerminalLink* terminal_ = nullptr;
-    const ScopedCellObserver* observer_ = nullptr;
 };
-
-ConfigImage& configImage();
-
-bool imageMode();
-void setImageMode(bool on);
 
 // Throws std::out_of_range naming the address when it lies outside the cell memory.
 void checkCellAddress(int address);

@@ -5,10 +5,11 @@
 
 #include "base/Messages.h"
 #include "base/Prompts.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/Frames.h"
 #include "link/TerminalLink.h"
+#include "sections/FieldSteps.h"
 #include "sections/GprsPath.h"
 #include "sections/LinesAndReports.h"
 #include "sections/ObjectData.h"
@@ -19,12 +20,11 @@ namespace
 {
 
 constexpr int ProgressMaximum = 100;
-constexpr std::uint8_t ErasedCell = 0xFF;
 
 // The sections after section 10, in their fixed order, with their two messages.
 struct LaterSection {
-    int (*read)(SectionForm&);
-    int (*write)(SectionForm&);
+    int (*read)(SectionForm&, CellPort&);
+    int (*write)(SectionForm&, CellPort&, CellOwners*);
     const Message& readFailed;
     const Message& programFailed;
 };
@@ -49,16 +49,13 @@ int fail(const Message& message)
 
 } // namespace
 
-int readAllSections(DriverForm& form, const QString& fileName)
+int readAllSections(DriverForm& form, CellPort& port, const QString& fileName)
 {
-    setImageMode(!fileName.isEmpty());
     QProgressBar& bar = form.progressBar();
     bar.setRange(0, ProgressMaximum);
     bar.setValue(0);
-    // Cells that no section reads stay erased, as an unread terminal cell is.
-    if (fileName.isEmpty()) configImage().fill(ErasedCell);
 
-    if (readObjectData(form) != 0 && readObjectData(form) != 0) {
+    if (readObjectData(form, port) != 0 && readObjectData(form, port) != 0) {
         if (form.remoteConnected()) {
             prompts().message(messages::ConnectingToTerminal);
             return -1;
@@ -67,18 +64,17 @@ int readAllSections(DriverForm& form, const QString& fileName)
     }
     form.runPathHandlers();
     for (const LaterSection& section : laterSections())
-        if (section.read(form) != 0) return fail(section.readFailed);
+        if (section.read(form, port) != 0) return fail(section.readFailed);
     readVersion(form, fileName);
     bar.setValue(0);
     return 0;
 }
 
-int programAllSections(DriverForm& form, bool imageMode)
+int programAllSections(DriverForm& form, CellPort& port, CellOwners* owners)
 {
-    setImageMode(imageMode);
-    if (writeObjectData(form) != 0) return fail(messages::ProgramFailed10);
+    if (writeObjectData(form, port, owners) != 0) return fail(messages::ProgramFailed10);
     for (const LaterSection& section : laterSections())
-        if (section.write(form) != 0) return fail(section.programFailed);
+        if (section.write(form, port, owners) != 0) return fail(section.programFailed);
     form.progressBar().setValue(0);
     return 0;
 }
@@ -86,7 +82,7 @@ int programAllSections(DriverForm& form, bool imageMode)
 int readVersion(DriverForm& form, const QString& fileName)
 {
     if (!fileName.isEmpty()) {
-        form.setVersionLabel(texts::FileLabel.arg(fileName));
+        form.setVersionLabel(texts::FileLabel.arg(fileName), false);
         return 0;
     }
     FrameReply reply;
@@ -99,34 +95,29 @@ int readVersion(DriverForm& form, const QString& fileName)
     for (int i = 0; ok && i < frames::VersionLength; ++i)
         ok = reply.at(std::size_t(i)) >= 0;
     if (!ok) {
-        form.setVersionLabel(texts::VersionReadFailed);
+        form.setVersionLabel(texts::VersionReadFailed, false);
         return 0;
     }
     auto ch = [&reply](int i) {
         return QString(QChar::fromLatin1(char(reply.at(std::size_t(i)))));
     };
-    form.setVersionLabel(texts::VersionLabel.arg(ch(0), ch(1), ch(2), ch(3), ch(4)));
+    form.setVersionLabel(texts::VersionLabel.arg(ch(0), ch(1), ch(2), ch(3), ch(4)), true);
     return 0;
 }
 
 void checkEditorEncodes(DriverForm& form)
 {
-    const QByteArray cells = configImage().bytes();
-    const bool mode = imageMode();
-    const int progress = form.progressBar().value();
-    auto restore = [&] {
-        configImage().replace(cells);
-        setImageMode(mode);
-        form.progressBar().setValue(progress);
-    };
+    ConfigImage scratch;
+    ImagePort port(scratch);
+    QProgressBar& bar = form.progressBar();
+    const int progress = bar.value();
     try {
-        setImageMode(true);
-        writeObjectData(form);
+        writeObjectData(form, port);
         for (const LaterSection& section : laterSections())
-            section.write(form);
+            section.write(form, port, nullptr);
     } catch (...) {
-        restore();
+        bar.setValue(progress);
         throw;
     }
-    restore();
+    bar.setValue(progress);
 }

@@ -6,6 +6,8 @@
 
 #include "sections/SectionForm.h"
 
+class CellOwners;
+class CellPort;
 class TerminalLink;
 
 // What the drivers need beyond the sections' fields.
@@ -14,7 +16,8 @@ class DriverForm : public SectionForm
 public:
     // The three path switches' handlers, SMS, GPRS, phone, whatever their states.
     virtual void runPathHandlers() = 0;
-    virtual void setVersionLabel(const QString& text) = 0;
+    // fromTerminal: the text is the version a terminal gave (not a file's name, not a failure).
+    virtual void setVersionLabel(const QString& text, bool fromTerminal) = 0;
     virtual bool remoteConnected() const = 0;
     // The link the version request goes out on.
     virtual TerminalLink& terminalLink() = 0;
@@ -23,14 +26,15 @@ protected:
     ~DriverForm() = default;
 };
 
-// From the terminal (no file name) or from the ConfigImage just loaded from the named file (its
-// name without folder): 0, or -1 after a failure it has reported.
-int readAllSections(DriverForm& form, const QString& fileName = {});
-// Into the terminal (imageMode false) or into the ConfigImage: 0, or -1 after a reported failure.
-int programAllSections(DriverForm& form, bool imageMode);
+// Every section from the port: the terminal's (no file name) or an image just loaded from the
+// named file (its name without folder). 0, or -1 after a failure it has reported.
+int readAllSections(DriverForm& form, CellPort& port, const QString& fileName = {});
+// Every section into the port, a terminal's or an image's: 0, or -1 after a reported failure.
+// owners, when given, learns the fields that wrote each cell.
+int programAllSections(DriverForm& form, CellPort& port, CellOwners* owners = nullptr);
 // The version label: the file's name, or the terminal's answer to the version request.
 int readVersion(DriverForm& form, const QString& fileName = {});
 
-// Encodes the whole editor into a scratch copy of the ConfigImage and puts everything back: a
-// field that does not convert raises its conversion error here, before anything is sent.
+// Encodes the whole editor into a scratch image, the progress bar left as it was: a field that
+// does not convert raises its conversion error here, before anything is sent.
 void checkEditorEncodes(DriverForm& form);

@@ -10,7 +10,7 @@
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
 #include "editor/Validators.h"
-#include "image/CellAccess.h"
+#include "image/CellPort.h"
 #include "image/Codecs.h"
 
 namespace
@@ -26,35 +26,35 @@ void setFieldText(QLineEdit& field, const QString& text)
 }
 
 // Reads one cell and hands its value on; -1 when the read fails.
-template <typename F> int withCell(int cell, F&& use)
+template <typename F> int withCell(CellPort& port, int cell, F&& use)
 {
-    const int value = readCell(cell);
+    const int value = port.read(cell);
     if (value < 0) return -1;
     use(value);
     return 0;
 }
 
-int putCell(int cell, int value)
+int putCell(CellPort& port, int cell, int value)
 {
-    return writeCell(cell, value) != 0 ? -1 : 0;
+    return port.write(cell, value) != 0 ? -1 : 0;
 }
 
 // Several boxes as bits of one cell, each box its bit.
 template <std::size_t N>
 FieldStep bitBoxes(int cell, std::array<int, N> bits, std::array<QCheckBox*, N> boxes)
 {
-    return {[cell, bits, boxes] {
-                return withCell(cell, [&](int value) {
+    return {[cell, bits, boxes](CellPort& port) {
+                return withCell(port, cell, [&](int value) {
                     // Each box changes through its normal state change, so its handler runs.
                     for (std::size_t b = 0; b < N; ++b)
                         boxes[b]->setChecked((value & bits[b]) != 0);
                 });
             },
-            [cell, bits, boxes] {
+            [cell, bits, boxes](CellPort& port) {
                 int value = 0;
                 for (std::size_t b = 0; b < N; ++b)
                     if (boxes[b]->isChecked()) value |= bits[b];
-                return putCell(cell, value);
+                return putCell(port, cell, value);
             },
             {boxes.begin(), boxes.end()}};
 }
@@ -72,17 +72,18 @@ template <typename F> int convertingIn(QWidget& field, F&& write)
 }
 
 // A number held in a run of cells by one of the number codecs: shown as its decimal text.
-FieldStep numberInCells(QLineEdit& field, cellmap::CellRange cells, int (*read)(int, int),
-                        int (*write)(const QString&, int, int))
+FieldStep numberInCells(QLineEdit& field, cellmap::CellRange cells,
+                        int (*read)(CellPort&, int, int),
+                        int (*write)(CellPort&, const QString&, int, int))
 {
-    return {[&field, cells, read] {
-                const int number = read(cells.start, cells.count);
+    return {[&field, cells, read](CellPort& port) {
+                const int number = read(port, cells.start, cells.count);
                 if (number == -1) return -1;
                 setFieldText(field, QString::number(number));
                 return 0;
             },
-            [&field, cells, write] {
-                return write(editText(field), cells.start, cells.count) != 0 ? -1 : 0;
+            [&field, cells, write](CellPort& port) {
+                return write(port, editText(field), cells.start, cells.count) != 0 ? -1 : 0;
             },
             {&field}};
 }
@@ -126,26 +127,11 @@ void setByte(QComboBox& list, int value)
 
 } // namespace unlisted
 
-int runReads(const FieldSteps& steps)
+int runReads(const FieldSteps& steps, CellPort& port)
 {
     for (const FieldStep& step : steps)
-        if (step.read() != 0) return -1;
+        if (step.read(port) != 0) return -1;
     return 0;
-}
-
-CellOwners* CellOwners::active_ = nullptr;
-
-CellOwners::CellOwners()
-    : previous_(active_), observer_([this](int address, bool write) {
-          if (write && current_) owners_[address] = *current_;
-      })
-{
-    active_ = this;
-}
-
-CellOwners::~CellOwners()
-{
-    active_ = previous_;
 }
 
 const std::vector<QWidget*>& CellOwners::of(int address) const
@@ -155,13 +141,44 @@ const std::vector<QWidget*>& CellOwners::of(int address) const
     return found == owners_.end() ? none : found->second;
 }
 
-int runWrites(const FieldSteps& steps)
+namespace
+{
+
+// The port one step writes through while its cells are noted as its fields'.
+class NotedPort final : public CellPort
+{
+public:
+    NotedPort(CellPort& port, CellOwners& owners, const std::vector<QWidget*>& fields)
+        : port_(port), owners_(owners), fields_(fields)
+    {
+    }
+
+protected:
+    int readAt(int address) override { return port_.read(address); }
+    int writeAt(int address, int value) override
+    {
+        const int result = port_.write(address, value);
+        if (result >= 0) owners_.note(address, fields_);
+        return result;
+    }
+
+private:
+    CellPort& port_;
+    CellOwners& owners_;
+    const std::vector<QWidget*>& fields_;
+};
+
+} // namespace
+
+int runWrites(const FieldSteps& steps, CellPort& port, CellOwners* owners)
 {
     for (const FieldStep& step : steps) {
-        if (CellOwners::active_) CellOwners::active_->current_ = &step.fields;
-        const int result = step.write();
-        if (CellOwners::active_) CellOwners::active_->current_ = nullptr;
-        if (result != 0) return -1;
+        if (!owners) {
+            if (step.write(port) != 0) return -1;
+            continue;
+        }
+        NotedPort noted(port, *owners, step.fields);
+        if (step.write(noted) != 0) return -1;
     }
     return 0;
 }
@@ -171,7 +188,7 @@ namespace steps
 
 FieldStep progress(QProgressBar& bar, int position)
 {
-    auto move = [&bar, position] {
+    auto move = [&bar, position](CellPort&) {
         bar.setValue(position);
         return 0;
     };
@@ -180,26 +197,27 @@ FieldStep progress(QProgressBar& bar, int position)
 
 FieldStep decimalByte(QLineEdit& field, int cell)
 {
-    return {[&field, cell] {
-                return withCell(cell, [&](int v) { setFieldText(field, QString::number(v)); });
+    return {[&field, cell](CellPort& port) {
+                return withCell(port, cell,
+                                [&](int v) { setFieldText(field, QString::number(v)); });
             },
-            [&field, cell] {
+            [&field, cell](CellPort& port) {
                 return convertingIn(field,
-                                    [&] { return putCell(cell, strToInt(editText(field))); });
+                                    [&] { return putCell(port, cell, strToInt(editText(field))); });
             },
             {&field}};
 }
 
 FieldStep hexByte(QLineEdit& field, int cell)
 {
-    return {[&field, cell] {
-                return withCell(cell, [&](int v) {
+    return {[&field, cell](CellPort& port) {
+                return withCell(port, cell, [&](int v) {
                     setFieldText(field, QStringLiteral("%1").arg(v, 2, 16, QChar(u'0')).toUpper());
                 });
             },
-            [&field, cell] {
+            [&field, cell](CellPort& port) {
                 return convertingIn(field, [&] {
-                    return putCell(cell, strToInt(QStringLiteral("0x") + editText(field)));
+                    return putCell(port, cell, strToInt(QStringLiteral("0x") + editText(field)));
                 });
             },
             {&field}};
@@ -207,14 +225,14 @@ FieldStep hexByte(QLineEdit& field, int cell)
 
 FieldStep bcdByte(QLineEdit& field, int cell)
 {
-    return {[&field, cell] {
-                return withCell(cell, [&](int v) {
+    return {[&field, cell](CellPort& port) {
+                return withCell(port, cell, [&](int v) {
                     setFieldText(field, QString::number((v >> 4) * 10 + (v & 0x0F)));
                 });
             },
-            [&field, cell] {
+            [&field, cell](CellPort& port) {
                 return convertingIn(field, [&] {
-                    return putCell(cell, strToInt(QStringLiteral("0x") + editText(field)));
+                    return putCell(port, cell, strToInt(QStringLiteral("0x") + editText(field)));
                 });
             },
             {&field}};
@@ -222,17 +240,18 @@ FieldStep bcdByte(QLineEdit& field, int cell)
 
 FieldStep itemNumber(QComboBox& list, int cell)
 {
-    return {[&list, cell] {
-                return withCell(cell, [&](int v) {
+    return {[&list, cell](CellPort& port) {
+                return withCell(port, cell, [&](int v) {
                     const int index = list.findText(QString::number(v), Qt::MatchExactly);
                     list.setCurrentIndex(index);
                     unlisted::setByte(list, index < 0 ? v : -1);
                 });
             },
-            [&list, cell] {
-                if (const int byte = unlistedOr(list, -1); byte >= 0) return putCell(cell, byte);
-                return convertingIn(list,
-                                    [&] { return putCell(cell, strToInt(list.currentText())); });
+            [&list, cell](CellPort& port) {
+                if (const int byte = unlistedOr(list, -1); byte >= 0)
+                    return putCell(port, cell, byte);
+                return convertingIn(
+                    list, [&] { return putCell(port, cell, strToInt(list.currentText())); });
             },
             {&list}};
 }
@@ -240,25 +259,27 @@ FieldStep itemNumber(QComboBox& list, int cell)
 FieldStep itemIndex(QComboBox& list, int cell)
 {
     constexpr int NoSelection = 255;
-    return {[&list, cell] {
-                return withCell(cell, [&](int v) {
+    return {[&list, cell](CellPort& port) {
+                return withCell(port, cell, [&](int v) {
                     const bool listed = v < list.count();
                     list.setCurrentIndex(listed ? v : -1);
                     // No selection is written as it reads: nothing to remember.
                     unlisted::setByte(list, listed || v == NoSelection ? -1 : v);
                 });
             },
-            [&list, cell] {
+            [&list, cell](CellPort& port) {
                 const int index = list.currentIndex();
-                return putCell(cell, index < 0 ? unlistedOr(list, NoSelection) : index);
+                return putCell(port, cell, index < 0 ? unlistedOr(list, NoSelection) : index);
             },
             {&list}};
 }
 
 FieldStep nonZeroFlag(QCheckBox& box, int cell)
 {
-    return {[&box, cell] { return withCell(cell, [&](int v) { box.setChecked(v != 0); }); },
-            [&box, cell] { return putCell(cell, box.isChecked() ? 1 : 0); },
+    return {[&box, cell](CellPort& port) {
+                return withCell(port, cell, [&](int v) { box.setChecked(v != 0); });
+            },
+            [&box, cell](CellPort& port) { return putCell(port, cell, box.isChecked() ? 1 : 0); },
             {&box}};
 }
 
@@ -280,24 +301,27 @@ FieldStep flagBits(int cell, std::array<int, 3> bits, QCheckBox& first, QCheckBo
 
 FieldStep radioIndex(RadioGroup& group, int cell)
 {
-    return {[&group, cell] {
-                return withCell(cell, [&](int v) {
-                    group.setItemIndex(qMin(v, static_cast<int>(group.items().size()) - 1));
-                });
-            },
-            [&group, cell] { return putCell(cell, qMax(group.itemIndex(), 0)); },
-            {&group}};
+    return {
+        [&group, cell](CellPort& port) {
+            return withCell(port, cell, [&](int v) {
+                group.setItemIndex(qMin(v, static_cast<int>(group.items().size()) - 1));
+            });
+        },
+        [&group, cell](CellPort& port) { return putCell(port, cell, qMax(group.itemIndex(), 0)); },
+        {&group}};
 }
 
 FieldStep fixedText(QLineEdit& field, CellRange cells)
 {
-    return {[&field, cells] {
+    return {[&field, cells](CellPort& port) {
                 QString text;
-                if (readFixedText(cells.start, text, cells.count) != 0) return -1;
+                if (readFixedText(port, cells.start, text, cells.count) != 0) return -1;
                 setFieldText(field, text);
                 return 0;
             },
-            [&field, cells] { return writeFixedText(cells.start, editText(field), cells.count); },
+            [&field, cells](CellPort& port) {
+                return writeFixedText(port, cells.start, editText(field), cells.count);
+            },
             {&field}};
 }
 
@@ -313,44 +337,46 @@ FieldStep digitNumber(QLineEdit& field, CellRange cells)
 
 FieldStep asciiDigits(QLineEdit& field, CellRange cells)
 {
-    return {[&field, cells] {
+    return {[&field, cells](CellPort& port) {
                 QString text;
-                if (readFixedText(cells.start, text, cells.count) != 0) return -1;
+                if (readFixedText(port, cells.start, text, cells.count) != 0) return -1;
                 setFieldText(field, text);
                 return 0;
             },
-            [&field, cells] { return writeAsciiNumber(editText(field), cells.start, cells.count); },
+            [&field, cells](CellPort& port) {
+                return writeAsciiNumber(port, editText(field), cells.start, cells.count);
+            },
             {&field}};
 }
 
 FieldStep compactText(QLineEdit& field, int start, int maxLength, int terminator)
 {
-    return {[&field, start, maxLength, terminator] {
+    return {[&field, start, maxLength, terminator](CellPort& port) {
                 QString text;
-                if (readTerminatedText(start, maxLength, text, terminator) != 0) return -1;
+                if (readTerminatedText(port, start, maxLength, text, terminator) != 0) return -1;
                 setFieldText(field, text);
                 return 0;
             },
-            [&field, start, terminator] {
-                return writeCompactText(start, editText(field), terminator);
+            [&field, start, terminator](CellPort& port) {
+                return writeCompactText(port, start, editText(field), terminator);
             },
             {&field}};
 }
 
 FieldStep messageText(QLineEdit& field, CellRange cells)
 {
-    return {[&field, cells] {
+    return {[&field, cells](CellPort& port) {
                 QString text;
-                if (readTerminatedText(cells.start, cells.count, text, 0) != 0) return -1;
+                if (readTerminatedText(port, cells.start, cells.count, text, 0) != 0) return -1;
                 setFieldText(field, text);
                 return 0;
             },
-            [&field, cells] {
+            [&field, cells](CellPort& port) {
                 // One cell per character, cut to the cells, the rest spaces.
                 const QByteArray bytes = toCellText(messageForm(editText(field)));
                 for (int i = 0; i < cells.count; ++i) {
                     const int byte = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : ' ';
-                    if (putCell(cells.start + i, byte) != 0) return -1;
+                    if (putCell(port, cells.start + i, byte) != 0) return -1;
                 }
                 return 0;
             },
@@ -359,39 +385,46 @@ FieldStep messageText(QLineEdit& field, CellRange cells)
 
 FieldStep ipAddress(QLineEdit& field, int start)
 {
-    return {[&field, start] {
-                const std::optional<QString> text = readIpAddress(start);
-                if (!text) return -1;
-                setFieldText(field, *text);
-                return 0;
-            },
-            [&field, start] { return writeIpAddress(editText(field), start); },
-            {&field}};
+    return {
+        [&field, start](CellPort& port) {
+            const std::optional<QString> text = readIpAddress(port, start);
+            if (!text) return -1;
+            setFieldText(field, *text);
+            return 0;
+        },
+        [&field, start](CellPort& port) { return writeIpAddress(port, editText(field), start); },
+        {&field}};
 }
 
 FieldStep whenChecked(const QCheckBox& box, FieldStep step)
 {
-    return {[&box, read = std::move(step.read)] { return box.isChecked() ? read() : 0; },
-            [&box, write = std::move(step.write)] { return box.isChecked() ? write() : 0; },
+    return {[&box, read = std::move(step.read)](CellPort& port) {
+                return box.isChecked() ? read(port) : 0;
+            },
+            [&box, write = std::move(step.write)](CellPort& port) {
+                return box.isChecked() ? write(port) : 0;
+            },
             std::move(step.fields)};
 }
 
 FieldStep writtenWhenChecked(const QCheckBox& box, FieldStep step)
 {
     return {std::move(step.read),
-            [&box, write = std::move(step.write)] { return box.isChecked() ? write() : 0; },
+            [&box, write = std::move(step.write)](CellPort& port) {
+                return box.isChecked() ? write(port) : 0;
+            },
             std::move(step.fields)};
 }
 
 FieldStep readOnly(FieldStep step)
 {
-    return {std::move(step.read), [] { return 0; }, std::move(step.fields)};
+    return {std::move(step.read), [](CellPort&) { return 0; }, std::move(step.fields)};
 }
 
 FieldStep readMayFail(FieldStep step)
 {
-    return {[read = std::move(step.read)] {
-                read();
+    return {[read = std::move(step.read)](CellPort& port) {
+                read(port);
                 return 0;
             },
             std::move(step.write), std::move(step.fields)};

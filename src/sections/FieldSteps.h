@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/FieldText.h"
-#include "image/CellAccess.h"
 #include "image/CellMap.h"
+#include "image/CellPort.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,39 +35,31 @@ private:
     QWidget* field_;
 };
 
-// Both sides return 0, or -1 at a failing cell access; a field text that is no number raises
-// EFieldConvertError from the write side.
+// Both sides reach the cells through the port they are given and return 0, or -1 at a failing
+// cell access; a field text that is no number raises EFieldConvertError from the write side.
 struct FieldStep {
-    std::function<int()> read;
-    std::function<int()> write;
+    std::function<int(CellPort&)> read;
+    std::function<int(CellPort&)> write;
     std::vector<QWidget*> fields; // the controls whose value it moves
 };
 using FieldSteps = std::vector<FieldStep>;
 
-int runReads(const FieldSteps& steps);
-int runWrites(const FieldSteps& steps);
-
-// While it lives, notes for every cell written through runWrites the fields of the step that
-// wrote it: which field a cell belongs to, for messages that name fields by their cells.
+// Which fields wrote each cell, as a run of writes found it: for messages that name fields by
+// their cells.
 class CellOwners
 {
 public:
-    CellOwners();
-    ~CellOwners();
-    CellOwners(const CellOwners&) = delete;
-    CellOwners& operator=(const CellOwners&) = delete;
-
-    // The fields that last wrote the cell; empty when none did.
+    // The fields of the step that last wrote the cell; empty when none did.
     const std::vector<QWidget*>& of(int address) const;
+    void note(int address, const std::vector<QWidget*>& fields) { owners_[address] = fields; }
 
 private:
-    friend int runWrites(const FieldSteps& steps);
-    static CellOwners* active_;
-    CellOwners* previous_;
-    const std::vector<QWidget*>* current_ = nullptr;
     std::map<int, std::vector<QWidget*>> owners_;
-    ScopedCellObserver observer_;
 };
+
+int runReads(const FieldSteps& steps, CellPort& port);
+// owners, when given, notes for every cell written the fields of the step that wrote it.
+int runWrites(const FieldSteps& steps, CellPort& port, CellOwners* owners = nullptr);
 
 // A list's cell may hold a byte that no item shows (an erased terminal, another program's
 // value). The window shows no item for it, as it always has; a list that keeps unlisted bytes

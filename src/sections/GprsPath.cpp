@@ -53,12 +53,12 @@ const SectionTable& gprsPathTable()
     return table;
 }
 
-int readGprsPath(SectionForm& form)
+int readGprsPath(SectionForm& form, CellPort& port)
 {
-    return runReads(stepsOf(gprsPathTable(), form));
+    return runReads(stepsOf(gprsPathTable(), form), port);
 }
 
-int writeGprsPath(SectionForm& form)
+int writeGprsPath(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(gprsPathTable(), form));
+    return runWrites(stepsOf(gprsPathTable(), form), port, owners);
 }

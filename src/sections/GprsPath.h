@@ -2,6 +2,8 @@
 // send attempts.
 #pragma once
 
+class CellOwners;
+class CellPort;
 class SectionForm;
 struct SectionTable;
 
@@ -10,7 +12,7 @@ inline constexpr int GprsPathProgress = 75;
 const SectionTable& gprsPathTable();
 
 // 0, or -1 at the first failing cell read (fields set before it keep their new contents).
-int readGprsPath(SectionForm& form);
+int readGprsPath(SectionForm& form, CellPort& port);
 // 0, or -1 at the first failing cell write. An emptied ping period or an attempts list without a
 // selection raises EConvertError.
-int writeGprsPath(SectionForm& form);
+int writeGprsPath(SectionForm& form, CellPort& port, CellOwners* owners = nullptr);

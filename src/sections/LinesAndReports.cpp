@@ -123,22 +123,22 @@ const SectionTable& linesAndReportsTable()
     return table;
 }
 
-int readLinesAndReports(SectionForm& form)
+int readLinesAndReports(SectionForm& form, CellPort& port)
 {
-    return runReads(stepsOf(linesAndReportsTable(), form));
+    return runReads(stepsOf(linesAndReportsTable(), form), port);
 }
 
-int writeLinesAndReports(SectionForm& form)
+int writeLinesAndReports(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(linesAndReportsTable(), form));
+    return runWrites(stepsOf(linesAndReportsTable(), form), port, owners);
 }
 
-int readFlagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third)
+int readFlagTriple(CellPort& port, int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third)
 {
-    return steps::flagTriple(cell, first, second, third).read();
+    return steps::flagTriple(cell, first, second, third).read(port);
 }
 
-int writeFlagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third)
+int writeFlagTriple(CellPort& port, int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third)
 {
-    return steps::flagTriple(cell, first, second, third).write();
+    return steps::flagTriple(cell, first, second, third).write(port);
 }

@@ -2,6 +2,8 @@
 // parameters, codes, line texts, the bases and phones in use, path flags and rate limits.
 #pragma once
 
+class CellOwners;
+class CellPort;
 class SectionForm;
 struct SectionTable;
 class QCheckBox;
@@ -15,11 +17,12 @@ inline constexpr int PathsProgress = 58;      // + row
 const SectionTable& linesAndReportsTable();
 
 // 0, or -1 at the first failing cell read (controls set before it keep their new contents).
-int readLinesAndReports(SectionForm& form);
+int readLinesAndReports(SectionForm& form, CellPort& port);
 // 0, or -1 at the first failing cell write. A field text that is no number raises EConvertError.
-int writeLinesAndReports(SectionForm& form);
+int writeLinesAndReports(SectionForm& form, CellPort& port, CellOwners* owners = nullptr);
 
 // A cell holding three flags in bits 0, 1, 2. Reading sets the boxes through their normal state
 // change; a failing read returns -1 and changes nothing. Writing stores the other bits as 0.
-int readFlagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third);
-int writeFlagTriple(int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third);
+int readFlagTriple(CellPort& port, int cell, QCheckBox& first, QCheckBox& second, QCheckBox& third);
+int writeFlagTriple(CellPort& port, int cell, QCheckBox& first, QCheckBox& second,
+                    QCheckBox& third);

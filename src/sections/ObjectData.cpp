@@ -33,12 +33,12 @@ const SectionTable& objectDataTable()
     return table;
 }
 
-int readObjectData(SectionForm& form)
+int readObjectData(SectionForm& form, CellPort& port)
 {
-    return runReads(stepsOf(objectDataTable(), form));
+    return runReads(stepsOf(objectDataTable(), form), port);
 }
 
-int writeObjectData(SectionForm& form)
+int writeObjectData(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(objectDataTable(), form));
+    return runWrites(stepsOf(objectDataTable(), form), port, owners);
 }

@@ -38,12 +38,12 @@ const SectionTable& serviceDataTable()
     return table;
 }
 
-int readServiceData(SectionForm& form)
+int readServiceData(SectionForm& form, CellPort& port)
 {
-    return runReads(stepsOf(serviceDataTable(), form));
+    return runReads(stepsOf(serviceDataTable(), form), port);
 }
 
-int writeServiceData(SectionForm& form)
+int writeServiceData(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(serviceDataTable(), form));
+    return runWrites(stepsOf(serviceDataTable(), form), port, owners);
 }

@@ -41,12 +41,12 @@ const SectionTable& smsPathTable()
     return table;
 }
 
-int readSmsPath(SectionForm& form)
+int readSmsPath(SectionForm& form, CellPort& port)
 {
-    return runReads(stepsOf(smsPathTable(), form));
+    return runReads(stepsOf(smsPathTable(), form), port);
 }
 
-int writeSmsPath(SectionForm& form)
+int writeSmsPath(SectionForm& form, CellPort& port, CellOwners* owners)
 {
-    return runWrites(stepsOf(smsPathTable(), form));
+    return runWrites(stepsOf(smsPathTable(), form), port, owners);
 }

@@ -2,6 +2,8 @@
 // message form.
 #pragma once
 
+class CellOwners;
+class CellPort;
 class SectionForm;
 struct SectionTable;
 
@@ -13,7 +15,7 @@ const SectionTable& smsPathTable();
 
 // 0, or -1 at the first failing cell read; a failing read of the attempts cell only leaves the
 // list as it was.
-int readSmsPath(SectionForm& form);
+int readSmsPath(SectionForm& form, CellPort& port);
 // 0, or -1 at the first failing cell write. An attempts list without a selection raises
 // EConvertError.
-int writeSmsPath(SectionForm& form);
+int writeSmsPath(SectionForm& form, CellPort& port, CellOwners* owners = nullptr);

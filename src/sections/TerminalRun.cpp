@@ -2,14 +2,16 @@
 
 #include <QProgressBar>
 
-#include "image/CellAccess.h"
 #include "image/CellMap.h"
+#include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/Frames.h"
 #include "link/TerminalSession.h"
 
 namespace
 {
+
+constexpr std::uint8_t ErasedCell = 0xFF;
 
 // For the run's length the link's between-exchanges hook also keeps the caller alive; whatever
 // hook was there before still runs, and is back when the run ends.
@@ -51,20 +53,24 @@ RunResult failed(TerminalSession& session)
 
 } // namespace
 
-RunResult readTerminal(DriverForm& form, TerminalSession& session, const RunHooks& hooks)
+RunResult readTerminal(DriverForm& form, TerminalSession& session, TerminalPort& port,
+                       const RunHooks& hooks)
 {
     const KeptAlive alive(session.link, hooks.keepAlive);
     if (!loggedIn(session, hooks)) return RunResult::NoLogin;
-    if (readAllSections(form) != 0) return failed(session);
+    // Cells that no section reads stay erased, as an unread terminal cell is.
+    port.image().fill(ErasedCell);
+    if (readAllSections(form, port) != 0) return failed(session);
     return RunResult::Done;
 }
 
-RunResult programTerminal(DriverForm& form, TerminalSession& session, const RunHooks& hooks)
+RunResult programTerminal(DriverForm& form, TerminalSession& session, TerminalPort& port,
+                          const RunHooks& hooks)
 {
     const KeptAlive alive(session.link, hooks.keepAlive);
     checkEditorEncodes(form);
     if (!loggedIn(session, hooks)) return RunResult::NoLogin;
-    const bool sectionsFailed = programAllSections(form, false) != 0;
+    const bool sectionsFailed = programAllSections(form, port) != 0;
     if (sectionsFailed) session.terminalLoginOpen = false;
     // The terminal is told that programming ends even after a failed section.
     const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
@@ -72,17 +78,17 @@ RunResult programTerminal(DriverForm& form, TerminalSession& session, const RunH
     return sectionsFailed ? RunResult::SectionFailed : RunResult::Done;
 }
 
-RunResult readBackCells(DriverForm& form, TerminalSession& session, const std::vector<bool>& cells,
-                        QByteArray& held, int& failedCell, const RunHooks& hooks)
+RunResult readBackCells(DriverForm& form, TerminalSession& session, TerminalPort& port,
+                        const std::vector<bool>& cells, QByteArray& held, int& failedCell,
+                        const RunHooks& hooks)
 {
     const KeptAlive alive(session.link, hooks.keepAlive);
     if (!loggedIn(session, hooks)) return RunResult::NoLogin;
     QProgressBar& bar = form.progressBar();
     bar.setRange(0, cellmap::CellCount);
-    setImageMode(false);
     for (int c = 0; c < cellmap::CellCount && c < int(cells.size()); ++c) {
         if (!cells[std::size_t(c)]) continue;
-        const int value = readCell(c);
+        const int value = port.read(c);
         if (value < 0) {
             failedCell = c;
             return failed(session);

@@ -8,6 +8,7 @@
 
 #include "sections/Drivers.h"
 
+class TerminalPort;
 class TerminalSession;
 
 enum class RunResult {
@@ -24,15 +25,23 @@ struct RunHooks {
     std::function<void()> sectionsStarting;
 };
 
-// "Odczyt": logs in when needed, then reads every section from the terminal into the editor.
-RunResult readTerminal(DriverForm& form, TerminalSession& session, const RunHooks& hooks = {});
+// Each run reaches the cells of the session's terminal through `port`, a port on the session's
+// link.
+
+// "Odczyt": logs in when needed, then reads every section from the terminal into the editor. The
+// port's image ends as the terminal's copy: every cell read holds the terminal's byte, every
+// other one is erased (0xFF).
+RunResult readTerminal(DriverForm& form, TerminalSession& session, TerminalPort& port,
+                       const RunHooks& hooks = {});
 
 // "Programowanie": checks that the whole editor encodes (a field that does not convert raises
 // EConvertError before the terminal hears anything), logs in when needed, writes every section
 // and ends programming, whatever the sections did.
-RunResult programTerminal(DriverForm& form, TerminalSession& session, const RunHooks& hooks = {});
+RunResult programTerminal(DriverForm& form, TerminalSession& session, TerminalPort& port,
+                          const RunHooks& hooks = {});
 
 // Reads back the cells marked in `cells` (a flag per cell) raw from the terminal into `held`, at
 // their addresses; logs in when needed. A cell that cannot be read ends it: `failedCell` names it.
-RunResult readBackCells(DriverForm& form, TerminalSession& session, const std::vector<bool>& cells,
-                        QByteArray& held, int& failedCell, const RunHooks& hooks = {});
+RunResult readBackCells(DriverForm& form, TerminalSession& session, TerminalPort& port,
+                        const std::vector<bool>& cells, QByteArray& held, int& failedCell,
+                        const RunHooks& hooks = {});
