@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "AppTestMain.h"
+#include "ModelImages.h"
 #include "WindowFixture.h"
 #include "app/Comparison.h"
 #include "app/FieldValue.h"
@@ -36,38 +37,6 @@ struct RecordingPort {
     }
 };
 
-sim::Cells withSampleCode(sim::Cells cells)
-{
-    const QByteArray code(sim::SampleAccessCode);
-    for (int i = 0; i < code.size(); ++i)
-        cells[std::size_t(i)] = static_cast<std::uint8_t>(code[i] - '0');
-    return cells;
-}
-
-sim::Cells randomCells(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    sim::Cells cells;
-    for (auto& c : cells)
-        c = static_cast<std::uint8_t>(random.bounded(256));
-    return withSampleCode(cells);
-}
-
-sim::Cells filled(std::uint8_t byte)
-{
-    sim::Cells cells;
-    cells.fill(byte);
-    return withSampleCode(cells);
-}
-
-sim::Cells sampleWith(std::initializer_list<std::pair<int, std::uint8_t>> changes)
-{
-    sim::Cells cells = sim::sampleCells();
-    for (const auto& [address, value] : changes)
-        cells[std::size_t(address)] = value;
-    return cells;
-}
-
 // The two attempt lists hold an item: the window programs only what its lists show.
 sim::Cells listed(sim::Cells cells)
 {
@@ -77,6 +46,8 @@ sim::Cells listed(sim::Cells cells)
 }
 
 } // namespace
+
+using namespace images;
 
 Q_DECLARE_METATYPE(sim::Cells)
 
@@ -153,12 +124,7 @@ private slots:
         for (quint32 seed = 100; seed < 130; ++seed)
             images.push_back(randomCells(seed));
         int compared = 0;
-        for (std::size_t image = 0; image < images.size(); ++image) {
-            const sim::Cells& cells = images[image];
-            const QByteArray bytes(reinterpret_cast<const char*>(cells.data()),
-                                   qsizetype(cells.size()));
-            ScopedScriptedPrompts prompts;
-            bench.decode(bytes, QStringLiteral("x.qb7"));
+        openEach(bench, images, [&](std::size_t image, const sim::Cells& cells) {
             const model::Configuration config = model::Configuration::decode(cells);
             for (std::size_t i = 0; i < bench.fields().size(); ++i) {
                 if (!config.stored(int(i))) continue; // the window does not read it
@@ -170,7 +136,7 @@ private slots:
                             .arg(image)));
                 ++compared;
             }
-        }
+        });
         QVERIFY(compared > 5000);
     }
 
@@ -183,18 +149,9 @@ private slots:
         bench.keepPathsAsStored();
         std::vector<sim::Cells> images{sim::sampleCells(), filled(0xFF), filled(0x00),
                                        sampleWith({{10, 0x0E}})};
-        for (quint32 seed = 200; seed < 220; ++seed) {
-            sim::Cells cells = randomCells(seed);
-            for (std::size_t r = 0; r < 15; r += 2) // some rows inactive
-                cells[33 + r] = 0;
-            images.push_back(cells);
-        }
-        for (std::size_t image = 0; image < images.size(); ++image) {
-            const sim::Cells& cells = images[image];
-            const QByteArray bytes(reinterpret_cast<const char*>(cells.data()),
-                                   qsizetype(cells.size()));
-            ScopedScriptedPrompts prompts;
-            bench.decode(bytes, QStringLiteral("x.qb7"));
+        for (quint32 seed = 200; seed < 220; ++seed)
+            images.push_back(randomCells(seed, true));
+        openEach(bench, images, [&](std::size_t image, const sim::Cells& cells) {
             const FieldStates window = bench.states();
             const std::vector<bool> written = bench.writtenCells();
             const std::vector<bool> modelWritten =
@@ -218,7 +175,7 @@ private slots:
                 QVERIFY2(model[i].stored == window[i].stored, qPrintable(where));
                 QVERIFY2(model[i].enabled == window[i].enabled, qPrintable(where));
             }
-        }
+        });
     }
 
     // Saving what the fields show writes the cells the window's "Zapisz" writes after opening the
@@ -232,12 +189,8 @@ private slots:
                                        sampleWith({{10, 0x0E}, {11, 7}, {33, 9}})};
         for (quint32 seed = 400; seed < 430; ++seed)
             images.push_back(randomCells(seed));
-        for (std::size_t image = 0; image < images.size(); ++image) {
-            const sim::Cells& cells = images[image];
-            const QByteArray bytes(reinterpret_cast<const char*>(cells.data()),
-                                   qsizetype(cells.size()));
-            ScopedScriptedPrompts prompts;
-            bench.decode(bytes, QStringLiteral("x.qb7"));
+        openEach(bench, images, [&](std::size_t image, const sim::Cells& cells) {
+            const QByteArray bytes = bytesOf(cells);
             const QByteArray window = bench.encode(bytes);
 
             const model::Configuration read = model::Configuration::decode(cells);
@@ -254,7 +207,7 @@ private slots:
                                         .arg(c)
                                         .arg(quint8(model[c]))
                                         .arg(quint8(window[c]))));
-        }
+        });
     }
 
     // Two configurations compared: the same fields, uncovered and hidden cells as the window's
@@ -264,9 +217,6 @@ private slots:
         QTemporaryDir folder;
         Workbench bench(folder.filePath(QStringLiteral("prog_qb7.cfg")));
         bench.keepPathsAsStored();
-        const auto bytesOf = [](const sim::Cells& cells) {
-            return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
-        };
         std::vector<std::pair<sim::Cells, sim::Cells>> pairs{
             {sim::sampleCells(), sampleWith({{81, 31}, {600, 'x'}, {1000, 7}})},
             {sim::sampleCells(), sampleWith({{33, 0}, {49, 1}})},

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "AppTestMain.h"
+#include "ModelImages.h"
 #include "WindowFixture.h"
 #include "app/FieldCatalogue.h"
 #include "editor/RadioGroup.h"
@@ -16,40 +17,13 @@ namespace
 {
 
 namespace object = cellmap::object;
-
-sim::Cells withSampleCode(sim::Cells cells)
-{
-    const QByteArray code(sim::SampleAccessCode);
-    for (int i = 0; i < code.size(); ++i)
-        cells[std::size_t(i)] = static_cast<std::uint8_t>(code[i] - '0');
-    return cells;
-}
-
-sim::Cells filled(std::uint8_t byte)
-{
-    sim::Cells cells;
-    cells.fill(byte);
-    return withSampleCode(cells);
-}
+using namespace images;
 
 sim::Cells sampleWithPaths(std::uint8_t paths)
 {
     sim::Cells cells = sim::sampleCells();
     cells[object::Paths] = paths;
     return cells;
-}
-
-// Random bytes, with about half the rows inactive: almost every random byte would tick a row.
-sim::Cells randomCells(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    sim::Cells cells;
-    for (auto& c : cells)
-        c = static_cast<std::uint8_t>(random.bounded(256));
-    for (int r = 1; r <= cellmap::rows::RowCount; ++r)
-        if (random.bounded(2) == 0)
-            cells[std::size_t(model::fields()[std::size_t(model::activityField(r))].cell)] = 0;
-    return withSampleCode(cells);
 }
 
 QString pathsName(int bits)
@@ -87,7 +61,7 @@ private slots:
         for (const int bits : {0, sms, gprs, phone, sms | gprs, sms | phone, gprs | phone})
             images.append({pathsName(bits), sampleWithPaths(std::uint8_t(bits))});
         for (quint32 seed = 1; seed <= 12; ++seed)
-            images.append({QStringLiteral("random %1").arg(seed), randomCells(seed)});
+            images.append({QStringLiteral("random %1").arg(seed), randomCells(seed, true)});
         for (const auto& [name, cells] : images)
             for (const int modem : {model::EnforaModem, model::SimcomModem}) {
                 const QString row =
@@ -97,7 +71,8 @@ private slots:
             }
         QTest::newRow("all paths on, Enfora, read")
             << sampleWithPaths(0x0E) << model::EnforaModem << true;
-        QTest::newRow("random 3, Simcom, read") << randomCells(3) << model::SimcomModem << true;
+        QTest::newRow("random 3, Simcom, read")
+            << randomCells(3, true) << model::SimcomModem << true;
     }
 
     // Where the modem type makes the window switch the phone path off, the window is compared
