@@ -14,6 +14,13 @@ set(QB7_PCH_HEADERS
     <QProgressBar> <QPushButton> <QRadioButton> <QStatusBar> <QTabWidget> <QToolBar>
     <QToolButton> <QTreeWidget> <QWidget>)
 
+# The layers below the editor see Qt Core only.
+set(QB7_PCH_CORE_HEADERS
+    <array> <algorithm> <functional> <map> <memory> <optional> <stdexcept> <string> <utility>
+    <vector>
+    <QByteArray> <QChar> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QRegularExpression>
+    <QString> <QStringList> <QTimer> <QVariant>)
+
 # The first target to ask for a header makes it; the others reuse it.
 function(qb7_precompile_from kind target)
     # A program's moc compilation unit is empty (its moc output is included by its source), and
@@ -34,7 +41,12 @@ function(qb7_precompile_from kind target)
     endif()
 endfunction()
 
-# The layers', programs', benchmarks' and fuzz targets' shared header.
+# The header of the layers below the editor.
+function(qb7_precompile_core target)
+    qb7_precompile_from(core ${target} ${QB7_PCH_CORE_HEADERS})
+endfunction()
+
+# The upper layers', programs', benchmarks' and fuzz targets' shared header.
 function(qb7_precompile target)
     qb7_precompile_from(programs ${target} ${QB7_PCH_HEADERS})
 endfunction()

@@ -4,12 +4,14 @@
 #include <QTranslator>
 
 #include "app/FailureHandler.h"
+#include "app/WidgetPrompts.h"
 #include "base/Guard.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Guarded handlers and queued reports reach the user through this one handler.
     setFailureHandler(handleFailure);
+    setStandardPrompts(&widgetPrompts());
     // Standard buttons, file dialogs and the exception box follow the program's language.
     auto* translator = new QTranslator(this);
     if (translator->load(QStringLiteral("qtbase_pl"),

@@ -1,81 +1,46 @@
 #include "base/Prompts.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPrintDialog>
+#include <QtGlobal>
 
 namespace
 {
 
-class WidgetPrompts : public Prompts
+// Before the program installs its boxes: nothing waits for an answer that no one can give; a
+// message goes to standard error rather than nowhere.
+class UnattendedPrompts : public Prompts
 {
 public:
-    void message(const Message& message) override
-    {
-        QMessageBox box(QMessageBox::NoIcon, titleOf(message.kind), message.text, QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.exec();
-    }
-
+    void message(const Message& message) override { qWarning("%s", qUtf8Printable(message.text)); }
     bool ask(const Message& question) override
     {
-        QMessageBox box(QMessageBox::Question, titleOf(question.kind), question.text,
-                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        qWarning("%s", qUtf8Printable(question.text));
+        return false;
     }
-
-    void exceptionBox(const QString& text) override
-    {
-        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
-    }
-
-    int exec(QDialog& dialog) override { return dialog.exec(); }
-
-    QString openFileName(const FileDialog& asked) override
-    {
-        return runFileDialog(asked, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
-    }
-
-    QString saveFileName(const FileDialog& asked) override
-    {
-        return runFileDialog(asked, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    }
-
-    bool choosePrinter(QPrinter& printer) override
-    {
-        QPrintDialog dialog(&printer, QApplication::activeWindow());
-        return dialog.exec() == QDialog::Accepted;
-    }
-
-private:
-    static QString runFileDialog(const FileDialog& asked, QFileDialog::AcceptMode accept,
-                                 QFileDialog::FileMode mode)
-    {
-        QFileDialog dialog(QApplication::activeWindow(), asked.title, asked.folder, asked.filter);
-        dialog.setAcceptMode(accept);
-        dialog.setFileMode(mode);
-        dialog.setDefaultSuffix(asked.defaultSuffix);
-        if (!asked.fileName.isEmpty()) dialog.selectFile(asked.fileName);
-        if (dialog.exec() != QDialog::Accepted) return {};
-        return dialog.selectedFiles().value(0);
-    }
+    void exceptionBox(const QString& text) override { qWarning("%s", qUtf8Printable(text)); }
+    int exec(QDialog&) override { return 0; }
+    QString openFileName(const FileDialog&) override { return {}; }
+    QString saveFileName(const FileDialog&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return false; }
 };
 
 Prompts* installed = nullptr;
+Prompts* standard = nullptr;
 
 } // namespace
 
 Prompts& prompts()
 {
-    static WidgetPrompts real;
-    return installed ? *installed : real;
+    static UnattendedPrompts unattended;
+    if (installed) return *installed;
+    return standard ? *standard : unattended;
 }
 
 void setPrompts(Prompts* replacement)
 {
     installed = replacement;
+}
+
+void setStandardPrompts(Prompts* boxes)
+{
+    standard = boxes;
 }

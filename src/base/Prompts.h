@@ -1,6 +1,7 @@
 // The one seam through which every message box and every modal dialog result passes, so that
 // tests can answer from a script and never block. It sits in the bottom layer, so every layer
-// that shows a box reaches it without depending on the terminal link.
+// that shows a box reaches it without depending on the terminal link; the boxes themselves are
+// the application's (app/WidgetPrompts.h).
 #pragma once
 
 #include <QString>
@@ -41,7 +42,11 @@ public:
     virtual bool choosePrinter(QPrinter& printer) = 0;
 };
 
-// The process-wide seam; the real boxes unless a test installed its own.
+// The process-wide seam: what a test or the command line installed, else the program's standard
+// boxes, else (before the program made them) none that waits: messages go to standard error,
+// questions are answered "Nie", dialogs cancelled.
 Prompts& prompts();
-// Installs another implementation (not owned); nullptr restores the real boxes.
+// Installs another implementation (not owned); nullptr restores the standard boxes.
 void setPrompts(Prompts* replacement);
+// The program's own message boxes and dialogs (not owned), set once as the application starts.
+void setStandardPrompts(Prompts* boxes);
