@@ -257,6 +257,21 @@ private slots:
                                  << false;
     }
 
+    // With no settings file and no device behind COM1, qb7 takes the one adapter the system
+    // reports, as the window does on its first start.
+    void firstStartTakesTheOneAdapter()
+    {
+        const QString byId = QStringLiteral("/dev/serial/by-id/usb-qb7-test-adapter-if00-port0");
+        const ScopedPortLister ports([&byId] {
+            return QList<DetectedPort>{
+                {QStringLiteral("/dev/qb7-no-ttyUSB9"), byId, QStringLiteral("Test UART"), {}, {}}};
+        });
+        QVERIFY(!QFile::exists(path("prog_qb7.cfg")));
+        const Result r = qb7({"read", "-o", path("x.qb7")});
+        QCOMPARE(r.exitCode, 3);
+        QVERIFY2(r.err.contains(QStringLiteral("port %1: ").arg(byId)), qPrintable(r.err));
+    }
+
     void terminalFailures()
     {
         QFETCH(QString, fault);

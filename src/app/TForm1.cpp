@@ -261,6 +261,11 @@ void TForm1::applySettings(const Settings& settings)
     ui->szi->setText(defaultInstallerCode_);
 }
 
+void TForm1::finishFirstStart()
+{
+    if (std::exchange(firstStart_, false)) applyFirstStart();
+}
+
 void TForm1::applyFirstStart()
 {
     const QList<DetectedPort> found = detectedPorts();
@@ -419,9 +424,9 @@ void TForm1::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
     // Once the window is on the screen.
-    if (std::exchange(firstStart_, false))
+    if (firstStart_)
         QMetaObject::invokeMethod(
-            this, [this] { applyFirstStart(); }, Qt::QueuedConnection);
+            this, [this] { finishFirstStart(); }, Qt::QueuedConnection);
 }
 
 void TForm1::FormShow()

@@ -103,6 +103,11 @@ public:
     // Told of every cell access of the window's reads, programmings, openings and savings.
     void setCellObserver(CellPort::Observer observer) { cellObserver_ = std::move(observer); }
 
+    // With no settings file at start: the port choice of a first start (the one adapter when
+    // COM1 has no device), once. The window makes it after its first painting; a form that is
+    // never shown asks for it.
+    void finishFirstStart();
+
     // True while a read, program, open or save runs: no second command starts meanwhile.
     bool commandRunning() const { return commandRunning_; }
 

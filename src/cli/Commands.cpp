@@ -137,6 +137,7 @@ Workbench& Run::bench()
     TForm1& form = bench_->form();
     form.session.dialogs = &codes_;
     if (io_.pauseHook) form.session.link.setPauseHook(io_.pauseHook);
+    form.finishFirstStart(); // no settings file: the one adapter when COM1 has no device
     if (!inv_.port.isEmpty()) form.session.choosePort(portFromName(inv_.port));
     // Why a login failed (silent terminal, refused code), for the command's message.
     form.session.statusListener = [this](const QString& text) { loginCause_ = text; };
