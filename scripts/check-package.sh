@@ -37,9 +37,11 @@ shown=$(cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 qb7-programmer --exit
     fail "qb7-programmer ended with status $?"
 [ "$shown" = shown ] || fail "qb7-programmer did not show its window (printed: $shown)"
 [ -f "$work/prog_qb7.cfg" ] || fail "qb7-programmer wrote no settings file on its way out"
-# The command line without a display: a new configuration made from an empty text, exported,
-# imported again to the same bytes, and shown.
-(cd "$work" && : > empty.txt && qb7 import empty.txt -o new.qb7 && qb7 export new.qb7 > new.txt &&
+# The command line without a display: a new configuration made from a text of one value (an
+# empty one is refused), exported, imported again to the same bytes, and shown.
+(cd "$work" && : > empty.txt && printf 'nob = "1234"\n' > one.txt &&
+    ! qb7 import empty.txt -o none.qb7 2>/dev/null &&
+    qb7 import one.txt -o new.qb7 && qb7 export new.qb7 > new.txt &&
     qb7 import new.txt -o again.qb7 && cmp -s new.qb7 again.qb7 &&
     qb7 show again.qb7 > shown.txt && grep -q '^  nob ' shown.txt) ||
     fail "qb7 could not make, export, import and show a configuration"
