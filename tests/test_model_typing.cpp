@@ -102,6 +102,7 @@ QStringList randomValues(QRandomGenerator& random, int count)
 
 struct Outcome {
     QString typed;
+    QString warnings; // the window's messages meanwhile
     QString refusal;
     QString text;
     QString incomplete;
@@ -110,8 +111,8 @@ struct Outcome {
 
 QString describe(const Outcome& o)
 {
-    return QStringLiteral("typed %1, refusal \"%2\", text %3, incomplete \"%4\"")
-        .arg(quotedValue(o.typed), o.refusal, quotedValue(o.text), o.incomplete);
+    return QStringLiteral("typed %1, refusal \"%2\", text %3, incomplete \"%4\", warnings \"%5\"")
+        .arg(quotedValue(o.typed), o.refusal, quotedValue(o.text), o.incomplete, o.warnings);
 }
 
 // Where two saves differ, cell by cell.
@@ -129,7 +130,8 @@ QString cellDifference(const QString& a, const QString& b)
 class WindowSide
 {
 public:
-    WindowSide(Workbench& bench, const QByteArray& base) : bench_(bench), base_(base)
+    WindowSide(Workbench& bench, ScriptedPrompts& prompts, const QByteArray& base)
+        : bench_(bench), prompts_(prompts), base_(base)
     {
         for (const FieldState& s : bench_.states())
             snapshot_.push_back(s.value);
@@ -143,7 +145,10 @@ public:
         const bool aSwitch = qobject_cast<const QCheckBox*>(field.control) != nullptr;
         Outcome o;
         o.typed = typedForm(field, value);
+        const qsizetype shown = prompts_.messages.size();
         o.refusal = bench_.set(field, o.typed);
+        for (qsizetype m = shown; m < prompts_.messages.size(); ++m)
+            o.warnings += prompts_.messages[m].second;
         o.text = fieldValue(field);
         if (o.refusal.isEmpty()) {
             o.incomplete =
@@ -188,6 +193,7 @@ private:
     }
 
     Workbench& bench_;
+    ScriptedPrompts& prompts_;
     QByteArray base_;
     std::vector<QString> snapshot_;
     QString unchangedSave_; // what the editor saves holding the configuration's own texts
@@ -200,6 +206,8 @@ Outcome modelOutcome(const model::EditorTexts& editor, const model::Cells& base,
     Outcome o;
     o.typed = model::typedForm(field, value);
     const model::Typed typed = typing.type(field, o.typed);
+    for (const Message* warning : typing.takeWarnings())
+        o.warnings += warning->text;
     o.refusal = typed.refusal;
     o.text = typing.text(field);
     if (o.refusal.isEmpty()) {
@@ -285,14 +293,18 @@ private slots:
         erased.fill(0xFF);
         const model::Cells base = opened ? cells : erased;
         if (opened) QCOMPARE(bench.decode(bytesOf(cells), QStringLiteral("x.qb7")), 0);
-        const model::EditorTexts editor =
+        model::EditorTexts editor =
             opened ? model::EditorTexts::opened(model::Configuration::decode(cells), modem)
                    : model::EditorTexts::started(QStringLiteral("24680"), modem);
-        const int warned = int((*prompts).messages.size());
-        model::EditorTexts warnings = editor;
-        QCOMPARE(int(warnings.takeWarnings().size()), warned);
+        QStringList warned;
+        for (const Message* warning : editor.takeWarnings())
+            warned << warning->text;
+        QStringList shown;
+        for (const auto& [title, text] : (*prompts).messages)
+            shown << text;
+        QCOMPARE(warned, shown);
 
-        WindowSide window(bench, bytesOf(base));
+        WindowSide window(bench, *prompts, bytesOf(base));
         const auto& fields = model::fields();
         QCOMPARE(bench.fields().size(), fields.size());
         for (std::size_t i = 0; i < fields.size(); ++i)
@@ -315,7 +327,7 @@ private slots:
                     return QStringLiteral("%1 = %2: ").arg(fields[i].key, quotedValue(value));
                 };
                 if (m.typed != w.typed || m.refusal != w.refusal || m.text != w.text ||
-                    m.incomplete != w.incomplete)
+                    m.incomplete != w.incomplete || m.warnings != w.warnings)
                     QFAIL(qPrintable(where() + QStringLiteral("\n  window ") + describe(w) +
                                      QStringLiteral("\n  model  ") + describe(m)));
                 if (m.saved != w.saved)
@@ -329,6 +341,36 @@ private slots:
             }
         }
         QVERIFY(compared > 10000);
+    }
+
+    // The window opens a configuration unless a number's digits in its cells come to -1, which
+    // fails the section's read with its message.
+    void openingIsTheWindows()
+    {
+        QTemporaryDir folder;
+        Workbench bench(folder.filePath(QStringLiteral("prog_qb7.cfg")));
+        bench.keepPathsAsStored();
+        std::vector<model::Cells> images{sim::sampleCells(), filled(0xFF), filled(0x00)};
+        // "000/", "00/9" and "0/99" come to -1.
+        for (const char* number : {"000/", "00/9", "1000", "0/99"}) {
+            model::Cells cells = sim::sampleCells();
+            for (int i = 0; i < 4; ++i)
+                cells[std::size_t(cellmap::object::ObjectNumber.start + i)] =
+                    static_cast<std::uint8_t>(number[i]);
+            images.push_back(cells);
+        }
+        int refused = 0;
+        for (const model::Cells& cells : images) {
+            ScopedScriptedPrompts prompts;
+            const bool opens = bench.decode(bytesOf(cells), QStringLiteral("x.qb7")) == 0;
+            const QString section = model::unreadSection(model::Configuration::decode(cells));
+            QCOMPARE(section.isEmpty(), opens);
+            if (opens) continue;
+            ++refused;
+            QCOMPARE(section, QStringLiteral("10"));
+            QCOMPARE((*prompts).messages.last().second, texts::ReadFailed10);
+        }
+        QCOMPARE(refused, 3);
     }
 };
 

@@ -81,6 +81,19 @@ const QString On = QStringLiteral("1");
 
 } // namespace
 
+QString unreadSection(const Configuration& config)
+{
+    for (const Field& f : fields()) {
+        const int zero = f.kind == FieldKind::AsciiNumber ? '0' : 0;
+        if (f.kind != FieldKind::AsciiNumber && f.kind != FieldKind::DigitNumber) continue;
+        int number = 0;
+        for (int i = 0; i < f.count; ++i)
+            number = number * 10 + (config.cells()[std::size_t(f.cell + i)] - zero);
+        if (number == -1) return f.section;
+    }
+    return {};
+}
+
 EditorTexts::EditorTexts(std::vector<QString> texts, int modemType)
     : texts_(std::move(texts)), modemType_(modemType)
 {

@@ -14,6 +14,10 @@ struct Message;
 namespace model
 {
 
+// The section whose read fails when the window opens the configuration (a number in cells whose
+// digits come to -1, the readers' failure); empty when it opens.
+QString unreadSection(const Configuration& config);
+
 class EditorTexts
 {
 public:
