@@ -7,12 +7,6 @@
 namespace
 {
 
-bool needsEscape(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
-}
-
 int hexDigit(QChar c)
 {
     if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
@@ -104,21 +98,6 @@ ParsedText parseConfigText(const QByteArray& utf8)
         out.entries.push_back(std::move(entry));
     }
     return out;
-}
-
-QString quotedValue(const QString& value)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : value) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\' + QString(c);
-        else if (needsEscape(c))
-            out += QStringLiteral("\\x") +
-                   QStringLiteral("%1").arg(c.unicode(), 2, 16, QChar(u'0')).toUpper();
-        else
-            out += c;
-    }
-    return out + u'"';
 }
 
 QString textLine(const QString& key, const QString& value)

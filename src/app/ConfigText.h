@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "base/QuotedText.h"
+
 struct TextEntry {
     int line = 0; // 1-based
     QString key;
@@ -21,7 +23,5 @@ struct ParsedText {
 
 ParsedText parseConfigText(const QByteArray& utf8);
 
-// The value in double quotes, escaped so that parsing gives it back exactly.
-QString quotedValue(const QString& value);
 // "key = \"value\"".
 QString textLine(const QString& key, const QString& value);

@@ -250,8 +250,6 @@ QB7_TEXT(CliKeyMissing,         Console,     "the key is missing before '='")
 QB7_TEXT(CliKeySetAgain,        Console,     "%1: set again (first on line %2)")
 
 // The text form of a configuration and importing it.
-QB7_TEXT(CliNotANumber,         Console,     "%1: %2: \"%3\" is not a number")
-QB7_TEXT(CliNoNumber,           Console,     "a value is not a number where one is needed: %1")
 QB7_TEXT(CliInactiveMark,       Console,     "  [inactive]")
 QB7_TEXT(CliDisabledMark,       Console,     "  [disabled]")
 QB7_TEXT(CliTextHeader, Console,

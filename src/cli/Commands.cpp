@@ -283,9 +283,9 @@ int Run::read()
 QByteArray Run::withSetValues(const QByteArray& cells, const QString& path)
 {
     if (inv_.sets.isEmpty()) return cells;
-    decodeOrFail(bench(), io_, cells, fileName(path));
+    const model::EditorTexts editor = openedForTyping(cells, fileName(path), windowModem());
     const ImportedText set =
-        importConfigurationText(bench(), {}, cells, keptValues(bench()), inv_.sets);
+        importConfigurationText(editor, {}, cells, keptValues(editor), inv_.sets);
     if (!set.errors.isEmpty()) {
         for (const QString& e : set.errors)
             say(io_, QStringLiteral("%1: %2").arg(path, e));
@@ -372,7 +372,6 @@ int Run::exportText()
 
 int Run::importText()
 {
-    bench().keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
@@ -381,17 +380,23 @@ int Run::importText()
     if (content.size() > MostTextFileBytes)
         throw CommandFailure(UsageOrFile, texts::CliTextTooLong.arg(path));
 
+    // A file is described, and written, as it is: the paths as stored.
     QByteArray base = erasedConfiguration();
+    std::optional<model::EditorTexts> editor;
     KeptValues kept;
     if (!inv_.base.isEmpty()) {
         base = readConfiguration(inv_.base, inv_.anySize);
         // Fields the text leaves out keep their value.
-        decodeOrFail(bench(), io_, base, fileName(inv_.base));
-        kept = keptValues(bench());
+        editor = openedForTyping(base, fileName(inv_.base), model::SimcomModem);
+        if (model::windowTurnsPhonePathOff(model::Configuration::decode(base), windowModem()))
+            say(io_, texts::CliWindowTurnsPhonePathOff.arg(fileName(inv_.base)));
+        kept = keptValues(*editor);
     } else {
-        kept = newConfigurationValues(bench());
+        editor = model::EditorTexts::started(loadSettings(settingsPath_).installerCode,
+                                             model::SimcomModem);
+        kept = newConfigurationValues(*editor);
     }
-    const ImportedText imported = importConfigurationText(bench(), content, base, kept, inv_.sets);
+    const ImportedText imported = importConfigurationText(*editor, content, base, kept, inv_.sets);
     if (!imported.errors.isEmpty()) {
         for (const QString& e : imported.errors)
             say(io_, QStringLiteral("%1: %2").arg(path, e));

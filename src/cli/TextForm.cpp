@@ -1,17 +1,19 @@
 #include "cli/TextForm.h"
-#include "base/Messages.h"
-#include "model/Comparison.h"
-#include "model/Enabling.h"
-#include "model/FieldCaptions.h"
-#include "model/FieldText.h"
 
 #include <map>
 #include <vector>
 
 #include "app/ConfigText.h"
-#include "app/FieldValue.h"
 #include "base/FieldText.h"
+#include "base/Messages.h"
+#include "base/Prompts.h"
+#include "cli/ExitCodes.h"
 #include "image/CellMap.h"
+#include "model/Comparison.h"
+#include "model/Enabling.h"
+#include "model/FieldCaptions.h"
+#include "model/FieldText.h"
+#include "model/Typing.h"
 
 namespace
 {
@@ -23,9 +25,9 @@ constexpr QChar HeldSeparator = u'/';
 
 // A message as saving writes it: the characters a message cannot hold become '.', and the
 // text form carries that, since typing them is refused.
-QString savedText(const CatalogueField& field, const QString& value)
+QString savedText(const model::Field& field, const QString& value)
 {
-    return field.keyFilter == msg_validate ? messageForm(value) : value;
+    return field.kind == model::FieldKind::MessageText ? messageForm(value) : value;
 }
 
 // One value to set: a line of the text or a --set option, with the place its errors name.
@@ -37,7 +39,7 @@ struct Assignment {
 
 // A field set, the assignment that set it and the text it was set to.
 struct AppliedValue {
-    const CatalogueField* field;
+    int field; // an index into model::fields()
     const Assignment* assignment;
     QString typed;
 };
@@ -45,8 +47,8 @@ using AppliedValues = std::vector<AppliedValue>;
 
 // The text's values, then the options' (each replacing the text's line of its key, so that one
 // text serves many objects); an option given twice is an error.
-std::vector<Assignment> assignments(const Workbench& bench, const ParsedText& parsed,
-                                    const QStringList& sets, QStringList& errors)
+std::vector<Assignment> assignments(const ParsedText& parsed, const QStringList& sets,
+                                    QStringList& errors)
 {
     std::vector<Assignment> options;
     std::map<QString, QString> setBy; // key -> the place of its option
@@ -57,8 +59,9 @@ std::vector<Assignment> assignments(const Workbench& bench, const ParsedText& pa
             continue;
         }
         Assignment a{{}, set.left(eq), set.mid(eq + 1)};
-        const CatalogueField* f = bench.field(a.key);
-        a.place = texts::CliSetPlace.arg(a.key, f ? shownValue(*f, a.value) : a.value);
+        const int f = model::fieldIndex(a.key);
+        a.place = texts::CliSetPlace.arg(
+            a.key, f >= 0 ? shownValue(model::fields()[std::size_t(f)], a.value) : a.value);
         if (const auto first = setBy.find(a.key); first != setBy.end()) {
             errors << texts::CliKeyError.arg(a.place, a.key, texts::CliSetAgain.arg(first->second));
             continue;
@@ -75,21 +78,37 @@ std::vector<Assignment> assignments(const Workbench& bench, const ParsedText& pa
 }
 
 // A value that is no number where the cells need one: the place that set the field, else the
-// field itself; without a field the message quotes the text, which names the place that set it.
-QString conversionError(const QString& message, const CatalogueField* field,
-                        const AppliedValues& applied)
+// field itself.
+QString conversionError(const QString& message, int field, const AppliedValues& applied)
 {
-    if (field) {
-        QString named = texts::CliFieldNotConvertedAt.arg(field->key, field->caption, message);
-        for (const auto& [f, a, typed] : applied)
-            if (f == field) return QStringLiteral("%1: %2").arg(a->place, named);
-        return named;
-    }
-    for (const auto& [f, a, typed] : applied)
-        if (!f->secret && !a->value.trimmed().isEmpty() &&
-            message.contains(u'\'' + fieldValue(*f) + u'\''))
-            return texts::CliNotANumber.arg(a->place, a->key, a->value);
-    return texts::CliNoNumber.arg(message);
+    const model::Field& f = model::fields()[std::size_t(field)];
+    const QString named = texts::CliFieldNotConvertedAt.arg(f.key, captionOf(f), message);
+    for (const auto& [set, a, typed] : applied)
+        if (set == field) return QStringLiteral("%1: %2").arg(a->place, named);
+    return named;
+}
+
+QByteArray bytesOf(const model::Cells& cells)
+{
+    return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
+}
+
+// The window's message of a section that does not read.
+const Message& readFailure(const QString& section)
+{
+    static const std::map<QString, const Message*> failures{
+        {QStringLiteral("10"), &messages::ReadFailed10},
+        {QStringLiteral("20/30"), &messages::ReadFailed20},
+        {QStringLiteral("40"), &messages::ReadFailed40},
+        {QStringLiteral("50"), &messages::ReadFailed50},
+        {QStringLiteral("60"), &messages::ReadFailed60}};
+    return *failures.at(section);
+}
+
+void showWarnings(model::EditorTexts& editor)
+{
+    for (const Message* warning : editor.takeWarnings())
+        prompts().message(*warning);
 }
 
 } // namespace
@@ -97,18 +116,6 @@ QString conversionError(const QString& message, const CatalogueField* field,
 QByteArray erasedConfiguration()
 {
     return QByteArray(cellmap::CellCount, ErasedCell);
-}
-
-QString shownValue(const CatalogueField& field, const QString& value)
-{
-    return maskedValue(field, value);
-}
-
-QString stateMarks(const FieldState& state)
-{
-    if (!state.stored) return texts::CliInactiveMark;
-    if (!state.enabled) return texts::CliDisabledMark;
-    return {};
 }
 
 QString cellByteText(int value)
@@ -183,38 +190,51 @@ QString configurationText(const model::Configuration& config, const QString& nam
     return text;
 }
 
-KeptValues keptValues(Workbench& bench)
+KeptValues keptValues(const model::EditorTexts& editor)
 {
-    const FieldStates states = bench.states();
-    const auto& fields = bench.fields();
+    const auto& fields = model::fields();
     KeptValues out(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i)
-        out[i] << savedText(fields[i], states[i].value);
+        out[i] << savedText(fields[i], editor.text(int(i)));
     return out;
 }
 
-KeptValues newConfigurationValues(Workbench& bench)
+KeptValues newConfigurationValues(const model::EditorTexts& started)
 {
-    bench.reset();
-    KeptValues out = keptValues(bench);
+    KeptValues out = keptValues(started);
     // Saved and opened again, a field may show its start-up value otherwise ("" becomes "0").
-    if (bench.decode(bench.encode(erasedConfiguration()), QStringLiteral("new.qb7")) == 0) {
-        const KeptValues opened = keptValues(bench);
+    model::Cells erased;
+    erased.fill(static_cast<std::uint8_t>(ErasedCell));
+    const model::EditorTexts::Saved saved = started.save(erased);
+    const model::Configuration config = model::Configuration::decode(saved.cells);
+    if (saved.unconverted < 0 && model::unreadSection(config).isEmpty()) {
+        const KeptValues opened =
+            keptValues(model::EditorTexts::opened(config, model::SimcomModem));
         for (std::size_t i = 0; i < out.size(); ++i)
             if (!out[i].contains(opened[i].first())) out[i] << opened[i].first();
     }
-    bench.reset();
     return out;
 }
 
-ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, QByteArray base,
-                                     const KeptValues& kept, const QStringList& sets)
+model::EditorTexts openedForTyping(const QByteArray& cells, const QString& name, int modemType)
+{
+    const model::Configuration config = model::Configuration::decode(cells);
+    if (const QString section = model::unreadSection(config); !section.isEmpty())
+        throw CommandFailure(UsageOrFile, texts::CliNotAConfiguration.arg(
+                                              name, readFailure(section).text.trimmed()));
+    model::EditorTexts editor = model::EditorTexts::opened(config, modemType);
+    showWarnings(editor);
+    return editor;
+}
+
+ImportedText importConfigurationText(model::EditorTexts editor, const QByteArray& text,
+                                     QByteArray base, const KeptValues& kept,
+                                     const QStringList& sets)
 {
     const ParsedText parsed = parseConfigText(text);
     QStringList errors = parsed.errors;
-    const std::vector<Assignment> entries = assignments(bench, parsed, sets, errors);
+    const std::vector<Assignment> entries = assignments(parsed, sets, errors);
     if (entries.empty() && errors.isEmpty()) errors << texts::CliNoValues;
-    const CatalogueField* firstField = bench.fields().data();
     std::map<int, std::pair<int, QString>> rawCells; // cell -> (value, place)
     std::map<int, std::pair<int, int>> heldCells;    // cell -> (file's byte, the fields' byte)
     AppliedValues applied;
@@ -240,53 +260,58 @@ ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, Q
                 rawCells[cell] = {value, e.place};
             continue;
         }
-        const CatalogueField* f = bench.field(e.key);
-        if (!f) {
+        const int index = model::fieldIndex(e.key);
+        if (index < 0) {
             error(texts::CliUnknownKey);
             continue;
         }
-        const QString shown = quotedValue(shownValue(*f, e.value));
+        const model::Field& f = model::fields()[std::size_t(index)];
+        const QString shown = quotedValue(shownValue(f, e.value));
         // The same value as a person types it: a number padded, an address in its groups.
-        const QString typed = typedForm(*f, e.value);
-        if (const QString why = bench.set(*f, typed); !why.isEmpty()) {
-            error(texts::CliValueRefused.arg(shown, why));
+        const QString typed = model::typedForm(index, e.value);
+        const model::Typed taken = editor.type(index, typed);
+        showWarnings(editor);
+        if (!taken.refusal.isEmpty()) {
+            error(texts::CliValueRefused.arg(shown, taken.refusal));
             continue;
         }
         // A value the configuration held stays as it is, and an empty phone number is one not
         // used; any other one is typed, and the window would take it only complete.
-        const auto index = std::size_t(f - firstField);
-        const bool keptValue = (index < kept.size() && kept[index].contains(e.value)) ||
-                               (f->phone && typed.trimmed().isEmpty());
-        if (const QString why = keptValue ? QString() : typingRefusal(*f); !why.isEmpty()) {
+        if (const QString why =
+                model::incompleteness(index, e.value, taken, kept[std::size_t(index)]);
+            !why.isEmpty()) {
             incomplete = true;
-            errors << texts::CliKeyError.arg(e.place, texts::CliKeyCaption.arg(f->key, f->caption),
+            errors << texts::CliKeyError.arg(e.place, texts::CliKeyCaption.arg(f.key, captionOf(f)),
                                              texts::CliValueRefused.arg(shown, why));
             continue;
         }
-        applied.push_back({f, &e, typed});
+        applied.push_back({index, &e, typed});
     }
     // A later value may have changed an earlier one through the editor's handlers.
-    for (const auto& [f, e, typed] : applied)
-        if (const QString now = fieldValue(*f); now != typed)
-            errors << texts::CliChangedLater.arg(e->place, f->key,
-                                                 quotedValue(shownValue(*f, now)));
+    for (const auto& [field, e, typed] : applied)
+        if (const QString& now = editor.text(field); now != typed) {
+            const model::Field& f = model::fields()[std::size_t(field)];
+            errors << texts::CliChangedLater.arg(e->place, f.key, quotedValue(shownValue(f, now)));
+        }
     ImportedText out;
     if (errors.isEmpty()) {
-        try {
-            const std::vector<bool> written = bench.writtenCells();
+        const model::Cells baseCells = model::Configuration::decode(base).cells();
+        if (const model::EditorTexts::Saved probe = editor.save(baseCells);
+            probe.unconverted >= 0) {
+            errors << conversionError(probe.conversion, probe.unconverted, applied);
+        } else {
+            const std::vector<bool> written = editor.writtenCells();
             for (const auto& [cell, valuePlace] : rawCells) {
                 if (written[std::size_t(cell)])
                     errors << texts::CliCellOfField.arg(valuePlace.second, QString::number(cell));
                 base[cell] = static_cast<char>(valuePlace.first);
             }
-            out.cells = bench.encode(base);
+            out.cells = bytesOf(editor.save(model::Configuration::decode(base).cells()).cells);
             // A byte the fields do not show comes back where they still write what they wrote
             // beside it; a field set otherwise writes its own.
             for (const auto& [cell, bytes] : heldCells)
                 if (static_cast<unsigned char>(out.cells[cell]) == bytes.second)
                     out.cells[cell] = static_cast<char>(bytes.first);
-        } catch (const EConvertError& e) {
-            errors << conversionError(QString::fromUtf8(e.what()), bench.fieldOf(e), applied);
         }
     }
     out.errors = errors;

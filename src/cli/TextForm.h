@@ -1,5 +1,5 @@
 // The configuration as text and back: every field as key = "value" under its caption, then the
-// cells that no field covers; and the import that checks every value as typing would.
+// cells that no field covers; and the import that types every value as a person would.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/Workbench.h"
+#include "model/EditorTexts.h"
 #include "model/FieldStates.h"
 #include "model/FieldTable.h"
 
@@ -17,15 +17,19 @@ QByteArray erasedConfiguration();
 // The text of a configuration file, named `name`, as it is.
 QString configurationText(const model::Configuration& config, const QString& name);
 
-// Per field, in the catalogue's order, the values it may keep although typing them would be
-// refused (a number shorter than its mask, as a terminal's configuration can hold): those of the
+// Per field, in the table's order, the values it may keep although typing them would be refused
+// (a number shorter than its mask, as a terminal's configuration can hold): those of the
 // configuration an import starts from, as export writes them.
 using KeptValues = std::vector<QStringList>;
-// The workbench's present values: those of a base just decoded.
-KeptValues keptValues(Workbench& bench);
-// A new configuration's: the fields' start-up values and what its file shows once opened. Leaves
-// the workbench at its start-up values.
-KeptValues newConfigurationValues(Workbench& bench);
+// The editor's present values: those of a configuration just opened.
+KeptValues keptValues(const model::EditorTexts& editor);
+// A new configuration's: the editor's start-up values and what its file shows once opened.
+KeptValues newConfigurationValues(const model::EditorTexts& started);
+
+// The editor holding the file's configuration under the modem type, the window's warnings on
+// opening it shown through the prompts; raises CommandFailure, with the section's message, when
+// the window would not open it.
+model::EditorTexts openedForTyping(const QByteArray& cells, const QString& name, int modemType);
 
 struct ImportedText {
     QByteArray cells;   // the configuration, when there were no errors
@@ -35,18 +39,17 @@ struct ImportedText {
     int values = 0; // the values the text and the options gave, fields and cells
 };
 
-// Sets the fields the text names on the workbench (which holds the base's fields, or its start
+// Types the fields the text names into the editor (which holds the base's fields, or its start
 // values), then those of `sets` ("KEY=VALUE", each replacing the text's line of its key), and
-// encodes them over `base` with the text's uncovered cells. A value other than the field's
-// `kept` ones must be one that typing would give.
-ImportedText importConfigurationText(Workbench& bench, const QByteArray& text, QByteArray base,
-                                     const KeptValues& kept, const QStringList& sets = {});
+// saves them over `base` with the text's uncovered cells. A value other than the field's `kept`
+// ones must be one that typing would give. The window's warnings go through the prompts.
+ImportedText importConfigurationText(model::EditorTexts editor, const QByteArray& text,
+                                     QByteArray base, const KeptValues& kept,
+                                     const QStringList& sets = {});
 
 // A value as the output shows it: the installer code masked.
-QString shownValue(const CatalogueField& field, const QString& value);
-// "  [inactive]" for a field its row does not store, "  [disabled]" for a greyed-out one.
-QString stateMarks(const FieldState& state);
 QString shownValue(const model::Field& field, const QString& value);
+// "  [inactive]" for a field its row does not store, "  [disabled]" for a greyed-out one.
 QString stateMarks(const model::FieldState& state);
 // "Dane obiektu / Numer obiektu".
 QString captionOf(const model::Field& field);

@@ -1,5 +1,7 @@
 #include "model/MaskedText.h"
 
+#include <algorithm>
+
 namespace model
 {
 
@@ -117,14 +119,38 @@ QString fixedForm(const DelphiMask& mask, const QString& positions)
     return mask.saveLiterals ? out : out.trimmed();
 }
 
-QString maskedText(const DelphiMask& mask, const QString& text)
+QString setIntoMask(const DelphiMask& mask, const QString& text)
 {
-    if (mask.isEmpty()) return text;
     QString raw = text;
     if (isFixedForm(mask, text))
         for (qsizetype i = 0; i < raw.size(); ++i)
             if (!isLiteral(mask, i) && raw[i] == u' ') raw[i] = mask.blank;
-    return fixedForm(mask, laidIntoMask(mask, raw));
+    return laidIntoMask(mask, raw);
+}
+
+QString maskedText(const DelphiMask& mask, const QString& text)
+{
+    if (mask.isEmpty()) return text;
+    return fixedForm(mask, setIntoMask(mask, text));
+}
+
+bool isComplete(const DelphiMask& mask, const QString& positions)
+{
+    if (positions.size() != mask.positions.size()) return false;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (isLiteral(mask, i)) {
+            if (positions[i] != *mask.positions[i]) return false;
+        } else if (!takes(mask.letters[i], positions[i], mask.blank)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+qsizetype inputPositions(const DelphiMask& mask)
+{
+    return std::count_if(mask.positions.cbegin(), mask.positions.cend(),
+                         [](const auto& literal) { return !literal.has_value(); });
 }
 
 } // namespace model

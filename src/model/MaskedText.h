@@ -15,8 +15,14 @@ QString laidIntoMask(const DelphiMask& mask, const QString& text);
 // The fixed form of laid positions: blanks as spaces, literals only where the mask saves them,
 // trimmed where it does not.
 QString fixedForm(const DelphiMask& mask, const QString& positions);
-// Both: the fixed form a masked field gives for a text set into it. A text already in the fixed
-// form keeps its positions.
+// The positions after the program set the text into the field: a text already in the fixed form
+// keeps its positions (a space there is an empty one), any other is laid in from the left.
+QString setIntoMask(const DelphiMask& mask, const QString& text);
+// Both: the fixed form a masked field gives for a text set into it.
 QString maskedText(const DelphiMask& mask, const QString& text);
+// Every required position of the laid positions filled, as the field's completeness test has it.
+bool isComplete(const DelphiMask& mask, const QString& positions);
+// How many positions of the mask take input.
+qsizetype inputPositions(const DelphiMask& mask);
 
 } // namespace model
