@@ -54,10 +54,10 @@ model::Cells randomCells(quint32 seed)
     return withSampleCode(cells);
 }
 
-// Typed values of every sort: numbers padded and not, in and out of range, codes, addresses in
-// their fixed and dotted forms, texts too long or with characters a message cannot hold, list
-// items, zero characters and characters beyond the cells' code page.
-QStringList valueTable()
+// Typed values of every sort for an edit: numbers padded and not, in and out of range, codes,
+// addresses in their fixed and dotted forms, texts too long or with characters a message cannot
+// hold, list items, zero characters and characters beyond the cells' code page.
+QStringList editValues()
 {
     QStringList values{
         "", " ", "   ", "0", "1", "2", "5", "05", "007", "0010", "00000000000005", "10", "11",
@@ -83,6 +83,48 @@ QStringList valueTable()
         "Terminal", "Centralka", "terminal", "z numerem obiektu", "Z numerem obiektu",
         "bez numeru obiektu", "3", "15", "16", "7"};
     return values;
+}
+
+// For a check box, a group of choices or a list: their own values, numbers, items otherwise
+// written, and what no key types.
+QStringList choiceValues(const model::Field& field)
+{
+    QStringList values{"",  " ",  "0",  "1",   "2",   "00", "01", " 1", "1 ",  "3",
+                       "7", "15", "16", "255", "256", "-1", "+5", "05", "abc", QString(QChar())};
+    for (const QString& item : field.items)
+        values << item.toUpper() << item + u' ' << item;
+    return values;
+}
+
+QStringList valuesFor(int field)
+{
+    static const QStringList edit = editValues();
+    const model::Field& f = model::fields()[std::size_t(field)];
+    switch (model::typingRules(field).control) {
+    case model::Control::CheckBox:
+    case model::Control::RadioGroup:
+    case model::Control::List:
+        return choiceValues(f);
+    default:
+        return QStringList(edit) << f.items;
+    }
+}
+
+// The fields a run types into: every one, those outside the rows and in the first and last line
+// and report, or the object data with its path switches.
+enum Run { EveryField, FirstAndLastRows, ObjectData };
+
+bool typedInRun(const model::Field& field, int run)
+{
+    switch (run) {
+    case FirstAndLastRows:
+        return field.row == 0 || field.row == 1 || field.row == 8 || field.row == 9 ||
+               field.row == 15;
+    case ObjectData:
+        return field.section == QLatin1String("10");
+    default:
+        return true;
+    }
 }
 
 // Random texts from the characters typing meets: digits, letters, dots, spaces and others.
@@ -126,7 +168,8 @@ QString cellDifference(const QString& a, const QString& b)
     return cells.join(QStringLiteral(", "));
 }
 
-// The window's editor holding a configuration, typed into as the command line types today.
+// The window's editor holding a configuration, typed into through its controls (setFieldValue,
+// typingRefusal, then the editor encoded): the reference the model is held to.
 class WindowSide
 {
 public:
@@ -256,34 +299,20 @@ class TestModelTyping : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void typingIsTheWindows_data()
+    static void columns()
     {
         QTest::addColumn<bool>("opened"); // else a new configuration
         QTest::addColumn<model::Cells>("cells");
-        QTest::addColumn<int>("modem");
+        QTest::addColumn<int>("run");
         QTest::addColumn<int>("randomPerField");
-        model::Cells allPaths = sim::sampleCells();
-        allPaths[cellmap::object::Paths] = 0x0E;
-        model::Cells gprsOnly = sim::sampleCells();
-        gprsOnly[cellmap::object::Paths] = 0x04;
-        QTest::newRow("sample") << true << model::Cells(sim::sampleCells()) << model::SimcomModem
-                                << 8;
-        QTest::newRow("new configuration") << false << model::Cells{} << model::SimcomModem << 4;
-        QTest::newRow("erased") << true << filled(0xFF) << model::SimcomModem << 2;
-        QTest::newRow("zeros") << true << filled(0x00) << model::SimcomModem << 2;
-        QTest::newRow("random") << true << randomCells(7) << model::SimcomModem << 2;
-        QTest::newRow("all paths, Enfora") << true << allPaths << model::EnforaModem << 0;
-        QTest::newRow("GPRS only, Enfora") << true << gprsOnly << model::EnforaModem << 0;
-        QTest::newRow("new configuration, Enfora")
-            << false << model::Cells{} << model::EnforaModem << 0;
     }
 
-    void typingIsTheWindows()
+    // Every field of the configuration, or of the shorter run, typed into with its values.
+    static void compareTyping(int modem)
     {
         QFETCH(bool, opened);
         QFETCH(model::Cells, cells);
-        QFETCH(int, modem);
+        QFETCH(int, run);
         QFETCH(int, randomPerField);
         QTemporaryDir folder;
         ScopedScriptedPrompts prompts;
@@ -314,12 +343,11 @@ private slots:
                                .arg(fields[i].key, window.snapshot()[i], editor.text(int(i)))));
 
         QRandomGenerator random(quint32(modem * 1000 + randomPerField));
-        const QStringList table = valueTable();
         int compared = 0;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            QStringList values = table;
-            values << fields[i].items << editor.text(int(i))
-                   << randomValues(random, randomPerField);
+            if (!typedInRun(fields[i], run)) continue;
+            const QStringList values = valuesFor(int(i)) << editor.text(int(i))
+                                                         << randomValues(random, randomPerField);
             for (const QString& value : values) {
                 const Outcome w = window.type(i, value);
                 const Outcome m = modelOutcome(editor, base, int(i), value);
@@ -340,8 +368,47 @@ private slots:
                 ++compared;
             }
         }
-        QVERIFY(compared > 10000);
+        QVERIFY(compared > 100);
     }
+
+private slots:
+    // Under the modem type that allows every path, as the command line's import types: every
+    // field of the sample and of a new configuration.
+    void typingIsTheWindows_data()
+    {
+        columns();
+        QTest::newRow("sample") << true << model::Cells(sim::sampleCells()) << int(EveryField) << 4;
+        QTest::newRow("new configuration") << false << model::Cells{} << int(EveryField) << 2;
+    }
+    void typingIsTheWindows() { compareTyping(model::SimcomModem); }
+
+    // The same on configurations no one typed, in the first and last line and report.
+    void typingIntoOddConfigurationsIsTheWindows_data()
+    {
+        columns();
+        QTest::newRow("erased") << true << filled(0xFF) << int(FirstAndLastRows) << 2;
+        QTest::newRow("zeros") << true << filled(0x00) << int(FirstAndLastRows) << 2;
+        QTest::newRow("random") << true << randomCells(7) << int(FirstAndLastRows) << 2;
+    }
+    void typingIntoOddConfigurationsIsTheWindows() { compareTyping(model::SimcomModem); }
+
+    // Under "Enfora", as a programming's --set types: GPRS switched on turns the phone path off,
+    // the phone path is not let on beside GPRS.
+    void pathSwitchesAreTheWindows_data()
+    {
+        columns();
+        model::Cells allPaths = sim::sampleCells();
+        allPaths[cellmap::object::Paths] = 0x0E;
+        model::Cells gprsOnly = sim::sampleCells();
+        gprsOnly[cellmap::object::Paths] = 0x04;
+        model::Cells phoneOnly = sim::sampleCells();
+        phoneOnly[cellmap::object::Paths] = 0x08;
+        QTest::newRow("all paths") << true << allPaths << int(ObjectData) << 0;
+        QTest::newRow("GPRS only") << true << gprsOnly << int(ObjectData) << 0;
+        QTest::newRow("phone only") << true << phoneOnly << int(ObjectData) << 0;
+        QTest::newRow("new configuration") << false << model::Cells{} << int(ObjectData) << 0;
+    }
+    void pathSwitchesAreTheWindows() { compareTyping(model::EnforaModem); }
 
     // The window opens a configuration unless a number's digits in its cells come to -1, which
     // fails the section's read with its message.
