@@ -6,24 +6,26 @@
 #include <cstdlib>
 
 #include "FuzzApp.h"
-#include "app/Workbench.h"
 #include "cli/Console.h"
 #include "cli/TextForm.h"
 #include "image/CellMap.h"
+#include "model/EditorTexts.h"
+#include "model/Enabling.h"
 
 namespace
 {
 
-Workbench& bench()
+// A new configuration's editor and the values it keeps, as an import without a base starts.
+const model::EditorTexts& started()
 {
-    // Built once for the whole run: the form is the slow part. No settings file.
-    static auto* b = new Workbench(QString());
-    return *b;
+    static const model::EditorTexts editor =
+        model::EditorTexts::started(QStringLiteral("24680"), model::SimcomModem);
+    return editor;
 }
 
 const KeptValues& newConfiguration()
 {
-    static const KeptValues kept = newConfigurationValues(bench());
+    static const KeptValues kept = newConfigurationValues(started());
     return kept;
 }
 
@@ -43,23 +45,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Workbench& b = bench();
-    b.reset();
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const ImportedText first =
-        importConfigurationText(b, text, erasedConfiguration(), newConfiguration());
+        importConfigurationText(started(), text, erasedConfiguration(), newConfiguration());
     if (!first.errors.isEmpty()) {
         if (!first.cells.isEmpty()) std::abort();
         return 0;
     }
     if (first.cells.size() != cellmap::CellCount) std::abort();
-    if (b.decode(first.cells, QStringLiteral("fuzz.qb7")) != 0) std::abort();
-    const QString exported =
-        configurationText(model::Configuration::decode(first.cells), QStringLiteral("fuzz.qb7"));
+    const model::Configuration config = model::Configuration::decode(first.cells);
+    const QString exported = configurationText(config, QStringLiteral("fuzz.qb7"));
     // As --base does, the decoded fields are the values kept; over erased cells, so that the
     // text alone must carry the cells no field covers.
-    const ImportedText again =
-        importConfigurationText(b, exported.toUtf8(), erasedConfiguration(), keptValues(b));
+    const model::EditorTexts opened = model::EditorTexts::opened(config, model::SimcomModem);
+    const ImportedText again = importConfigurationText(opened, exported.toUtf8(),
+                                                       erasedConfiguration(), keptValues(opened));
     if (!again.errors.isEmpty() || again.cells != first.cells) std::abort();
     return 0;
 }

@@ -421,8 +421,8 @@ private slots:
         // "000/", "00/9" and "0/99" come to -1.
         for (const char* number : {"000/", "00/9", "1000", "0/99"}) {
             model::Cells cells = sim::sampleCells();
-            for (int i = 0; i < 4; ++i)
-                cells[std::size_t(cellmap::object::ObjectNumber.start + i)] =
+            for (std::size_t i = 0; i < 4; ++i)
+                cells.at(std::size_t{cellmap::object::ObjectNumber.start} + i) =
                     static_cast<std::uint8_t>(number[i]);
             images.push_back(cells);
         }

@@ -82,7 +82,7 @@ std::vector<Assignment> assignments(const ParsedText& parsed, const QStringList&
 QString conversionError(const QString& message, int field, const AppliedValues& applied)
 {
     const model::Field& f = model::fields()[std::size_t(field)];
-    const QString named = texts::CliFieldNotConvertedAt.arg(f.key, captionOf(f), message);
+    QString named = texts::CliFieldNotConvertedAt.arg(f.key, captionOf(f), message);
     for (const auto& [set, a, typed] : applied)
         if (set == field) return QStringLiteral("%1: %2").arg(a->place, named);
     return named;

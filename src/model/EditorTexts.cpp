@@ -88,7 +88,7 @@ QString unreadSection(const Configuration& config)
         if (f.kind != FieldKind::AsciiNumber && f.kind != FieldKind::DigitNumber) continue;
         int number = 0;
         for (int i = 0; i < f.count; ++i)
-            number = number * 10 + (config.cells()[std::size_t(f.cell + i)] - zero);
+            number = number * 10 + (config.byte(f.cell + i) - zero);
         if (number == -1) return f.section;
     }
     return {};

@@ -82,7 +82,7 @@ int unlistedNumber(const QString& value)
 // The positions a masked field holds after the program set the text, its change handler run.
 QString setMasked(const TypingRules& r, const DelphiMask& mask, const QString& text)
 {
-    const QString positions = setIntoMask(mask, text);
+    QString positions = setIntoMask(mask, text);
     if (r.clampsTo255 && parseDecimal(fixedForm(mask, positions)).value_or(0) > ByteMax)
         return setIntoMask(mask, QString::number(ByteMax));
     return positions;
