@@ -187,7 +187,8 @@ public:
         // Only a switch changes other fields (the path switches under "Enfora").
         const bool aSwitch = qobject_cast<const QCheckBox*>(field.control) != nullptr;
         Outcome o;
-        o.typed = typedForm(field, value);
+        // The form a person types is the command line's rule, not a control's.
+        o.typed = model::typedForm(int(index), value);
         const qsizetype shown = prompts_.messages.size();
         o.refusal = bench_.set(field, o.typed);
         for (qsizetype m = shown; m < prompts_.messages.size(); ++m)

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "app/ConfigText.h"
@@ -151,36 +150,6 @@ QString typingRefusal(const CatalogueField& field)
 {
     const auto* masked = qobject_cast<const MaskEdit*>(field.control);
     return masked && !masked->isComplete() ? texts::IncompleteInput : QString();
-}
-
-QString typedForm(const CatalogueField& field, const QString& value)
-{
-    const QString trimmed = value.trimmed();
-    const auto* masked = qobject_cast<const MaskEdit*>(field.control);
-    if (!masked)
-        if (const auto* list = qobject_cast<const QComboBox*>(field.control))
-            masked = qobject_cast<const MaskEdit*>(list->lineEdit());
-    if (field.number && masked && !trimmed.isEmpty()) {
-        for (const QChar c : trimmed)
-            if (!c.isDigit() || c.unicode() > 0x7F) return value;
-        QString digits = trimmed;
-        while (digits.size() > 1 && digits.startsWith(u'0'))
-            digits.remove(0, 1);
-        const qsizetype width = masked->inputPositions();
-        return digits.size() <= width ? digits.rightJustified(width, u'0') : value;
-    }
-    if (field.leaveRule == ipGroupsInRange) {
-        static const QRegularExpression dotted(
-            QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
-        if (const QRegularExpressionMatch m = dotted.match(trimmed); m.hasMatch()) {
-            QString fixed;
-            for (int g = 1; g <= AddressGroups; ++g)
-                fixed += (g > 1 ? QStringLiteral(".") : QString()) +
-                         m.captured(g).leftJustified(3, u' ');
-            return fixed;
-        }
-    }
-    return value;
 }
 
 FieldStates fieldStates(const std::vector<CatalogueField>& fields)

@@ -32,12 +32,6 @@ QString setFieldValue(const CatalogueField& field, const QString& value);
 // that differ from the configuration's own.
 QString typingRefusal(const CatalogueField& field);
 
-// The text a person types for the same value: a number without or with more leading zeros than
-// its field takes is padded to the field's positions ("10" in a three-digit delay is "010"); a
-// dotted address ("91.200.10.5") is laid into the address field's groups. Any other value is
-// returned as it stands, for the field's own rules to judge.
-QString typedForm(const CatalogueField& field, const QString& value);
-
 // Every field's state, in the catalogue's order.
 FieldStates fieldStates(const std::vector<CatalogueField>& fields);
 
