@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "app/Application.h"
-#include "app/DetectedPorts.h"
+#include "link/DetectedPorts.h"
 
 #define QB7_APP_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char** argv)                                                                \

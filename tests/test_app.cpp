@@ -18,8 +18,6 @@
 #include "app/FailureHandler.h"
 #include "app/Help.h"
 #include "app/Hints.h"
-#include "app/PortChoice.h"
-#include "app/SettingsFile.h"
 #include "app/TConnectForm.h"
 #include "app/TForm1.h"
 #include "base/FieldText.h"
@@ -30,10 +28,12 @@
 #include "editor/RadioGroup.h"
 #include "link/ConnectFrame.h"
 #include "link/EComPort.h"
+#include "link/PortChoice.h"
 #include "link/TComPort.h"
 #include "link/TerminalLink.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
+#include "terminal/SettingsFile.h"
 #include <QCheckBox>
 
 Q_DECLARE_METATYPE(std::exception_ptr)

@@ -15,6 +15,7 @@
 #include "CellHelpers.h"
 #include "DialogAnswers.h"
 #include "FileHelpers.h"
+#include "ModelImages.h"
 #include "PdfText.h"
 #include "ScriptedPrompts.h"
 #include "TestTerminal.h"
@@ -26,6 +27,7 @@
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
 #include "link/FrameTrace.h"
+#include "model/CellWalk.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 
@@ -711,6 +713,48 @@ private slots:
             const int cell = (uchar(changes[i]) << 8) | uchar(changes[i + 1]);
             QCOMPARE(sim_->cells()[std::size_t(cell)], sim::sampleCells()[std::size_t(cell)]);
         }
+    }
+
+    // A file qb7 read wrote, programmed into another terminal, gives it back every cell the read
+    // took: an inactive row's parameters, an erased terminal's bytes, list values no item shows,
+    // random bytes; and the verify that follows finds every cell written as written.
+    void programRestoresWhatWasRead_data()
+    {
+        QTest::addColumn<QByteArray>("cells");
+        QTest::newRow("sample") << images::bytesOf(sim::sampleCells());
+        QTest::newRow("erased") << images::bytesOf(images::filled(0xFF));
+        QTest::newRow("zeros") << images::bytesOf(images::filled(0x00));
+        for (const quint32 seed : {11U, 12U})
+            QTest::addRow("random %u, rows off", seed)
+                << images::bytesOf(images::randomCells(seed, true));
+    }
+    void programRestoresWhatWasRead()
+    {
+        QFETCH(QByteArray, cells);
+        sim::Cells held{};
+        std::copy(cells.cbegin(), cells.cend(), held.begin());
+        sim_ = makeTerminal(held);
+        const Result read = onTerminal({"read", "-q", "-o", path("read.qb7")});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err));
+
+        // Another terminal: the sample with every byte a read could take changed.
+        sim::Cells other = images::randomCells(99);
+        sim_ = makeTerminal(other);
+        const Result programmed = onTerminal({"program", path("read.qb7"), "--verify", "-q"});
+        QVERIFY2(programmed.exitCode == 0, qPrintable(programmed.err));
+        std::vector<int> taken;
+        for (const model::Section& section : model::sections())
+            (void)model::walkRead(
+                section,
+                [&](int address, int) {
+                    taken.push_back(address);
+                    return int(held[std::size_t(address)]);
+                },
+                [&](int address) { return int(held[std::size_t(address)]); });
+        QVERIFY(taken.size() > 300);
+        for (const int c : taken)
+            QVERIFY2(sim_->cells()[std::size_t(c)] == held[std::size_t(c)],
+                     qPrintable(QStringLiteral("cell %1").arg(c)));
     }
 
     // A text with no value in it writes nothing; one with values says what it wrote.

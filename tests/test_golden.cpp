@@ -20,9 +20,9 @@
 #include "GoldenFile.h"
 #include "GoldenItems.h"
 #include "WindowFixture.h"
-#include "app/SettingsFile.h"
 #include "editor/RadioGroup.h"
 #include "link/Frames.h"
+#include "terminal/SettingsFile.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/SettingsFile.h"
 #include "image/ConfigFile.h"
+#include "terminal/SettingsFile.h"
 
 namespace
 {

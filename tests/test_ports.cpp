@@ -13,13 +13,13 @@
 
 #include "AppTestMain.h"
 #include "WindowFixture.h"
-#include "app/DetectedPorts.h"
-#include "app/PortChoice.h"
-#include "app/SettingsFile.h"
 #include "base/Messages.h"
 #include "cli/PortsListing.h"
+#include "link/DetectedPorts.h"
 #include "link/EComPort.h"
+#include "link/PortChoice.h"
 #include "link/PortDiagnosis.h"
+#include "terminal/SettingsFile.h"
 
 Q_DECLARE_METATYPE(QList<DetectedPort>)
 

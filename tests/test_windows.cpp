@@ -5,13 +5,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/win/WindowsSerialPorts.h"
 #include "base/Messages.h"
 #include "base/win/CodePageCheck.h"
 #include "link/EComPort.h"
 #include "link/Frames.h"
 #include "link/TComPort.h"
 #include "link/win/TestLine.h"
+#include "link/win/WindowsSerialPorts.h"
 
 namespace
 {

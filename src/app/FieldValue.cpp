@@ -7,10 +7,11 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "app/ConfigText.h"
 #include "app/FieldCatalogue.h"
+#include "base/ConfigText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
+#include "report/ConfigReport.h"
 #include "sections/FieldSteps.h"
 
 namespace
@@ -166,4 +167,15 @@ void setFieldValues(const std::vector<CatalogueField>& fields, const std::vector
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t i = 0; i < fields.size(); ++i)
             if (fieldValue(fields[i]) != values[i]) setFieldValue(fields[i], values[i]);
+}
+
+std::vector<ReportField> reportFields(const std::vector<CatalogueField>& fields)
+{
+    std::vector<ReportField> out;
+    out.reserve(fields.size());
+    for (const CatalogueField& f : fields)
+        out.push_back({f.section, f.key, f.caption, fieldValue(f),
+                       qobject_cast<const QCheckBox*>(f.control) != nullptr, f.secret, f.stored(),
+                       f.enabled()});
+    return out;
 }

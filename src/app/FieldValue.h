@@ -38,3 +38,7 @@ FieldStates fieldStates(const std::vector<CatalogueField>& fields);
 // Sets every field to its value (in the catalogue's order) where it differs, as typing would. A
 // second pass catches a switch set early that changed a field the first pass had already set.
 void setFieldValues(const std::vector<CatalogueField>& fields, const std::vector<QString>& values);
+
+struct ReportField;
+// The fields' present values as the report prints them.
+std::vector<ReportField> reportFields(const std::vector<CatalogueField>& fields);

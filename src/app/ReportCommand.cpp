@@ -2,16 +2,17 @@
 // report, on the printer (or PDF file) chosen in the print dialog. Nothing is read or written.
 #include <QPrinter>
 
-#include "app/ConfigReport.h"
 #include "app/FieldCatalogue.h"
+#include "app/FieldValue.h"
 #include "app/TForm1.h"
 #include "base/Messages.h"
 #include "editor/LeaveCheck.h"
+#include "report/ConfigReport.h"
 
 void TForm1::Drukujraport1Click()
 {
     if (!mayLeaveFocusedField()) return;
-    const ConfigReport report(fieldCatalogue(*this),
+    const ConfigReport report(reportFields(fieldCatalogue(*this)),
                               {QDateTime::currentDateTime(), terminalVersion_, QString()});
     QPrinter printer(QPrinter::HighResolution);
     setReportPage(printer);

@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/ConfigText.h"
 #include "app/FieldValue.h"
+#include "base/ConfigText.h"
 #include "base/Messages.h"
 
 namespace

@@ -10,12 +10,9 @@
 #include <QTabBar>
 
 #include "app/ChangeTracker.h"
-#include "app/DetectedPorts.h"
 #include "app/Help.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
-#include "app/PortChoice.h"
-#include "app/SettingsFile.h"
 #include "app/TAboutBox.h"
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
@@ -28,7 +25,10 @@
 #include "editor/RowGridBuilder.h"
 #include "editor/RowViews.h"
 #include "image/ConfigImage.h"
+#include "link/DetectedPorts.h"
+#include "link/PortChoice.h"
 #include "sections/SectionTables.h"
+#include "terminal/SettingsFile.h"
 #include "ui_TForm1.h"
 
 namespace

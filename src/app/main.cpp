@@ -6,7 +6,6 @@
 #include "app/Application.h"
 #include "app/FailureHandler.h"
 #include "app/QuitOnSignal.h"
-#include "app/SettingsFile.h"
 #include "app/ShownProbe.h"
 #include "app/TAboutBox.h"
 #include "app/TConnectForm.h"
@@ -14,6 +13,7 @@
 #include "app/TPasswordDlg.h"
 #include "base/Messages.h"
 #include "link/FrameTrace.h"
+#include "terminal/SettingsFile.h"
 #ifdef Q_OS_WIN
 #include "app/win/WindowsStart.h"
 #endif

@@ -22,9 +22,6 @@ struct CommandLineIo {
     // Set: each fixed pause of the link is handed here instead of being slept, for a port with no
     // wire behind it.
     std::function<void(int ms)> pauseHook;
-    // Set: told the exit code once a command on files alone has done its work and said so, before
-    // anything is torn down; the program ends its process there.
-    std::function<void(int exitCode)> filesDone;
 };
 
 // The process's own: its standard output and error, its current folder, its environment and its
@@ -32,6 +29,5 @@ struct CommandLineIo {
 CommandLineIo processIo();
 
 // Runs qb7 with its arguments (the program's name first) and returns its exit code (ExitCodes.h);
-// a failure has been said on io.err. The cells of the configuration image are the caller's again
-// afterwards.
+// a failure has been said on io.err.
 int runCommandLine(const QStringList& arguments, const CommandLineIo& io);

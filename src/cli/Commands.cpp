@@ -7,38 +7,32 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPdfWriter>
-#include <QProgressBar>
 #include <QSaveFile>
 #include <functional>
 #include <map>
 #include <optional>
 
-#include "app/ConfigReport.h"
-#include "app/ConfigText.h"
-#include "app/DetectedPorts.h"
-#include "app/FieldValue.h"
-#include "app/SettingsFile.h"
-#include "app/TForm1.h"
-#include "app/Workbench.h"
+#include "base/ConfigText.h"
 #include "base/FieldText.h"
 #include "base/Messages.h"
-#include "cli/Compare.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/PortsListing.h"
 #include "cli/ReadCopy.h"
 #include "cli/TextForm.h"
 #include "image/CellMap.h"
-#include "image/CellPort.h"
 #include "image/ConfigFile.h"
-#include "image/ConfigImage.h"
+#include "link/DetectedPorts.h"
 #include "link/EComPort.h"
 #include "link/FrameTrace.h"
+#include "link/TerminalSession.h"
 #include "model/Comparison.h"
 #include "model/Enabling.h"
+#include "model/FieldStates.h"
 #include "model/FieldTable.h"
-#include "sections/Drivers.h"
-#include "sections/TerminalRun.h"
+#include "report/ConfigReport.h"
+#include "terminal/SettingsFile.h"
+#include "terminal/TerminalRuns.h"
 
 namespace
 {
@@ -68,7 +62,7 @@ void writeConfiguration(const QString& path, const QByteArray& cells)
         throw CommandFailure(UsageOrFile, texts::CliFileUnwritable.arg(path));
 }
 
-// Everything a command needs: the form and its workbench, the console's seams, the trace.
+// Everything a command needs: the terminal session, the console's seams, the trace.
 class Run
 {
 public:
@@ -83,15 +77,22 @@ public:
             throw CommandFailure(UsageOrFile,
                                  texts::CliTraceUnwritable.arg(inv.trace, trace_.errorString()));
     }
-    // The prompts go back to what the caller had, a test's own among them.
-    ~Run() { setPrompts(callerPrompts_); }
+    // The login ends with the run; the prompts go back to what the caller had, a test's own
+    // among them.
+    ~Run()
+    {
+        if (session_) session_->endTerminalLogin();
+        setPrompts(callerPrompts_);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     int exec();
 
 private:
-    QString portName() { return bench().form().session.ComPort1.port(); }
-    // The window's editor, built on first use: only terminal runs, imports and reports need it.
-    Workbench& bench();
+    QString portName() { return session().ComPort1.port(); }
+    // The connection to the terminal, set up on first use: only terminal runs need it.
+    TerminalSession& session();
     // The window's modem type, from the settings file.
     int windowModem() const { return loadSettings(settingsPath_).modemIndex; }
     // A file as it is, and what the window would change on opening it said on standard error.
@@ -99,11 +100,12 @@ private:
     QString fileName(const QString& path) const { return QFileInfo(path).fileName(); }
     void out(const QString& text) { io_.out(text + u'\n'); }
 
-    void check(RunResult result, const QString& what);
-    RunHooks progressHooks(std::optional<ProgressLine>& progress, const QString& label);
+    void check(const terminal::RunResult& result, const QString& what);
+    terminal::RunHooks progressHooks(std::optional<ProgressLine>& progress, const QString& label);
     QByteArray readTerminal();
-    void programTerminal(const QByteArray& cells, const QString& name);
-    int verifyTerminal(const QByteArray& cells, const QString& name);
+    std::vector<bool> programTerminal(const QByteArray& cells, const QString& name);
+    int verifyTerminal(const QByteArray& cells, const std::vector<bool>& written,
+                       const QString& name);
     void printComparison(const model::Comparison& c, const model::Configuration& a,
                          const model::Configuration& b, const QString& aName, const QString& bName);
     QString failureText(const QString& what);
@@ -126,23 +128,21 @@ private:
     AccessCodeSource codes_;
     FrameTrace trace_;
     QString settingsPath_;
-    std::unique_ptr<Workbench> bench_;
-    ConfigImage terminalCells_; // the terminal's cells as the last read left them
+    std::unique_ptr<TerminalSession> session_;
 };
 
-Workbench& Run::bench()
+TerminalSession& Run::session()
 {
-    if (bench_) return *bench_;
-    bench_ = std::make_unique<Workbench>(settingsPath_);
-    TForm1& form = bench_->form();
-    form.session.dialogs = &codes_;
-    if (io_.pauseHook) form.session.link.setPauseHook(io_.pauseHook);
-    form.finishFirstStart(); // no settings file: the one adapter when COM1 has no device
-    if (!inv_.port.isEmpty()) form.session.choosePort(portFromName(inv_.port));
+    if (session_) return *session_;
+    session_ = std::make_unique<TerminalSession>();
+    TerminalSession& s = *session_;
+    s.dialogs = &codes_;
+    if (io_.pauseHook) s.link.setPauseHook(io_.pauseHook);
+    s.choosePort(inv_.port.isEmpty() ? startingPort(settingsPath_) : portFromName(inv_.port));
     // Why a login failed (silent terminal, refused code), for the command's message.
-    form.session.statusListener = [this](const QString& text) { loginCause_ = text; };
-    if (trace_.isOpen()) trace_.attach(form.session.link);
-    return *bench_;
+    s.statusListener = [this](const QString& text) { loginCause_ = text; };
+    if (trace_.isOpen()) trace_.attach(s.link);
+    return s;
 }
 
 model::Configuration Run::describedFile(const QByteArray& cells, const QString& name)
@@ -163,83 +163,80 @@ QString Run::failureText(const QString& what)
 
 // Why a run ended without its work done, as the command line reports it; `what` names the run
 // with a place for the port.
-void Run::check(RunResult result, const QString& what)
+void Run::check(const terminal::RunResult& result, const QString& what)
 {
-    switch (result) {
-    case RunResult::Done:
+    using End = terminal::RunResult::End;
+    switch (result.end) {
+    case End::Done:
         return;
-    case RunResult::NoLogin:
+    case End::NoLogin:
         if (!codes_.failure.isEmpty()) throw CommandFailure(LoginFailed, codes_.failure);
         throw CommandFailure(LoginFailed, failureText(texts::CliLoginOn.arg(portName())));
-    case RunResult::SectionFailed:
+    case End::CellFailed:
+        throw CommandFailure(TerminalFailed, texts::CliCellNotReadBack.arg(result.cell));
+    case End::SectionFailed:
         break;
     }
+    // As the window shows it, then why the port or the terminal failed.
+    if (result.message) prompts_.message(*result.message);
     throw CommandFailure(TerminalFailed, failureText(what.arg(portName())));
 }
 
-RunHooks Run::progressHooks(std::optional<ProgressLine>& progress, const QString& label)
+terminal::RunHooks Run::progressHooks(std::optional<ProgressLine>& progress, const QString& label)
 {
-    return {{}, [this, &progress, label] {
-                progress.emplace(bench().form().progressBar(), io_, !inv_.quiet);
-                progress->setLabel(label);
-            }};
+    terminal::RunHooks hooks;
+    hooks.sectionsStarting = [this, &progress, label] {
+        progress.emplace(io_, !inv_.quiet, label);
+    };
+    hooks.progress = [&progress](int done, int total) {
+        if (progress) progress->show(done, total);
+    };
+    return hooks;
 }
 
 QByteArray Run::readTerminal()
 {
-    TForm1& form = bench().form();
     prompts_.lastError.clear();
     loginCause_.clear();
     std::optional<ProgressLine> progress;
-    std::vector<bool> taken(cellmap::CellCount);
-    TerminalPort terminalPort(form.session.link, terminalCells_);
-    terminalPort.setObserver([&taken](int address, bool write) {
-        if (!write) taken[std::size_t(address)] = true;
-    });
-    check(::readTerminal(form, form.session, terminalPort,
-                         progressHooks(progress, texts::CliReading)),
-          texts::CliReadingOn);
+    const terminal::ReadResult result =
+        terminal::readTerminal(session(), progressHooks(progress, texts::CliReading));
     progress.reset();
+    check(result, texts::CliReadingOn);
+    (void)describedFile(result.cells, texts::CliTerminal);
     // A copy of the terminal; where the window would save something else, the installer hears.
-    const ReadCopy copy = readCopy(bench(), terminalCells_.bytes(), taken);
+    const ReadCopy copy = readCopy(result.cells, result.taken, windowModem());
     for (const QString& note : copy.notes)
         say(io_, note);
     return copy.cells;
 }
 
-void Run::programTerminal(const QByteArray& cells, const QString& name)
+std::vector<bool> Run::programTerminal(const QByteArray& cells, const QString& name)
 {
-    TForm1& form = bench().form();
-    decodeOrFail(bench(), io_, cells, name);
+    const model::Configuration config = describedFile(cells, name);
+    refuseUnopenable(config, name);
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
-    TerminalPort terminalPort(form.session.link, terminalCells_);
-    check(::programTerminal(form, form.session, terminalPort,
-                            progressHooks(progress, texts::CliProgramming)),
-          texts::CliProgrammingOn);
+    std::vector<bool> written;
+    const terminal::RunResult result = terminal::programTerminal(
+        session(), cells, progressHooks(progress, texts::CliProgramming), &written);
+    progress.reset();
+    check(result, texts::CliProgrammingOn);
+    return written;
 }
 
-int Run::verifyTerminal(const QByteArray& cells, const QString& name)
+int Run::verifyTerminal(const QByteArray& cells, const std::vector<bool>& written,
+                        const QString& name)
 {
-    // Every cell the sections wrote, with the value they wrote.
-    const std::vector<bool> written = bench().writtenCells();
-    const QByteArray expected = bench().encode(cells);
-    QByteArray held = expected;
-    TForm1& form = bench().form();
     prompts_.lastError.clear();
-    int failedCell = -1;
     std::optional<ProgressLine> progress;
-    TerminalPort terminalPort(form.session.link, terminalCells_);
-    const RunResult result =
-        readBackCells(form, form.session, terminalPort, written, held, failedCell,
-                      progressHooks(progress, texts::CliVerifying));
+    const terminal::ReadBackResult result =
+        terminal::readBack(session(), written, cells, progressHooks(progress, texts::CliVerifying));
     progress.reset();
-    if (result == RunResult::SectionFailed)
-        throw CommandFailure(TerminalFailed, texts::CliCellNotReadBack.arg(failedCell));
     check(result, texts::CliReadingOn);
-    if (held == expected) return Success;
-    const model::Configuration wanted = describedFile(expected, name);
-    const model::Configuration found = describedFile(held, texts::CliTerminal);
+    if (result.held == cells) return Success;
+    const model::Configuration wanted = model::Configuration::decode(cells);
+    const model::Configuration found = describedFile(result.held, texts::CliTerminal);
     say(io_, texts::CliTerminalDiffers.arg(portName(), name));
     printComparison(model::compare(wanted, found, windowModem()), wanted, found, name,
                     texts::CliTerminal);
@@ -302,10 +299,10 @@ int Run::program()
         writeConfiguration(inv_.backup, readTerminal());
         if (!inv_.quiet) say(io_, texts::CliBackupKept.arg(inv_.backup));
     }
-    programTerminal(cells, fileName(path));
+    const std::vector<bool> written = programTerminal(cells, fileName(path));
     if (!inv_.quiet) say(io_, texts::CliProgrammed.arg(portName(), path));
     if (!inv_.verify) return Success;
-    const int result = verifyTerminal(cells, fileName(path));
+    const int result = verifyTerminal(cells, written, fileName(path));
     if (result == Success && !inv_.quiet) say(io_, texts::CliVerified);
     return result;
 }
@@ -411,15 +408,25 @@ int Run::importText()
 
 int Run::report()
 {
-    bench().keepPathsAsStored(); // a file is described, and written, as it is
     const QString& path = inv_.files.at(0);
     const QString suffix = QFileInfo(inv_.output).suffix().toLower();
     const bool pdf = suffix == QLatin1String("pdf");
     if (!pdf && suffix != QLatin1String("html") && suffix != QLatin1String("htm"))
         throw CommandFailure(UsageOrFile, texts::CliReportOutputKind.arg(inv_.output));
-    decodeOrFail(bench(), io_, readConfiguration(path, inv_.anySize), fileName(path));
-    const ConfigReport report(bench().fields(),
-                              {QDateTime::currentDateTime(), QString(), fileName(path)});
+    const model::Configuration config =
+        describedFile(readConfiguration(path, inv_.anySize), fileName(path));
+    refuseUnopenable(config, fileName(path));
+    // A file is described as it is: the paths as stored.
+    const std::vector<model::FieldState> states = model::describe(config, model::SimcomModem);
+    std::vector<ReportField> fields;
+    for (std::size_t i = 0; i < model::fields().size(); ++i) {
+        const model::Field& f = model::fields()[i];
+        fields.push_back(
+            {f.section, f.key, captionOf(f), states[i].value,
+             f.kind == model::FieldKind::Flag || f.kind == model::FieldKind::NonZeroFlag, f.secret,
+             states[i].stored, states[i].enabled});
+    }
+    const ConfigReport report(fields, {QDateTime::currentDateTime(), QString(), fileName(path)});
     QSaveFile file(inv_.output);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && pdf) {
@@ -458,17 +465,10 @@ int Run::exec()
     try {
         return (this->*found->second)();
     } catch (const EComPort& e) {
-        bench().form().session.terminalLoginOpen = false;
+        session().terminalLoginOpen = false;
         throw CommandFailure(PortFailed,
                              texts::CliPortFailed.arg(portName(), texts::SerialPortError,
                                                       QString::fromUtf8(e.what())));
-    } catch (const EConvertError& e) {
-        // As saving it in the window would stop, naming the field.
-        const QString what = QString::fromUtf8(e.what());
-        if (const CatalogueField* f = bench().fieldOf(e))
-            throw CommandFailure(UsageOrFile,
-                                 texts::CliFieldNotConvertedAt.arg(f->key, f->caption, what));
-        throw CommandFailure(UsageOrFile, texts::CliFieldNotConverted.arg(what));
     }
 }
 
@@ -476,14 +476,10 @@ int Run::exec()
 
 int runCommand(const Invocation& invocation, const CommandLineIo& io)
 {
-    // A terminal command always tears down, which ends its login.
-    const bool filesOnly = invocation.command != QLatin1String("read") &&
-                           invocation.command != QLatin1String("program");
     int code = Success;
     try {
         Run run(invocation, io);
         code = run.exec();
-        if (filesOnly && io.filesDone) io.filesDone(code);
     } catch (const CommandFailure& failure) {
         say(io, failure.message);
         code = failure.code;

@@ -1,9 +1,7 @@
 #include "cli/Console.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QProgressBar>
 #include <cstdio>
 #ifdef Q_OS_WIN
 #include "cli/win/ConsoleCode.h"
@@ -99,7 +97,7 @@ void ConsolePrompts::exceptionBox(const QString& text)
 
 int ConsolePrompts::exec(QDialog&)
 {
-    return QDialog::Rejected;
+    return 0; // rejected
 }
 
 QString ConsolePrompts::openFileName(const FileDialog&)
@@ -143,11 +141,9 @@ std::optional<QString> AccessCodeSource::askAccessCode()
     return code_;
 }
 
-ProgressLine::ProgressLine(QProgressBar& bar, const CommandLineIo& io, bool enabled)
-    : bar_(bar), io_(io)
+ProgressLine::ProgressLine(const CommandLineIo& io, bool enabled, const QString& label)
+    : io_(io), enabled_(enabled && io.errIsTerminal), label_(label)
 {
-    if (enabled && io.errIsTerminal)
-        connect(&bar, &QProgressBar::valueChanged, this, [this](int value) { draw(value); });
 }
 
 ProgressLine::~ProgressLine()
@@ -155,10 +151,10 @@ ProgressLine::~ProgressLine()
     clear();
 }
 
-void ProgressLine::draw(int value)
+void ProgressLine::show(int done, int total)
 {
-    const int range = qMax(1, bar_.maximum() - bar_.minimum());
-    const int percent = qBound(0, (value - bar_.minimum()) * 100 / range, 100);
+    if (!enabled_) return;
+    const int percent = qBound(0, done * 100 / qMax(1, total), 100);
     const int filled = percent * BarWidth / 100;
     const QString line = QStringLiteral("\r%1 [%2%3] %4%")
                              .arg(label_, QString(filled, u'#'), QString(BarWidth - filled, u' '))

@@ -3,7 +3,6 @@
 // (never from an option), and progress is drawn on standard error when it is a terminal.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <cstdio>
 #include <optional>
@@ -11,8 +10,6 @@
 #include "base/Prompts.h"
 #include "cli/CommandLine.h"
 #include "link/TerminalSession.h"
-
-class QProgressBar;
 
 // Writes text to stream (stdout or stderr) as the reader sees it: into a file or a pipe as UTF-8
 // bytes, on a Windows console as its characters (the console's code page would garble Polish
@@ -65,20 +62,23 @@ private:
     std::optional<QString> code_;
 };
 
-// A progress line on standard error while the bar moves, when standard error is a terminal.
-class ProgressLine : public QObject
+// A progress line on standard error while a run goes on, when standard error is a terminal; it
+// is wiped when the line ends.
+class ProgressLine
 {
 public:
-    ProgressLine(QProgressBar& bar, const CommandLineIo& io, bool enabled);
-    ~ProgressLine() override;
-    void setLabel(const QString& label) { label_ = label; }
+    ProgressLine(const CommandLineIo& io, bool enabled, const QString& label);
+    ~ProgressLine();
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void show(int done, int total);
 
 private:
-    void draw(int value);
     void clear();
 
-    QProgressBar& bar_;
     const CommandLineIo& io_;
+    bool enabled_;
     QString label_;
     bool drawn_ = false;
 };

@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "app/DetectedPorts.h"
-#include "app/PortChoice.h"
 #include "base/Messages.h"
+#include "link/DetectedPorts.h"
+#include "link/PortChoice.h"
 #include "link/TComPort.h"
 
 QStringList portsListing(const QList<DetectedPort>& found, const QString& folder)

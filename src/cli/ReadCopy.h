@@ -7,14 +7,12 @@
 #include <QStringList>
 #include <vector>
 
-class Workbench;
-
 struct ReadCopy {
     QByteArray cells;
     // One line per field (or group of fields sharing cells) that the window would save otherwise.
     QStringList notes;
 };
 
-// `held`: the cells as the read left them on the workbench's editor; `taken`: per cell, whether
-// the read took it from the terminal.
-ReadCopy readCopy(Workbench& bench, const QByteArray& held, const std::vector<bool>& taken);
+// `held`: the cells as the read left them; `taken`: per cell, whether the read took it from the
+// terminal; `windowModem`: the window's modem type, which decides what its "Zapisz" writes.
+ReadCopy readCopy(const QByteArray& held, const std::vector<bool>& taken, int windowModem);

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "app/ConfigText.h"
+#include "base/ConfigText.h"
 #include "base/FieldText.h"
 #include "base/Messages.h"
 #include "base/Prompts.h"
@@ -14,6 +14,7 @@
 #include "model/FieldCaptions.h"
 #include "model/FieldText.h"
 #include "model/Typing.h"
+#include "terminal/TerminalRuns.h"
 
 namespace
 {
@@ -91,18 +92,6 @@ QString conversionError(const QString& message, int field, const AppliedValues& 
 QByteArray bytesOf(const model::Cells& cells)
 {
     return QByteArray(reinterpret_cast<const char*>(cells.data()), qsizetype(cells.size()));
-}
-
-// The window's message of a section that does not read.
-const Message& readFailure(const QString& section)
-{
-    static const std::map<QString, const Message*> failures{
-        {QStringLiteral("10"), &messages::ReadFailed10},
-        {QStringLiteral("20/30"), &messages::ReadFailed20},
-        {QStringLiteral("40"), &messages::ReadFailed40},
-        {QStringLiteral("50"), &messages::ReadFailed50},
-        {QStringLiteral("60"), &messages::ReadFailed60}};
-    return *failures.at(section);
 }
 
 void showWarnings(model::EditorTexts& editor)
@@ -216,12 +205,18 @@ KeptValues newConfigurationValues(const model::EditorTexts& started)
     return out;
 }
 
+void refuseUnopenable(const model::Configuration& config, const QString& name)
+{
+    if (const QString section = model::unreadSection(config); !section.isEmpty())
+        throw CommandFailure(
+            UsageOrFile, texts::CliNotAConfiguration.arg(
+                             name, terminal::sectionMessages(section).readFailed.text.trimmed()));
+}
+
 model::EditorTexts openedForTyping(const QByteArray& cells, const QString& name, int modemType)
 {
     const model::Configuration config = model::Configuration::decode(cells);
-    if (const QString section = model::unreadSection(config); !section.isEmpty())
-        throw CommandFailure(UsageOrFile, texts::CliNotAConfiguration.arg(
-                                              name, readFailure(section).text.trimmed()));
+    refuseUnopenable(config, name);
     model::EditorTexts editor = model::EditorTexts::opened(config, modemType);
     showWarnings(editor);
     return editor;

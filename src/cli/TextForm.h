@@ -26,6 +26,9 @@ KeptValues keptValues(const model::EditorTexts& editor);
 // A new configuration's: the editor's start-up values and what its file shows once opened.
 KeptValues newConfigurationValues(const model::EditorTexts& started);
 
+// Raises CommandFailure, with the section's message, when the window would not open the
+// configuration.
+void refuseUnopenable(const model::Configuration& config, const QString& name);
 // The editor holding the file's configuration under the modem type, the window's warnings on
 // opening it shown through the prompts; raises CommandFailure, with the section's message, when
 // the window would not open it.

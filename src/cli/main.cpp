@@ -1,8 +1,9 @@
 // Process entry of qb7, the command line: the process's own streams, folder and environment
 // around runCommandLine().
-#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
@@ -22,14 +23,25 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
     if (type == QtCriticalMsg || type == QtFatalMsg) writeText(stderr, saidLine(text));
 }
 
+// Only the report lays out text and paints pages, which takes Qt Gui and its fonts; on a
+// platform that shows nothing, so that no display is needed.
+std::unique_ptr<QCoreApplication> commandApplication(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;
+        if (qstrcmp(argv[i], "report") != 0) break;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // No widget ever appears, and no display is needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QB7_QT_MESSAGES")) qInstallMessageHandler(quietQtMessages);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qb7"));
     CommandLineIo io = processIo();
 #ifdef Q_OS_WIN
@@ -40,12 +52,5 @@ int main(int argc, char** argv)
     }
     if (testLineWithoutParity()) say(io, testLineNotice());
 #endif
-    // Commands on files only end the process at once: tearing down a thousand widgets would cost
-    // more than the command itself.
-    io.filesDone = [](int exitCode) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(exitCode);
-    };
     return runCommandLine(QCoreApplication::arguments(), io);
 }

@@ -45,14 +45,15 @@ int walkRead(const Section& section, const CellVisit& visit,
 }
 
 int walkWrite(const Section& section, const Configuration& config, const CellVisit& visit,
-              Extent extent)
+              Extent extent, InactiveRows rows)
 {
     const auto cellValue = [&config](int address) {
         return int(config.cells()[std::size_t(address)]);
     };
     for (const Step& step : section.steps) {
         const bool rowDecides =
-            step.visit == Visit::WhileActive || step.visit == Visit::WrittenWhileActive;
+            step.visit == Visit::WhileActive ||
+            (step.visit == Visit::WrittenWhileActive && rows == InactiveRows::Skipped);
         if (rowDecides && !rowActive(step.row, cellValue)) continue;
         for (const int cell : coveredCells(config, step.fields.front(), extent)) {
             const int result = visit(cell, cellValue(cell));

@@ -19,10 +19,14 @@ using CellVisit = std::function<int(int address, int value)>;
 // decides whether its parameters are read). 0, or the first failure that ends the section.
 int walkRead(const Section& section, const CellVisit& visit,
              const std::function<int(int address)>& known);
+// Which cells of an inactive row a write visits: none, as the editor writes them; or the ones a
+// read always reads, so that writing back what a read gave restores every cell it took.
+enum class InactiveRows { Skipped, AsRead };
+
 // Writes the configuration's cells of the section in their order: 0, or the first failure. A
 // compact text's cells as far as the configuration keeps them, or as the editor writes them.
 int walkWrite(const Section& section, const Configuration& config, const CellVisit& visit,
-              Extent extent = Extent::Kept);
+              Extent extent = Extent::Kept, InactiveRows rows = InactiveRows::Skipped);
 
 // The walks on a port type: a read of a cell stores it into `into`.
 template <class Port, class CellArray>
@@ -39,10 +43,12 @@ int readSection(const Section& section, Port& port, CellArray& into)
 }
 
 template <class Port>
-int writeSection(const Section& section, const Configuration& config, Port& port)
+int writeSection(const Section& section, const Configuration& config, Port& port,
+                 InactiveRows rows = InactiveRows::Skipped)
 {
-    return walkWrite(section, config,
-                     [&](int address, int value) { return port.write(address, value); });
+    return walkWrite(
+        section, config, [&](int address, int value) { return port.write(address, value); },
+        Extent::Kept, rows);
 }
 
 } // namespace model

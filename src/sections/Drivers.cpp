@@ -15,28 +15,35 @@
 #include "sections/ObjectData.h"
 #include "sections/ServiceData.h"
 #include "sections/SmsPath.h"
+#include "terminal/TerminalRuns.h"
 
 namespace
 {
 
 constexpr int ProgressMaximum = 100;
 
-// The sections after section 10, in their fixed order, with their two messages.
+// The sections after section 10, in their fixed order.
 struct LaterSection {
+    const char* name;
     int (*read)(SectionForm&, CellPort&);
     int (*write)(SectionForm&, CellPort&, CellOwners*);
-    const Message& readFailed;
-    const Message& programFailed;
+    const Message& readFailed() const
+    {
+        return terminal::sectionMessages(QLatin1String(name)).readFailed;
+    }
+    const Message& programFailed() const
+    {
+        return terminal::sectionMessages(QLatin1String(name)).programFailed;
+    }
 };
 
 const std::array<LaterSection, 4>& laterSections()
 {
     static const std::array<LaterSection, 4> sections{{
-        {readLinesAndReports, writeLinesAndReports, messages::ReadFailed20,
-         messages::ProgramFailed20},
-        {readGprsPath, writeGprsPath, messages::ReadFailed40, messages::ProgramFailed40},
-        {readSmsPath, writeSmsPath, messages::ReadFailed50, messages::ProgramFailed50},
-        {readServiceData, writeServiceData, messages::ReadFailed60, messages::ProgramFailed60},
+        {"20/30", readLinesAndReports, writeLinesAndReports},
+        {"40", readGprsPath, writeGprsPath},
+        {"50", readSmsPath, writeSmsPath},
+        {"60", readServiceData, writeServiceData},
     }};
     return sections;
 }
@@ -64,7 +71,7 @@ int readAllSections(DriverForm& form, CellPort& port, const QString& fileName)
     }
     form.runPathHandlers();
     for (const LaterSection& section : laterSections())
-        if (section.read(form, port) != 0) return fail(section.readFailed);
+        if (section.read(form, port) != 0) return fail(section.readFailed());
     readVersion(form, fileName);
     bar.setValue(0);
     return 0;
@@ -74,7 +81,7 @@ int programAllSections(DriverForm& form, CellPort& port, CellOwners* owners)
 {
     if (writeObjectData(form, port, owners) != 0) return fail(messages::ProgramFailed10);
     for (const LaterSection& section : laterSections())
-        if (section.write(form, port, owners) != 0) return fail(section.programFailed);
+        if (section.write(form, port, owners) != 0) return fail(section.programFailed());
     form.progressBar().setValue(0);
     return 0;
 }
@@ -85,23 +92,10 @@ int readVersion(DriverForm& form, const QString& fileName)
         form.setVersionLabel(texts::FileLabel.arg(fileName), false);
         return 0;
     }
-    FrameReply reply;
-    {
-        const TerminalWait waiting(form.terminalLink());
-        reply = form.terminalLink().exchange(frames::Frame::Version);
-    }
-    const int length = frames::VersionLength + 1;
-    bool ok = reply.bytes.size() == std::size_t(length) && reply.at(length - 1) == frames::CR;
-    for (int i = 0; ok && i < frames::VersionLength; ++i)
-        ok = reply.at(std::size_t(i)) >= 0;
-    if (!ok) {
+    if (const std::optional<QString> version = terminal::terminalVersion(form.terminalLink()))
+        form.setVersionLabel(*version, true);
+    else
         form.setVersionLabel(texts::VersionReadFailed, false);
-        return 0;
-    }
-    auto ch = [&reply](int i) {
-        return QString(QChar::fromLatin1(char(reply.at(std::size_t(i)))));
-    };
-    form.setVersionLabel(texts::VersionLabel.arg(ch(0), ch(1), ch(2), ch(3), ch(4)), true);
     return 0;
 }
 

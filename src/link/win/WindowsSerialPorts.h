@@ -1,6 +1,6 @@
 // The serial ports Windows knows of, for a port picker: the names in the registry's
 // HARDWARE\DEVICEMAP\SERIALCOMM key, where every serial driver (built-in ports, USB adapters)
-// enters its ports while they are there. The port menu lists them (app/DetectedPorts).
+// enters its ports while they are there. The port menu lists them (link/DetectedPorts).
 #pragma once
 
 #include <QString>

@@ -1,10 +1,10 @@
-#include "app/DetectedPorts.h"
+#include "link/DetectedPorts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #ifdef Q_OS_WIN
-#include "app/win/WindowsSerialPorts.h"
+#include "link/win/WindowsSerialPorts.h"
 #else
 #include <QSerialPortInfo>
 #endif

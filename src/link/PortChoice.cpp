@@ -1,4 +1,4 @@
-#include "app/PortChoice.h"
+#include "link/PortChoice.h"
 
 #include "base/Messages.h"
 #include "link/TComPort.h"

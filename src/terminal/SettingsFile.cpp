@@ -1,4 +1,4 @@
-#include "app/SettingsFile.h"
+#include "terminal/SettingsFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "base/CellText.h"
+#include "link/DetectedPorts.h"
+#include "link/PortChoice.h"
 
 namespace
 {
@@ -124,4 +126,22 @@ bool saveSettings(const QString& path, const Settings& settings)
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(formatSettings(settings));
     return file.commit();
+}
+
+QString startingPort(const QString& settingsPath)
+{
+    // The system lists COM1..COM8 too: such a choice is that COMn.
+    const auto chosen = [](const QString& name) {
+        const int number = ports::number(name);
+        return number ? ports::name(number) : name;
+    };
+    if (!QFileInfo::exists(settingsPath)) {
+        const QList<DetectedPort> found = detectedPorts();
+        const FirstStart choice = firstStartChoice(found, com1HasDevice(found));
+        return choice.port.isEmpty() ? ports::name(ports::First) : chosen(choice.port);
+    }
+    const Settings settings = loadSettings(settingsPath);
+    if (!settings.detectedPort.isEmpty()) return chosen(settings.detectedPort);
+    if (const int port = ports::number(settings.portName)) return ports::name(port);
+    return ports::name(ports::First);
 }

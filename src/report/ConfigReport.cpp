@@ -1,7 +1,6 @@
-#include "app/ConfigReport.h"
+#include "report/ConfigReport.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -11,7 +10,6 @@
 #include <QTextDocument>
 
 #include "BuildInfo.h"
-#include "app/FieldValue.h"
 #include "base/Messages.h"
 
 namespace
@@ -53,17 +51,12 @@ QString captionLast(const QString& caption)
     return cut < 0 ? caption : caption.mid(cut + CaptionJoint.size());
 }
 
-bool isCheckBox(const CatalogueField& f)
-{
-    return qobject_cast<const QCheckBox*>(f.control) != nullptr;
-}
-
 // A value as the installer reads it on paper: check boxes as tak/nie, the fixed form of an
 // address without its blanks, padding trimmed, the installer code masked.
-QString reportValue(const CatalogueField& f)
+QString reportValue(const ReportField& f)
 {
-    const QString value = maskedValue(f, fieldValue(f));
-    if (isCheckBox(f)) return value == u'1' ? texts::ReportYes : texts::ReportNo;
+    const QString value = f.secret ? QString(f.value.size(), u'*') : f.value;
+    if (f.flag) return value == u'1' ? texts::ReportYes : texts::ReportNo;
     static const QRegularExpression address(
         QStringLiteral("^[ 0-9]{3}\\.[ 0-9]{3}\\.[ 0-9]{3}\\.[ 0-9]{3}$"));
     QString text = address.match(value).hasMatch() ? QString(value).remove(u' ') : value;
@@ -72,7 +65,7 @@ QString reportValue(const CatalogueField& f)
 }
 
 // The key of the line or report a field belongs to ("line3"); empty for the other fields.
-QString rowKey(const CatalogueField& f)
+QString rowKey(const ReportField& f)
 {
     const qsizetype dot = f.key.indexOf(u'.');
     return dot < 0 ? QString() : f.key.left(dot);
@@ -102,19 +95,18 @@ public:
     // The fields [from, to): a run of two or more check boxes under one caption, alike greyed,
     // shows as one line naming the ones checked; `strip` characters of each caption are the row
     // heading's.
-    void fields(const std::vector<CatalogueField>& all, std::size_t from, std::size_t to,
+    void fields(const std::vector<ReportField>& all, std::size_t from, std::size_t to,
                 qsizetype strip)
     {
         for (std::size_t i = from; i < to;) {
-            const CatalogueField& f = all[i];
+            const ReportField& f = all[i];
             const QString parent = captionParent(f.caption);
             std::size_t end = i + 1;
-            if (isCheckBox(f) && parent.size() > strip)
-                while (end < to && isCheckBox(all[end]) &&
-                       captionParent(all[end].caption) == parent &&
-                       all[end].enabled() == f.enabled())
+            if (f.flag && parent.size() > strip)
+                while (end < to && all[end].flag && captionParent(all[end].caption) == parent &&
+                       all[end].enabled == f.enabled)
                     ++end;
-            const QString grey = f.enabled() ? QString() : QStringLiteral("off");
+            const QString grey = f.enabled ? QString() : QStringLiteral("off");
             if (end - i < 2) {
                 cells(f.caption.mid(strip), reportValue(f), grey);
                 ++i;
@@ -122,7 +114,7 @@ public:
             }
             QStringList checked;
             for (std::size_t j = i; j < end; ++j)
-                if (fieldValue(all[j]) == u'1') checked << captionLast(all[j].caption);
+                if (all[j].value == u'1') checked << captionLast(all[j].caption);
             cells(parent.mid(strip),
                   checked.isEmpty() ? texts::ReportNoneChecked : checked.join(QStringLiteral(", ")),
                   grey);
@@ -132,13 +124,13 @@ public:
 
     // A line or report: its heading, then its settings while it is active; an inactive one is
     // listed as such alone, since the editor stores none of its settings.
-    void rowGroup(const std::vector<CatalogueField>& all, std::size_t from, std::size_t to)
+    void rowGroup(const std::vector<ReportField>& all, std::size_t from, std::size_t to)
     {
         const QStringList parts = all[from].caption.split(CaptionJoint);
         const QString heading = parts.mid(0, 2).join(CaptionJoint);
         bool active = true;
         for (std::size_t i = from; i < to; ++i)
-            active = active && all[i].stored();
+            active = active && all[i].stored;
         if (!active) {
             const bool line = rowKey(all[from]).startsWith(QLatin1String("line"));
             rowHeading(heading, line ? texts::ReportLineInactive : texts::ReportRowInactive);
@@ -148,7 +140,7 @@ public:
         fields(all, from, to, heading.size() + CaptionJoint.size());
     }
 
-    void section(const std::vector<CatalogueField>& all, std::size_t from, std::size_t to)
+    void section(const std::vector<ReportField>& all, std::size_t from, std::size_t to)
     {
         html += QStringLiteral("<h2>%1</h2>\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
                                "cellpadding=\"3\">\n")
@@ -168,16 +160,16 @@ public:
     }
 };
 
-const CatalogueField* fieldByKey(const std::vector<CatalogueField>& fields, const char* key)
+const ReportField* fieldByKey(const std::vector<ReportField>& fields, const char* key)
 {
-    for (const CatalogueField& f : fields)
+    for (const ReportField& f : fields)
         if (f.key == QLatin1String(key)) return &f;
     return nullptr;
 }
 
-QString reportHtml(const std::vector<CatalogueField>& fields, const ReportInfo& info)
+QString reportHtml(const std::vector<ReportField>& fields, const ReportInfo& info)
 {
-    const CatalogueField* object = fieldByKey(fields, "nob");
+    const ReportField* object = fieldByKey(fields, "nob");
     const QString title = texts::ReportTitle;
     HtmlWriter w;
     w.html =
@@ -190,7 +182,7 @@ QString reportHtml(const std::vector<CatalogueField>& fields, const ReportInfo& 
                                  "<td style=\"border: none\">%2</td></tr>\n")
                       .arg(escaped(caption), escaped(value));
     };
-    if (object) infoLine(captionLast(object->caption), fieldValue(*object).trimmed());
+    if (object) infoLine(captionLast(object->caption), object->value.trimmed());
     infoLine(texts::ReportDate, info.made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     infoLine(texts::ReportProgram,
              texts::ReportProgramVersion.arg(QLatin1String(program::Version)));
@@ -225,7 +217,7 @@ void loadShippedFonts()
 
 } // namespace
 
-ConfigReport::ConfigReport(const std::vector<CatalogueField>& fields, const ReportInfo& info)
+ConfigReport::ConfigReport(const std::vector<ReportField>& fields, const ReportInfo& info)
     : html_(reportHtml(fields, info)), document_(std::make_unique<QTextDocument>())
 {
     loadShippedFonts();

@@ -29,3 +29,7 @@ QByteArray formatSettings(const Settings& settings);
 Settings loadSettings(const QString& path);
 // Atomic: on any failure the previous file stays whole. False when it could not be written.
 bool saveSettings(const QString& path, const Settings& settings);
+
+// The port the program starts with: line 8's detected port over line 1's COMn, COM1 without
+// either; with no settings file at all, the one adapter there is when COM1 has no device.
+QString startingPort(const QString& settingsPath);

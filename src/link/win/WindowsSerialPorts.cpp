@@ -1,4 +1,4 @@
-#include "app/win/WindowsSerialPorts.h"
+#include "link/win/WindowsSerialPorts.h"
 
 #include <algorithm>
 #include <windows.h>

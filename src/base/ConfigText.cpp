@@ -1,4 +1,4 @@
-#include "app/ConfigText.h"
+#include "base/ConfigText.h"
 #include "base/Messages.h"
 
 #include <QHash>

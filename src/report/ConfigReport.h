@@ -1,4 +1,4 @@
-// The printed configuration report: every field of a form's catalogue as the installer checks it
+// The printed configuration report: every field of a configuration as the installer checks it
 // on paper (A4, Polish), built as HTML into one document that prints page by page with its page
 // numbers, or is saved as that HTML.
 #pragma once
@@ -8,10 +8,20 @@
 #include <memory>
 #include <vector>
 
-#include "app/FieldCatalogue.h"
-
 class QPagedPaintDevice;
 class QTextDocument;
+
+// One field as the report prints it, in the editor's order.
+struct ReportField {
+    QString section; // "10", "20/30", ...
+    QString key;     // "nob", "line3.alarm_text": a row's fields share the part before the dot
+    QString caption; // "Dane obiektu / Numer obiektu"
+    QString value;   // as the editor holds it: a flag "1" or "0"
+    bool flag = false;
+    bool secret = false; // printed masked
+    bool stored = true;  // false for a row's field while its row is inactive
+    bool enabled = true; // false when the editor greys it out
+};
 
 struct ReportInfo {
     QDateTime made;          // the date in the heading
@@ -22,8 +32,7 @@ struct ReportInfo {
 class ConfigReport
 {
 public:
-    // Reads the fields' present values; the form is left as it was.
-    ConfigReport(const std::vector<CatalogueField>& fields, const ReportInfo& info);
+    ConfigReport(const std::vector<ReportField>& fields, const ReportInfo& info);
     ~ConfigReport();
     ConfigReport(const ConfigReport&) = delete;
     ConfigReport& operator=(const ConfigReport&) = delete;

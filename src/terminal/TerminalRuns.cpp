@@ -1,0 +1,205 @@
+#include "terminal/TerminalRuns.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "base/Messages.h"
+#include "image/CellMap.h"
+#include "image/CellPort.h"
+#include "image/ConfigImage.h"
+#include "link/Frames.h"
+#include "link/TerminalSession.h"
+#include "model/CellWalk.h"
+#include "model/Configuration.h"
+#include "model/FieldTable.h"
+
+namespace terminal
+{
+
+namespace
+{
+
+constexpr std::uint8_t ErasedCell = 0xFF;
+const QString ObjectData = QStringLiteral("10");
+
+// For the run's length the link's between-exchanges hook also keeps the caller alive; whatever
+// hook was there before still runs, and is back when the run ends.
+class KeptAlive
+{
+public:
+    KeptAlive(TerminalLink& link, const std::function<void()>& keepAlive)
+        : link_(link), before_(link.betweenExchanges())
+    {
+        if (!keepAlive) return;
+        link_.setBetweenExchanges([before = before_, keepAlive] {
+            if (before) before();
+            keepAlive();
+        });
+    }
+    ~KeptAlive() { link_.setBetweenExchanges(before_); }
+    KeptAlive(const KeptAlive&) = delete;
+    KeptAlive& operator=(const KeptAlive&) = delete;
+
+private:
+    TerminalLink& link_;
+    std::function<void()> before_;
+};
+
+// The login, then the hook that says the cells are about to move.
+bool loggedIn(TerminalSession& session, const RunHooks& hooks)
+{
+    if (session.openTerminalLogin(session.askAccessCode) != 0) return false;
+    if (hooks.sectionsStarting) hooks.sectionsStarting();
+    return true;
+}
+
+void progress(const RunHooks& hooks, int done, int total)
+{
+    if (hooks.progress) hooks.progress(done, total);
+}
+
+// After a failed section the terminal's state is unknown: the next run logs in anew.
+template <class Result>
+Result& failed(Result& result, TerminalSession& session, const QString& section,
+               const Message& message)
+{
+    session.terminalLoginOpen = false;
+    result.end = RunResult::End::SectionFailed;
+    result.section = section;
+    result.message = &message;
+    return result;
+}
+
+} // namespace
+
+const SectionMessages& sectionMessages(const QString& section)
+{
+    static const std::map<QString, SectionMessages> table{
+        {ObjectData, {messages::ReadFailed10, messages::ProgramFailed10}},
+        {QStringLiteral("20/30"), {messages::ReadFailed20, messages::ProgramFailed20}},
+        {QStringLiteral("40"), {messages::ReadFailed40, messages::ProgramFailed40}},
+        {QStringLiteral("50"), {messages::ReadFailed50, messages::ProgramFailed50}},
+        {QStringLiteral("60"), {messages::ReadFailed60, messages::ProgramFailed60}},
+    };
+    const auto found = table.find(section);
+    if (found == table.end()) throw std::out_of_range("no section " + section.toStdString());
+    return found->second;
+}
+
+std::optional<QString> terminalVersion(TerminalLink& link)
+{
+    FrameReply reply;
+    {
+        const TerminalWait waiting(link);
+        reply = link.exchange(frames::Frame::Version);
+    }
+    const int length = frames::VersionLength + 1;
+    bool ok = reply.bytes.size() == std::size_t(length) && reply.at(length - 1) == frames::CR;
+    for (int i = 0; ok && i < frames::VersionLength; ++i)
+        ok = reply.at(std::size_t(i)) >= 0;
+    if (!ok) return std::nullopt;
+    auto ch = [&reply](int i) {
+        return QString(QChar::fromLatin1(char(reply.at(std::size_t(i)))));
+    };
+    return texts::VersionLabel.arg(ch(0), ch(1), ch(2), ch(3), ch(4));
+}
+
+ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
+{
+    ReadResult result;
+    const KeptAlive alive(session.link, hooks.keepAlive);
+    if (!loggedIn(session, hooks)) {
+        result.end = RunResult::End::NoLogin;
+        return result;
+    }
+    ConfigImage image;
+    image.fill(ErasedCell); // cells that no section reads stay erased, as an unread cell is
+    TerminalPort port(session.link, image);
+    result.taken.assign(cellmap::CellCount, false);
+    port.setObserver([&result](int address, bool write) {
+        if (!write) result.taken[std::size_t(address)] = true;
+    });
+    model::Cells cells;
+    cells.fill(ErasedCell);
+    const auto& sections = model::sections();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const model::Section& section = sections[i];
+        // The object data is tried twice: the first exchange after a login may be lost.
+        bool ok = model::readSection(section, port, cells) == 0;
+        if (!ok && section.name == ObjectData) ok = model::readSection(section, port, cells) == 0;
+        if (!ok) {
+            // Through a remote connection a silent object data means the remote terminal is
+            // still being reached.
+            const bool connecting = section.name == ObjectData && session.remoteConnected;
+            return failed(result, session, section.name,
+                          connecting ? messages::ConnectingToTerminal
+                                     : sectionMessages(section.name).readFailed);
+        }
+        progress(hooks, int(i) + 1, int(sections.size()));
+    }
+    result.cells = image.bytes();
+    result.version = terminalVersion(session.link);
+    return result;
+}
+
+RunResult programTerminal(TerminalSession& session, const QByteArray& cells, const RunHooks& hooks,
+                          std::vector<bool>* written)
+{
+    RunResult result;
+    const model::Configuration config = model::Configuration::decode(cells);
+    const KeptAlive alive(session.link, hooks.keepAlive);
+    if (!loggedIn(session, hooks)) {
+        result.end = RunResult::End::NoLogin;
+        return result;
+    }
+    ConfigImage scratch;
+    TerminalPort port(session.link, scratch);
+    if (written) {
+        written->assign(cellmap::CellCount, false);
+        port.setObserver([written](int address, bool write) {
+            if (write) (*written)[std::size_t(address)] = true;
+        });
+    }
+    const auto& sections = model::sections();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (model::writeSection(sections[i], config, port, model::InactiveRows::AsRead) != 0) {
+            failed(result, session, sections[i].name,
+                   sectionMessages(sections[i].name).programFailed);
+            break;
+        }
+        progress(hooks, int(i) + 1, int(sections.size()));
+    }
+    // The terminal is told that programming ends even after a failed section.
+    const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
+    if (reply.at(0) == frames::CR) session.terminalLoginOpen = false; // the terminal ended it
+    return result;
+}
+
+ReadBackResult readBack(TerminalSession& session, const std::vector<bool>& which,
+                        const QByteArray& expected, const RunHooks& hooks)
+{
+    ReadBackResult result;
+    result.held = expected;
+    const KeptAlive alive(session.link, hooks.keepAlive);
+    if (!loggedIn(session, hooks)) {
+        result.end = RunResult::End::NoLogin;
+        return result;
+    }
+    ConfigImage image;
+    TerminalPort port(session.link, image);
+    for (int c = 0; c < cellmap::CellCount && c < int(which.size()); ++c) {
+        if (!which[std::size_t(c)]) continue;
+        const int value = port.read(c);
+        if (value < 0) {
+            session.terminalLoginOpen = false;
+            result.end = RunResult::End::CellFailed;
+            result.cell = c;
+            return result;
+        }
+        result.held[c] = static_cast<char>(value);
+        progress(hooks, c, cellmap::CellCount);
+    }
+    return result;
+}
+
+} // namespace terminal

@@ -1,0 +1,81 @@
+// The read, the programming and the read-back of a whole configuration as runs over a terminal's
+// link, without a window: the cells move in the field table's order, and each run returns what it
+// did and, when it failed, where and why, for its caller to say in its own way.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TerminalLink;
+class TerminalSession;
+struct Message;
+
+namespace terminal
+{
+
+// What the caller adds to a run.
+struct RunHooks {
+    // Between two exchanges of the run: a window paints and answers the window system there.
+    std::function<void()> keepAlive;
+    // The login is open and the cells are about to move.
+    std::function<void()> sectionsStarting;
+    // How far the cells have gone: done of total.
+    std::function<void(int done, int total)> progress;
+};
+
+struct RunResult {
+    enum class End {
+        Done,
+        NoLogin,       // no login could be opened (what the session says of it already said)
+        SectionFailed, // a section's cells did not go through; the next run logs in anew
+        CellFailed,    // a read-back cell could not be read
+    };
+    End end = End::Done;
+    QString section;                  // the section that failed: "10", "20/30", ...
+    const Message* message = nullptr; // the message that says so, as the window words it
+    int cell = -1;                    // the cell that could not be read back
+    [[nodiscard]] bool done() const { return end == End::Done; }
+};
+
+struct ReadResult : RunResult {
+    // The terminal's copy: every cell read holds the terminal's byte, every other one is erased
+    // (0xFF).
+    QByteArray cells;
+    std::vector<bool> taken; // per cell: read from the terminal
+    // "QB7 v1.23" style, as the version request gave it; empty when it gave none.
+    std::optional<QString> version;
+};
+
+struct ReadBackResult : RunResult {
+    QByteArray held; // the expected cells with those read back in their place
+};
+
+// "Odczyt": logs in when needed, then reads every section and the terminal's version.
+[[nodiscard]] ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks = {});
+// "Programowanie" of the cells as they stand: logs in when needed, writes every cell a field of
+// the configuration covers, section after section, an inactive row's cells too where a read
+// reads them (so that programming what a read gave restores every cell it took), and ends
+// programming whatever the sections did. `written`, when given, learns per cell whether it was
+// written.
+[[nodiscard]] RunResult programTerminal(TerminalSession& session, const QByteArray& cells,
+                                        const RunHooks& hooks = {},
+                                        std::vector<bool>* written = nullptr);
+// Reads back the cells marked in `which` raw from the terminal over a copy of `expected`.
+[[nodiscard]] ReadBackResult readBack(TerminalSession& session, const std::vector<bool>& which,
+                                      const QByteArray& expected, const RunHooks& hooks = {});
+
+// The version request: the terminal's five characters as the tool bar shows them, or nothing
+// when the reply was not one.
+std::optional<QString> terminalVersion(TerminalLink& link);
+
+// The two messages of a section, as the drivers show them.
+struct SectionMessages {
+    const Message& readFailed;
+    const Message& programFailed;
+};
+const SectionMessages& sectionMessages(const QString& section);
+
+} // namespace terminal
