@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ScriptedPrompts.h"
-#include "app/Workbench.h"
+#include "Workbench.h"
 #include "image/CellMap.h"
 #include "model/FieldTable.h"
 #include "sim/SampleConfig.h"

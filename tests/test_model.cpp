@@ -8,7 +8,7 @@
 #include "WindowFixture.h"
 #include "app/Comparison.h"
 #include "app/FieldValue.h"
-#include "app/Workbench.h"
+#include "Workbench.h"
 #include "model/CellWalk.h"
 #include "model/Comparison.h"
 #include "model/Configuration.h"

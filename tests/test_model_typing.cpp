@@ -9,7 +9,7 @@
 #include "AppTestMain.h"
 #include "ScriptedPrompts.h"
 #include "app/FieldValue.h"
-#include "app/Workbench.h"
+#include "Workbench.h"
 #include "base/Messages.h"
 #include "base/QuotedText.h"
 #include "editor/MaskEdit.h"

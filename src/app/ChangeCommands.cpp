@@ -8,7 +8,10 @@
 #include "app/FileQuestions.h"
 #include "app/TChangesForm.h"
 #include "app/TForm1.h"
-#include "app/Workbench.h"
+#include "model/Comparison.h"
+#include "model/EditorTexts.h"
+#include "model/Enabling.h"
+#include "terminal/TerminalRuns.h"
 #include "base/Guard.h"
 #include "base/Messages.h"
 #include "editor/LeaveCheck.h"
@@ -80,19 +83,6 @@ void TForm1::Pokazmiany1Click()
         showField(*changes_->fields()[std::size_t(list.chosenField())].control);
 }
 
-Workbench& TForm1::comparisonBench()
-{
-    if (!comparisonBench_) {
-        comparisonBench_ = std::make_unique<Workbench>(settingsPath_);
-        // A comparison shows a file as it is: under the modem type that allows every path
-        // combination, decoding keeps the path switches as stored and warns of nothing. The
-        // editor's own cells, written under the window's modem type, decode alike under it.
-        comparisonBench_->keepPathsAsStored();
-    }
-    comparisonBench_->reset();
-    return *comparisonBench_;
-}
-
 void TForm1::Porwnajzplikiem1Click()
 {
     if (!mayLeaveFocusedField()) return;
@@ -107,19 +97,22 @@ void TForm1::Porwnajzplikiem1Click()
     }
     if (!mayOpenAsConfiguration(path)) return;
     const QString name = QFileInfo(path).fileName();
-    std::optional<Comparison> comparison;
-    Workbench* bench = nullptr;
-    {
-        // What "Zapisz" would write now: the editor over the cells it holds, which stay as they
-        // are.
-        ConfigImage editor = image_;
-        ImagePort port(editor);
-        programAllSections(*this, port);
-        bench = &comparisonBench();
-        comparison = compareDecoded(*bench, file, name, editor.bytes(), name);
+    const model::Configuration stored = model::Configuration::decode(file);
+    if (const QString section = model::unreadSection(stored); !section.isEmpty()) {
+        prompts().message(terminal::sectionMessages(section).readFailed);
+        return;
     }
-    if (!comparison) return; // the section that did not decode has said so
-    if (comparison->equal()) {
+    // What "Zapisz" would write now: the editor over the cells it holds, which stay as they are.
+    ConfigImage editor = image_;
+    ImagePort port(editor);
+    programAllSections(*this, port);
+    // A file is shown as it is: under the modem type that allows every path combination, the path
+    // switches as stored. The editor's own cells, written under the window's modem type, read
+    // alike under it.
+    const Comparison comparison = catalogueComparison(
+        model::compare(stored, model::Configuration::decode(editor.bytes()), model::SimcomModem),
+        changes_->fields(), file, editor.bytes());
+    if (comparison.equal()) {
         Message same = messages::SameAsFile;
         same.text = same.text.arg(name);
         prompts().message(same);
@@ -127,7 +120,7 @@ void TForm1::Porwnajzplikiem1Click()
     }
     TChangesForm list(this);
     list.fill(texts::CompareTitle.arg(name), texts::FileColumn, texts::EditorColumn,
-              bench->fields(), *comparison);
+              changes_->fields(), comparison);
     prompts().exec(list);
     if (list.chosenField() >= 0)
         showField(*changes_->fields()[std::size_t(list.chosenField())].control);

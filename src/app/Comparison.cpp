@@ -1,6 +1,10 @@
 #include "app/Comparison.h"
 
+#include <QHash>
+
 #include "image/CellMap.h"
+#include "model/Comparison.h"
+#include "model/FieldTable.h"
 
 bool fieldDiffers(const FieldState& a, const FieldState& b)
 {
@@ -16,33 +20,19 @@ std::vector<FieldDifference> fieldDifferences(const std::vector<CatalogueField>&
     return out;
 }
 
-ConfigSnapshot snapshotOf(Workbench& bench, const QByteArray& cells)
+Comparison catalogueComparison(const model::Comparison& comparison,
+                               const std::vector<CatalogueField>& fields, const QByteArray& a,
+                               const QByteArray& b)
 {
-    return {cells, bench.states(), bench.writtenCells()};
-}
-
-Comparison compareSnapshots(const std::vector<CatalogueField>& fields, const ConfigSnapshot& a,
-                            const ConfigSnapshot& b)
-{
-    Comparison out{a.cells, b.cells, fieldDifferences(fields, a.states, b.states), {}, {}};
-    for (int c = 0; c < cellmap::CellCount; ++c) {
-        if (a.cells[c] == b.cells[c]) continue;
-        const auto at = std::size_t(c);
-        if (!a.written[at] && !b.written[at])
-            out.uncoveredCells.push_back(c);
-        else if (out.fields.empty())
-            out.hiddenCells.push_back(c);
+    QHash<QString, const CatalogueField*> byKey;
+    for (const CatalogueField& f : fields)
+        byKey.insert(f.key, &f);
+    Comparison out{a, b, {}, comparison.uncoveredCells, comparison.hiddenCells};
+    for (const model::FieldDifference& d : comparison.fields) {
+        const CatalogueField* f = byKey.value(model::fields()[std::size_t(d.field)].key);
+        if (!f) continue; // every field of the model is on the form (the window checks it)
+        out.fields.push_back({f, {d.a.value, d.a.stored, d.a.enabled},
+                              {d.b.value, d.b.stored, d.b.enabled}});
     }
     return out;
-}
-
-std::optional<Comparison> compareDecoded(Workbench& bench, const QByteArray& a,
-                                         const QString& aName, const QByteArray& b,
-                                         const QString& bName)
-{
-    if (bench.decode(a, aName) != 0) return std::nullopt;
-    const ConfigSnapshot as = snapshotOf(bench, a);
-    if (bench.decode(b, bName) != 0) return std::nullopt;
-    const ConfigSnapshot bs = snapshotOf(bench, b);
-    return compareSnapshots(bench.fields(), as, bs);
 }

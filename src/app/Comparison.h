@@ -7,19 +7,18 @@
 #include <optional>
 #include <vector>
 
-#include "app/Workbench.h"
+#include "app/FieldCatalogue.h"
+#include "app/FieldValue.h"
+
+namespace model
+{
+struct Comparison;
+}
 
 struct FieldDifference {
     const CatalogueField* field;
     FieldState a;
     FieldState b;
-};
-
-// One configuration as the editor decoded it.
-struct ConfigSnapshot {
-    QByteArray cells;
-    FieldStates states;        // in the catalogue's order
-    std::vector<bool> written; // per cell: the editor writes it in this state
 };
 
 struct Comparison {
@@ -37,14 +36,7 @@ bool fieldDiffers(const FieldState& a, const FieldState& b);
 std::vector<FieldDifference> fieldDifferences(const std::vector<CatalogueField>& fields,
                                               const FieldStates& a, const FieldStates& b);
 
-// What the workbench holds now, after decoding `cells`.
-ConfigSnapshot snapshotOf(Workbench& bench, const QByteArray& cells);
-
-Comparison compareSnapshots(const std::vector<CatalogueField>& fields, const ConfigSnapshot& a,
-                            const ConfigSnapshot& b);
-
-// Decodes `a`, then `b`, on the workbench and compares them; nothing when one does not decode (the
-// section's message has gone to the prompts).
-std::optional<Comparison> compareDecoded(Workbench& bench, const QByteArray& a,
-                                         const QString& aName, const QByteArray& b,
-                                         const QString& bName);
+// The model's comparison of the configurations `a` and `b` told in the catalogue's fields.
+Comparison catalogueComparison(const model::Comparison& comparison,
+                               const std::vector<CatalogueField>& fields, const QByteArray& a,
+                               const QByteArray& b);

@@ -16,7 +16,6 @@
 #include "app/TAboutBox.h"
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
-#include "app/Workbench.h"
 #include "base/Guard.h"
 #include "base/Messages.h"
 #include "base/Prompts.h"
@@ -121,7 +120,6 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    comparisonBench_.reset();
     views_.reset(); // the window's own hiding below must not move panels any more
     session.endTerminalLogin();
     if (session.ComPort1.connected()) session.ComPort1.close();

@@ -33,7 +33,6 @@ class RowViews;
 class TAboutBox;
 class TConnectForm;
 class TPasswordDlg;
-class Workbench;
 struct Settings;
 
 // The path switches and the groups they govern, on a form the designed face was set up on.
@@ -167,7 +166,6 @@ private:
     // The change commands' menu items and the file commands' shortcuts.
     void buildChangeCommands();
     // The hidden form that decodes a file to compare, made on first use.
-    Workbench& comparisonBench();
     void buildPortMenu();
     void buildEditorPages();
     void applySettings(const Settings& settings);
@@ -216,5 +214,4 @@ private:
     QString terminalVersion_; // as the tool bar shows it after a read; empty otherwise
     FileDialog compareDialog_;
     std::unique_ptr<ChangeTracker> changes_;
-    std::unique_ptr<Workbench> comparisonBench_;
 };

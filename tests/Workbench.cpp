@@ -1,4 +1,4 @@
-#include "app/Workbench.h"
+#include "Workbench.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,6 +6,7 @@
 #include "app/FieldValue.h"
 #include "app/TForm1.h"
 #include "editor/RadioGroup.h"
+#include "image/CellMap.h"
 #include "image/CellPort.h"
 #include "sections/Drivers.h"
 #include "sections/FieldSteps.h"
@@ -107,4 +108,35 @@ const CatalogueField* Workbench::fieldOf(const std::exception& error) const
 {
     const auto* named = dynamic_cast<const EFieldConvertError*>(&error);
     return named ? catalogueField(fields_, named->field()) : nullptr;
+}
+
+ConfigSnapshot snapshotOf(Workbench& bench, const QByteArray& cells)
+{
+    return {cells, bench.states(), bench.writtenCells()};
+}
+
+Comparison compareSnapshots(const std::vector<CatalogueField>& fields, const ConfigSnapshot& a,
+                            const ConfigSnapshot& b)
+{
+    Comparison out{a.cells, b.cells, fieldDifferences(fields, a.states, b.states), {}, {}};
+    for (int c = 0; c < cellmap::CellCount; ++c) {
+        if (a.cells[c] == b.cells[c]) continue;
+        const auto at = std::size_t(c);
+        if (!a.written[at] && !b.written[at])
+            out.uncoveredCells.push_back(c);
+        else if (out.fields.empty())
+            out.hiddenCells.push_back(c);
+    }
+    return out;
+}
+
+std::optional<Comparison> compareDecoded(Workbench& bench, const QByteArray& a,
+                                         const QString& aName, const QByteArray& b,
+                                         const QString& bName)
+{
+    if (bench.decode(a, aName) != 0) return std::nullopt;
+    const ConfigSnapshot as = snapshotOf(bench, a);
+    if (bench.decode(b, bName) != 0) return std::nullopt;
+    const ConfigSnapshot bs = snapshotOf(bench, b);
+    return compareSnapshots(bench.fields(), as, bs);
 }

@@ -1,12 +1,15 @@
-// The editor without a window: the main form built on a platform that shows nothing, its field
-// catalogue, and the file-side work of the window's commands (open decodes, save encodes) on it.
+// The editor without a window, to hold the model against: the main form built on a platform that
+// shows nothing, its field catalogue, and the file-side work of the window's commands (open
+// decodes, save encodes) on it; and two configurations compared as the window's editor sees them.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/Comparison.h"
 #include "app/FieldCatalogue.h"
 #include "app/FieldValue.h"
 #include "image/ConfigImage.h"
@@ -60,3 +63,22 @@ private:
     bool changed_ = false; // fields may differ from their start-up values
     int windowModem_ = -1; // the window's modem type while paths are kept as stored
 };
+
+// One configuration as the editor decoded it.
+struct ConfigSnapshot {
+    QByteArray cells;
+    FieldStates states;        // in the catalogue's order
+    std::vector<bool> written; // per cell: the editor writes it in this state
+};
+
+// What the workbench holds now, after decoding `cells`.
+ConfigSnapshot snapshotOf(Workbench& bench, const QByteArray& cells);
+
+Comparison compareSnapshots(const std::vector<CatalogueField>& fields, const ConfigSnapshot& a,
+                            const ConfigSnapshot& b);
+
+// Decodes `a`, then `b`, on the workbench and compares them; nothing when one does not decode (the
+// section's message has gone to the prompts).
+std::optional<Comparison> compareDecoded(Workbench& bench, const QByteArray& a,
+                                         const QString& aName, const QByteArray& b,
+                                         const QString& bName);
