@@ -405,6 +405,21 @@ private slots:
         QCOMPARE(form().image().bytes(), image);
     }
 
+    // A file the window would not open is not compared: the section's message, as opening gives it.
+    void compareWithAFileThatDoesNotRead()
+    {
+        openSample();
+        QByteArray broken = bytesOf(sim::sampleCells());
+        broken[cellmap::object::ObjectNumber.start + 3] = '0' - 1; // the object number comes to -1
+        for (int i = 0; i < 3; ++i)
+            broken[cellmap::object::ObjectNumber.start + i] = '0';
+        writeFile(path("broken.qb7"), broken);
+        prompts().fileAnswers << path("broken.qb7");
+        run(&TForm1::Porwnajzplikiem1Click);
+        QCOMPARE(prompts().dialogsShown, 0);
+        QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, messages::ReadFailed10.text}}));
+    }
+
     // A file that is not 1024 bytes is compared only after the window's question.
     void compareWithAFileOfAnotherSize()
     {

@@ -97,15 +97,15 @@ void TForm1::Porwnajzplikiem1Click()
     }
     if (!mayOpenAsConfiguration(path)) return;
     const QString name = QFileInfo(path).fileName();
+    // What "Zapisz" would write now: the editor over the cells it holds, which stay as they are.
+    ConfigImage editor = image_;
+    ImagePort port(editor);
+    programAllSections(*this, port);
     const model::Configuration stored = model::Configuration::decode(file);
     if (const QString section = model::unreadSection(stored); !section.isEmpty()) {
         prompts().message(terminal::sectionMessages(section).readFailed);
         return;
     }
-    // What "Zapisz" would write now: the editor over the cells it holds, which stay as they are.
-    ConfigImage editor = image_;
-    ImagePort port(editor);
-    programAllSections(*this, port);
     // A file is shown as it is: under the modem type that allows every path combination, the path
     // switches as stored. The editor's own cells, written under the window's modem type, read
     // alike under it.
