@@ -8,8 +8,8 @@
 
 #include "AppTestMain.h"
 #include "ScriptedPrompts.h"
-#include "app/FieldValue.h"
 #include "Workbench.h"
+#include "app/FieldValue.h"
 #include "base/Messages.h"
 #include "base/QuotedText.h"
 #include "editor/MaskEdit.h"

@@ -31,8 +31,8 @@ Comparison catalogueComparison(const model::Comparison& comparison,
     for (const model::FieldDifference& d : comparison.fields) {
         const CatalogueField* f = byKey.value(model::fields()[std::size_t(d.field)].key);
         if (!f) continue; // every field of the model is on the form (the window checks it)
-        out.fields.push_back({f, {d.a.value, d.a.stored, d.a.enabled},
-                              {d.b.value, d.b.stored, d.b.enabled}});
+        out.fields.push_back(
+            {f, {d.a.value, d.a.stored, d.a.enabled}, {d.b.value, d.b.stored, d.b.enabled}});
     }
     return out;
 }

@@ -15,7 +15,7 @@
 #include "image/CellMap.h"
 #include "image/CellPort.h"
 #include "image/ConfigFile.h"
-#include "sections/TerminalRun.h"
+#include "terminal/TerminalRuns.h"
 #include "ui_TForm1.h"
 
 namespace
@@ -95,9 +95,16 @@ void TForm1::moveCursorToClientOrigin()
     QCursor::setPos(centralWidget()->mapToGlobal(QPoint(0, 0)));
 }
 
-RunHooks TForm1::runHooks()
+terminal::RunHooks TForm1::runHooks()
 {
-    return {[this] { keepWindowAlive(); }, {}};
+    terminal::RunHooks hooks;
+    hooks.keepAlive = [this] { keepWindowAlive(); };
+    hooks.progress = [this](int done, int total) {
+        progressBar().setRange(0, total);
+        progressBar().setValue(done);
+    };
+    hooks.cells = cellObserver_;
+    return hooks;
 }
 
 void TForm1::Odczyt1Click()
@@ -105,9 +112,18 @@ void TForm1::Odczyt1Click()
     if (!mayLeaveFocusedField()) return;
     if (!mayDropChanges()) return;
     ChangeTracker::Loading loading(*changes_);
-    TerminalPort cells(session.link, image_);
-    cells.setObserver(cellObserver_);
-    if (readTerminal(*this, session, cells, runHooks()) != RunResult::Done) return;
+    const terminal::ReadResult read = terminal::readTerminal(session, runHooks());
+    progressBar().setValue(0);
+    if (read.end == terminal::RunResult::End::NoLogin) return;
+    // The editor shows what came whole from the terminal, the image holds every cell read.
+    image_.replace(read.cells);
+    ImagePort port(image_);
+    if (decodeSections(*this, port, read.sectionsRead) != 0) return;
+    if (!read.done()) {
+        prompts().message(*read.message);
+        return;
+    }
+    showTerminalVersion(*this, read.version);
     loading.done();
     prompts().message(messages::ReadDone);
 }
@@ -115,12 +131,22 @@ void TForm1::Odczyt1Click()
 void TForm1::Programowanie1Click()
 {
     if (!mayLeaveFocusedField()) return;
-    // A failed section has shown its message; the end of programming is still said.
-    TerminalPort cells(session.link, image_);
-    cells.setObserver(cellObserver_);
-    const RunResult result = programTerminal(*this, session, cells, runHooks());
-    if (result == RunResult::NoLogin) return;
-    if (result == RunResult::Done) changes_->takeBaseline(); // the terminal holds the editor
+    // What the editor writes, over the cells it holds, which stay as they are: a field that does
+    // not convert ends the command here, before the terminal hears anything.
+    ConfigImage encoded = image_;
+    ImagePort port(encoded);
+    const int progress = progressBar().value();
+    programAllSections(*this, port);
+    progressBar().setValue(progress);
+    const terminal::RunResult result = terminal::programTerminal(
+        session, encoded.bytes(), model::InactiveRows::Skipped, runHooks());
+    progressBar().setValue(0);
+    if (result.end == terminal::RunResult::End::NoLogin) return;
+    // A failed section says so; the end of programming is still said.
+    if (result.done())
+        changes_->takeBaseline(); // the terminal holds the editor
+    else
+        prompts().message(*result.message);
     prompts().message(messages::ProgramDone);
 }
 

@@ -17,7 +17,7 @@
 #include "image/ConfigImage.h"
 #include "link/TerminalSession.h"
 #include "sections/Drivers.h"
-#include "sections/TerminalRun.h"
+#include "terminal/TerminalRuns.h"
 
 namespace Ui
 {
@@ -184,7 +184,7 @@ private:
     // Between two exchanges of a long run: painting and the window system's events, not input.
     void keepWindowAlive();
     // What the window adds to a read or program run: keepWindowAlive between exchanges.
-    RunHooks runHooks();
+    terminal::RunHooks runHooks();
     void moveCursorToClientOrigin();
 
     QString settingsPath_;

@@ -218,8 +218,10 @@ std::vector<bool> Run::programTerminal(const QByteArray& cells, const QString& n
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
     std::vector<bool> written;
-    const terminal::RunResult result = terminal::programTerminal(
-        session(), cells, progressHooks(progress, texts::CliProgramming), &written);
+    // What a read gave: every cell it took goes back, an inactive row's too.
+    const terminal::RunResult result =
+        terminal::programTerminal(session(), cells, model::InactiveRows::AsRead,
+                                  progressHooks(progress, texts::CliProgramming), &written);
     progress.reset();
     check(result, texts::CliProgrammingOn);
     return written;

@@ -56,11 +56,12 @@ int fail(const Message& message)
 
 } // namespace
 
-int readAllSections(DriverForm& form, CellPort& port, const QString& fileName)
+int decodeSections(DriverForm& form, CellPort& port, int count)
 {
     QProgressBar& bar = form.progressBar();
     bar.setRange(0, ProgressMaximum);
     bar.setValue(0);
+    if (count < 1) return 0;
 
     if (readObjectData(form, port) != 0 && readObjectData(form, port) != 0) {
         if (form.remoteConnected()) {
@@ -70,10 +71,19 @@ int readAllSections(DriverForm& form, CellPort& port, const QString& fileName)
         return fail(messages::ReadFailed10);
     }
     form.runPathHandlers();
-    for (const LaterSection& section : laterSections())
+    for (int i = 1; i < count && i <= int(laterSections().size()); ++i) {
+        const LaterSection& section = laterSections()[std::size_t(i - 1)];
         if (section.read(form, port) != 0) return fail(section.readFailed());
+    }
+    // Sections left out (a read that failed there) leave the bar where the last one read left it.
+    if (count >= SectionCount) bar.setValue(0);
+    return 0;
+}
+
+int readAllSections(DriverForm& form, CellPort& port, const QString& fileName)
+{
+    if (decodeSections(form, port) != 0) return -1;
     readVersion(form, fileName);
-    bar.setValue(0);
     return 0;
 }
 
@@ -92,26 +102,14 @@ int readVersion(DriverForm& form, const QString& fileName)
         form.setVersionLabel(texts::FileLabel.arg(fileName), false);
         return 0;
     }
-    if (const std::optional<QString> version = terminal::terminalVersion(form.terminalLink()))
-        form.setVersionLabel(*version, true);
-    else
-        form.setVersionLabel(texts::VersionReadFailed, false);
+    showTerminalVersion(form, terminal::terminalVersion(form.terminalLink()));
     return 0;
 }
 
-void checkEditorEncodes(DriverForm& form)
+void showTerminalVersion(DriverForm& form, const std::optional<QString>& version)
 {
-    ConfigImage scratch;
-    ImagePort port(scratch);
-    QProgressBar& bar = form.progressBar();
-    const int progress = bar.value();
-    try {
-        writeObjectData(form, port);
-        for (const LaterSection& section : laterSections())
-            section.write(form, port, nullptr);
-    } catch (...) {
-        bar.setValue(progress);
-        throw;
-    }
-    bar.setValue(progress);
+    if (version)
+        form.setVersionLabel(*version, true);
+    else
+        form.setVersionLabel(texts::VersionReadFailed, false);
 }

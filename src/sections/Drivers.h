@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "sections/SectionForm.h"
 
@@ -26,6 +27,10 @@ protected:
     ~DriverForm() = default;
 };
 
+// The first `count` sections, in their fixed order, from the port: 0, or -1 after a failure it has
+// reported.
+inline constexpr int SectionCount = 5;
+int decodeSections(DriverForm& form, CellPort& port, int count = SectionCount);
 // Every section from the port: the terminal's (no file name) or an image just loaded from the
 // named file (its name without folder). 0, or -1 after a failure it has reported.
 int readAllSections(DriverForm& form, CellPort& port, const QString& fileName = {});
@@ -34,7 +39,5 @@ int readAllSections(DriverForm& form, CellPort& port, const QString& fileName = 
 int programAllSections(DriverForm& form, CellPort& port, CellOwners* owners = nullptr);
 // The version label: the file's name, or the terminal's answer to the version request.
 int readVersion(DriverForm& form, const QString& fileName = {});
-
-// Encodes the whole editor into a scratch image, the progress bar left as it was: a field that
-// does not convert raises its conversion error here, before anything is sent.
-void checkEditorEncodes(DriverForm& form);
+// The version label of a terminal's answer to the version request, or of its failure.
+void showTerminalVersion(DriverForm& form, const std::optional<QString>& version);

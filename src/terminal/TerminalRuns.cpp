@@ -116,8 +116,9 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
     image.fill(ErasedCell); // cells that no section reads stay erased, as an unread cell is
     TerminalPort port(session.link, image);
     result.taken.assign(cellmap::CellCount, false);
-    port.setObserver([&result](int address, bool write) {
+    port.setObserver([&result, &hooks](int address, bool write) {
         if (!write) result.taken[std::size_t(address)] = true;
+        if (hooks.cells) hooks.cells(address, write);
     });
     model::Cells cells;
     cells.fill(ErasedCell);
@@ -128,6 +129,7 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
         bool ok = model::readSection(section, port, cells) == 0;
         if (!ok && section.name == ObjectData) ok = model::readSection(section, port, cells) == 0;
         if (!ok) {
+            result.cells = image.bytes();
             // Through a remote connection a silent object data means the remote terminal is
             // still being reached.
             const bool connecting = section.name == ObjectData && session.remoteConnected;
@@ -135,6 +137,7 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
                           connecting ? messages::ConnectingToTerminal
                                      : sectionMessages(section.name).readFailed);
         }
+        result.sectionsRead = int(i) + 1;
         progress(hooks, int(i) + 1, int(sections.size()));
     }
     result.cells = image.bytes();
@@ -142,7 +145,8 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
     return result;
 }
 
-RunResult programTerminal(TerminalSession& session, const QByteArray& cells, const RunHooks& hooks,
+RunResult programTerminal(TerminalSession& session, const QByteArray& cells,
+                          model::InactiveRows rows, const RunHooks& hooks,
                           std::vector<bool>* written)
 {
     RunResult result;
@@ -154,15 +158,14 @@ RunResult programTerminal(TerminalSession& session, const QByteArray& cells, con
     }
     ConfigImage scratch;
     TerminalPort port(session.link, scratch);
-    if (written) {
-        written->assign(cellmap::CellCount, false);
-        port.setObserver([written](int address, bool write) {
-            if (write) (*written)[std::size_t(address)] = true;
-        });
-    }
+    if (written) written->assign(cellmap::CellCount, false);
+    port.setObserver([written, &hooks](int address, bool write) {
+        if (written && write) (*written)[std::size_t(address)] = true;
+        if (hooks.cells) hooks.cells(address, write);
+    });
     const auto& sections = model::sections();
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (model::writeSection(sections[i], config, port, model::InactiveRows::AsRead) != 0) {
+        if (model::writeSection(sections[i], config, port, rows) != 0) {
             failed(result, session, sections[i].name,
                    sectionMessages(sections[i].name).programFailed);
             break;
@@ -187,6 +190,7 @@ ReadBackResult readBack(TerminalSession& session, const std::vector<bool>& which
     }
     ConfigImage image;
     TerminalPort port(session.link, image);
+    port.setObserver(hooks.cells);
     for (int c = 0; c < cellmap::CellCount && c < int(which.size()); ++c) {
         if (!which[std::size_t(c)]) continue;
         const int value = port.read(c);

@@ -9,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "image/CellPort.h"
+#include "model/CellWalk.h"
+
 class TerminalLink;
 class TerminalSession;
 struct Message;
@@ -24,6 +27,8 @@ struct RunHooks {
     std::function<void()> sectionsStarting;
     // How far the cells have gone: done of total.
     std::function<void(int done, int total)> progress;
+    // Told of every cell access that succeeds on the terminal.
+    CellPort::Observer cells;
 };
 
 struct RunResult {
@@ -42,8 +47,9 @@ struct RunResult {
 
 struct ReadResult : RunResult {
     // The terminal's copy: every cell read holds the terminal's byte, every other one is erased
-    // (0xFF).
+    // (0xFF); after a failure, as far as the read went.
     QByteArray cells;
+    int sectionsRead = 0;    // the sections read whole, in model::sections()' order
     std::vector<bool> taken; // per cell: read from the terminal
     // "QB7 v1.23" style, as the version request gave it; empty when it gave none.
     std::optional<QString> version;
@@ -56,12 +62,12 @@ struct ReadBackResult : RunResult {
 // "Odczyt": logs in when needed, then reads every section and the terminal's version.
 [[nodiscard]] ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks = {});
 // "Programowanie" of the cells as they stand: logs in when needed, writes every cell a field of
-// the configuration covers, section after section, an inactive row's cells too where a read
-// reads them (so that programming what a read gave restores every cell it took), and ends
-// programming whatever the sections did. `written`, when given, learns per cell whether it was
-// written.
+// the configuration covers, section after section, and ends programming whatever the sections
+// did. An inactive row's cells are written as `rows` says: AsRead where the cells are what a read
+// gave, so that programming them restores every cell it took. `written`, when given, learns per
+// cell whether it was written.
 [[nodiscard]] RunResult programTerminal(TerminalSession& session, const QByteArray& cells,
-                                        const RunHooks& hooks = {},
+                                        model::InactiveRows rows, const RunHooks& hooks = {},
                                         std::vector<bool>* written = nullptr);
 // Reads back the cells marked in `which` raw from the terminal over a copy of `expected`.
 [[nodiscard]] ReadBackResult readBack(TerminalSession& session, const std::vector<bool>& which,
