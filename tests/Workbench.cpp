@@ -51,7 +51,11 @@ int Workbench::decode(const QByteArray& cells, const QString& name)
     changed_ = true;
     decoded_.replace(cells);
     ImagePort port(decoded_);
-    return readAllSections(*form_, port, name);
+    if (const Message* failed = readAllSections(*form_, port, name)) {
+        prompts().message(*failed); // as the window shows it
+        return -1;
+    }
+    return 0;
 }
 
 QByteArray Workbench::encode(const QByteArray& base, CellOwners* owners)
@@ -59,7 +63,8 @@ QByteArray Workbench::encode(const QByteArray& base, CellOwners* owners)
     ConfigImage image;
     image.replace(base);
     ImagePort port(image);
-    programAllSections(*form_, port, owners);
+    if (const Message* failed = encodeAllSections(*form_, port, owners))
+        prompts().message(*failed); // as the window shows it
     return image.bytes();
 }
 
@@ -72,7 +77,7 @@ std::vector<bool> Workbench::writtenCells()
     port.setObserver([&written](int address, bool write) {
         if (write) written[std::size_t(address)] = true;
     });
-    programAllSections(*form_, port);
+    (void)encodeAllSections(*form_, port); // what was written up to a failure
     return written;
 }
 

@@ -203,6 +203,17 @@ private slots:
         QVERIFY(terminal().received().isEmpty());
     }
 
+    // A digit its cells cannot take (a superscript two in the object number): programming says the
+    // section's failure and leaves the terminal alone, rather than half of a section written.
+    void digitTheCellsCannotTakeSendsNothing()
+    {
+        form().named<MaskEdit>(QStringLiteral("nob"))->setText(QStringLiteral("12\u00B24"));
+        run(&TForm1::Programowanie1Click);
+        QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::ProgramFailed10}}));
+        QVERIFY(!form().session.ComPort1.connected());
+        QVERIFY(terminal().received().isEmpty());
+    }
+
     // A row's field that does not convert: its page, its sub-page or its row's own page, and the
     // focus in it, in either view.
     void conversionErrorInARow_data()

@@ -56,10 +56,10 @@ private slots:
     {
         ScopedScriptedPrompts prompts;
         prompts->answers << typeCode("24680");
-        QCOMPARE(session().openTerminalLogin(session().askAccessCode), 0);
+        QCOMPARE(session().openTerminalLogin(session().askAccessCode), Login::Open);
         QVERIFY(session().terminalLoginOpen);
         QCOMPARE(sim().received(), QByteArray("24680\r"));
-        QCOMPARE(session().openTerminalLogin(session().askAccessCode), 0);
+        QCOMPARE(session().openTerminalLogin(session().askAccessCode), Login::Open);
         QCOMPARE(sim().received(), QByteArray("24680\r"));
         QCOMPARE(prompts->dialogsShown, 1);
         QVERIFY(prompts->messages.isEmpty());
@@ -77,13 +77,13 @@ private slots:
                 for (int i = 0; i < 5; ++i)
                     sim().setCell(i, "13579"[i] - '0');
         });
-        QCOMPARE(session().openTerminalLogin(true), 0);
+        QCOMPARE(session().openTerminalLogin(true), Login::Open);
         QVERIFY(session().terminalLoginOpen);
         QCOMPARE(sim().received(), QByteArray("13579\r0\r13579\r"));
         QVERIFY(prompts->messages.isEmpty());
     }
 
-    void failuresShowTheMessageAndLeaveThePortOpen_data()
+    void failuresSayNoCommunicationAndLeaveThePortOpen_data()
     {
         QTest::addColumn<bool>("silent");
         QTest::addColumn<QByteArray>("wire");
@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("$ then refused") << false << QByteArray("11111\r0\r11111\r");
     }
 
-    void failuresShowTheMessageAndLeaveThePortOpen()
+    void failuresSayNoCommunicationAndLeaveThePortOpen()
     {
         QFETCH(bool, silent);
         QFETCH(QByteArray, wire);
@@ -103,18 +103,17 @@ private slots:
         faults.silent = silent;
         sim().setFaults(faults);
         if (silent) fx_->shortTimeouts(); // the replies that do come keep the full time-out
-        QCOMPARE(session().openTerminalLogin(true), -1);
+        QCOMPARE(session().openTerminalLogin(true), Login::NoCommunication);
         QVERIFY(!session().terminalLoginOpen);
         QCOMPARE(sim().received(), wire);
-        QCOMPARE(prompts->messages,
-                 (QList<QPair<QString, QString>>{{texts::ErrorTitle, texts::NoCommunication}}));
+        QVERIFY(prompts->messages.isEmpty()); // the caller says it
         QVERIFY(session().ComPort1.connected());
     }
 
     void cancelLeavesEverythingAlone()
     {
         ScopedScriptedPrompts prompts; // no answer: the dialog is cancelled
-        QCOMPARE(session().openTerminalLogin(true), -1);
+        QCOMPARE(session().openTerminalLogin(true), Login::NoCode);
         QVERIFY(!session().terminalLoginOpen);
         QVERIFY(!session().ComPort1.connected());
         QVERIFY(prompts->messages.isEmpty());
@@ -126,14 +125,14 @@ private slots:
         ScopedScriptedPrompts prompts;
         prompts->answers << typeCode("24680");
         session().ComPort1.setPort("/dev/qb7-no-such-port");
-        QVERIFY_THROWS_EXCEPTION(EComPort, session().openTerminalLogin(true));
+        QVERIFY_THROWS_EXCEPTION(EComPort, (void)session().openTerminalLogin(true));
         QVERIFY(!session().terminalLoginOpen);
     }
 
     void withoutCodeTheLoginOnlyReopensThePort()
     {
         ScopedScriptedPrompts prompts;
-        QCOMPARE(session().openTerminalLogin(false), 0);
+        QCOMPARE(session().openTerminalLogin(false), Login::Open);
         QVERIFY(session().terminalLoginOpen);
         QVERIFY(session().ComPort1.connected());
         QCOMPARE(prompts->dialogsShown, 0);
@@ -258,7 +257,7 @@ private slots:
     {
         ScopedScriptedPrompts prompts;
         prompts->answers << typeCode("24680") << typeCode("24680");
-        QCOMPARE(session().openTerminalLogin(true), 0);
+        QCOMPARE(session().openTerminalLogin(true), Login::Open);
         sim::Faults faults;
         faults.hangUpAfterFrames = 0;
         sim().setFaults(faults);
@@ -267,7 +266,7 @@ private slots:
 
         SessionFixture fresh; // a terminal that answers again, on a new line
         session().ComPort1.setPort(fresh.sim.slavePath());
-        QCOMPARE(session().openTerminalLogin(true), 0);
+        QCOMPARE(session().openTerminalLogin(true), Login::Open);
         QCOMPARE(prompts->dialogsShown, 2);
         QCOMPARE(fresh.sim.received(), QByteArray("24680\r"));
     }

@@ -100,7 +100,7 @@ void TForm1::Porwnajzplikiem1Click()
     // What "Zapisz" would write now: the editor over the cells it holds, which stay as they are.
     ConfigImage editor = image_;
     ImagePort port(editor);
-    programAllSections(*this, port);
+    if (const Message* failed = encodeAllSections(*this, port)) prompts().message(*failed);
     const model::Configuration stored = model::Configuration::decode(file);
     if (const QString section = model::unreadSection(stored); !section.isEmpty()) {
         prompts().message(terminal::sectionMessages(section).readFailed);

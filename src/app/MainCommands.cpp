@@ -114,11 +114,17 @@ void TForm1::Odczyt1Click()
     ChangeTracker::Loading loading(*changes_);
     const terminal::ReadResult read = terminal::readTerminal(session, runHooks());
     progressBar().setValue(0);
-    if (read.end == terminal::RunResult::End::NoLogin) return;
+    if (read.end == terminal::RunResult::End::NoLogin) {
+        if (read.message) prompts().message(*read.message);
+        return;
+    }
     // The editor shows what came whole from the terminal, the image holds every cell read.
     image_.replace(read.cells);
     ImagePort port(image_);
-    if (decodeSections(*this, port, read.sectionsRead) != 0) return;
+    if (const Message* failed = decodeSections(*this, port, read.sectionsRead)) {
+        prompts().message(*failed);
+        return;
+    }
     if (!read.done()) {
         prompts().message(*read.message);
         return;
@@ -136,12 +142,19 @@ void TForm1::Programowanie1Click()
     ConfigImage encoded = image_;
     ImagePort port(encoded);
     const int progress = progressBar().value();
-    programAllSections(*this, port);
+    const Message* failed = encodeAllSections(*this, port);
     progressBar().setValue(progress);
+    if (failed) { // a field its cells cannot take: the terminal is left as it is
+        prompts().message(*failed);
+        return;
+    }
     const terminal::RunResult result = terminal::programTerminal(
         session, encoded.bytes(), model::InactiveRows::Skipped, runHooks());
     progressBar().setValue(0);
-    if (result.end == terminal::RunResult::End::NoLogin) return;
+    if (result.end == terminal::RunResult::End::NoLogin) {
+        if (result.message) prompts().message(*result.message);
+        return;
+    }
     // A failed section says so; the end of programming is still said.
     if (result.done())
         changes_->takeBaseline(); // the terminal holds the editor
@@ -179,7 +192,10 @@ void TForm1::Otwrz1Click()
         ChangeTracker::Loading loading(*changes_);
         ImagePort port(image_);
         port.setObserver(cellObserver_);
-        if (readAllSections(*this, port, QFileInfo(path).fileName()) == 0) loading.done();
+        if (const Message* failed = readAllSections(*this, port, QFileInfo(path).fileName()))
+            prompts().message(*failed);
+        else
+            loading.done();
         break;
     }
     }
@@ -191,7 +207,8 @@ void TForm1::Zapisz1Click()
     if (!mayLeaveFocusedField()) return;
     ImagePort port(image_);
     port.setObserver(cellObserver_);
-    programAllSections(*this, port); // a field that does not convert ends the command here
+    // A field that does not convert ends the command here.
+    if (const Message* failed = encodeAllSections(*this, port)) prompts().message(*failed);
     const QString path = prompts().saveFileName(saveDialog_);
     if (!path.isEmpty()) {
         saveDialog_.fileName = path;

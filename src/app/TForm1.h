@@ -93,7 +93,6 @@ public:
     QWidget* control(const QString& name) override;
     void runPathHandlers() override;
     void setVersionLabel(const QString& text, bool fromTerminal) override;
-    bool remoteConnected() const override { return session.remoteConnected; }
     TerminalLink& terminalLink() override { return session.link; }
 
     // The editor's cells: all zeros at first and after "Nowy", then what the last read left (the

@@ -171,6 +171,7 @@ void Run::check(const terminal::RunResult& result, const QString& what)
         return;
     case End::NoLogin:
         if (!codes_.failure.isEmpty()) throw CommandFailure(LoginFailed, codes_.failure);
+        if (result.message) prompts_.message(*result.message);
         throw CommandFailure(LoginFailed, failureText(texts::CliLoginOn.arg(portName())));
     case End::CellFailed:
         throw CommandFailure(TerminalFailed, texts::CliCellNotReadBack.arg(result.cell));

@@ -1,7 +1,6 @@
 #include "link/TerminalSession.h"
 
 #include "base/Messages.h"
-#include "base/Prompts.h"
 #include "link/ConnectFrame.h"
 #include "link/Frames.h"
 
@@ -38,14 +37,14 @@ bool TerminalSession::codeAccepted(const QString& code, bool& heard)
     return reply.sent && reply.at(0) == frames::CodeAccepted;
 }
 
-int TerminalSession::openTerminalLogin(bool askCode)
+Login TerminalSession::openTerminalLogin(bool askCode)
 {
-    if (terminalLoginOpen) return 0;
+    if (terminalLoginOpen) return Login::Open;
     std::optional<QString> code;
     if (askCode) {
-        if (!dialogs) return -1;
+        if (!dialogs) return Login::NoCode;
         code = dialogs->askAccessCode();
-        if (!code) return -1;
+        if (!code) return Login::NoCode;
     }
     std::optional<TerminalWait> waiting(std::in_place, link);
     openLink();
@@ -63,18 +62,17 @@ int TerminalSession::openTerminalLogin(bool askCode)
         }
         if (!accepted) {
             terminalLoginOpen = false;
-            waiting.reset(); // the wait is over before the box asks for the user's attention
+            waiting.reset(); // the wait is over before the caller asks for the user's attention
             if (statusListener) {
                 const QString device = TComPort::systemDevice(ComPort1.port());
                 statusListener(
                     (heard ? texts::TerminalRefusedCode : texts::TerminalSilent).arg(device));
             }
-            prompts().message(messages::NoCommunication);
-            return -1;
+            return Login::NoCommunication;
         }
     }
     terminalLoginOpen = true;
-    return 0;
+    return Login::Open;
 }
 
 void TerminalSession::toggleRemoteConnection()

@@ -26,6 +26,13 @@ protected:
     ~SessionDialogs() = default;
 };
 
+// How a login attempt ended.
+enum class Login {
+    Open,            // a login is open: cell frames may follow
+    NoCode,          // no code was given (the dialog was abandoned): nothing was sent
+    NoCommunication, // the terminal did not take the code or said nothing
+};
+
 class TerminalSession
 {
 public:
@@ -45,9 +52,9 @@ public:
 
     // Close the port if open, open it, make it the link's port. Raises EComPort.
     void openLink();
-    // Makes sure a login is open: 0 when one is open afterwards, -1 when not (any message shown
-    // here). A port that cannot be opened raises EComPort with the login still closed.
-    int openTerminalLogin(bool askCode);
+    // Makes sure a login is open; the caller says why when none is. A port that cannot be opened
+    // raises EComPort with the login still closed.
+    [[nodiscard]] Login openTerminalLogin(bool askCode);
     // One code frame: the code right-aligned in five characters, "0"-filled, then CR.
     // 0 when the terminal answered "*", -1 otherwise.
     int sendAccessCode(const QString& code);

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "base/Messages.h"
-#include "base/Prompts.h"
 #include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/Frames.h"
@@ -48,52 +47,41 @@ const std::array<LaterSection, 4>& laterSections()
     return sections;
 }
 
-int fail(const Message& message)
-{
-    prompts().message(message);
-    return -1;
-}
-
 } // namespace
 
-int decodeSections(DriverForm& form, CellPort& port, int count)
+const Message* decodeSections(DriverForm& form, CellPort& port, int count)
 {
     QProgressBar& bar = form.progressBar();
     bar.setRange(0, ProgressMaximum);
     bar.setValue(0);
-    if (count < 1) return 0;
+    if (count < 1) return nullptr;
 
-    if (readObjectData(form, port) != 0 && readObjectData(form, port) != 0) {
-        if (form.remoteConnected()) {
-            prompts().message(messages::ConnectingToTerminal);
-            return -1;
-        }
-        return fail(messages::ReadFailed10);
-    }
+    if (readObjectData(form, port) != 0 && readObjectData(form, port) != 0)
+        return &messages::ReadFailed10;
     form.runPathHandlers();
     for (int i = 1; i < count && i <= int(laterSections().size()); ++i) {
         const LaterSection& section = laterSections()[std::size_t(i - 1)];
-        if (section.read(form, port) != 0) return fail(section.readFailed());
+        if (section.read(form, port) != 0) return &section.readFailed();
     }
     // Sections left out (a read that failed there) leave the bar where the last one read left it.
     if (count >= SectionCount) bar.setValue(0);
-    return 0;
+    return nullptr;
 }
 
-int readAllSections(DriverForm& form, CellPort& port, const QString& fileName)
+const Message* readAllSections(DriverForm& form, CellPort& port, const QString& fileName)
 {
-    if (decodeSections(form, port) != 0) return -1;
+    if (const Message* failed = decodeSections(form, port)) return failed;
     readVersion(form, fileName);
-    return 0;
+    return nullptr;
 }
 
-int programAllSections(DriverForm& form, CellPort& port, CellOwners* owners)
+const Message* encodeAllSections(DriverForm& form, ImagePort& port, CellOwners* owners)
 {
-    if (writeObjectData(form, port, owners) != 0) return fail(messages::ProgramFailed10);
+    if (writeObjectData(form, port, owners) != 0) return &messages::ProgramFailed10;
     for (const LaterSection& section : laterSections())
-        if (section.write(form, port, owners) != 0) return fail(section.programFailed());
+        if (section.write(form, port, owners) != 0) return &section.programFailed();
     form.progressBar().setValue(0);
-    return 0;
+    return nullptr;
 }
 
 int readVersion(DriverForm& form, const QString& fileName)

@@ -45,12 +45,22 @@ private:
     std::function<void()> before_;
 };
 
-// The login, then the hook that says the cells are about to move.
-bool loggedIn(TerminalSession& session, const RunHooks& hooks)
+// The login, then the hook that says the cells are about to move; without a login the result
+// says why.
+bool loggedIn(TerminalSession& session, const RunHooks& hooks, RunResult& result)
 {
-    if (session.openTerminalLogin(session.askAccessCode) != 0) return false;
-    if (hooks.sectionsStarting) hooks.sectionsStarting();
-    return true;
+    switch (session.openTerminalLogin(session.askAccessCode)) {
+    case Login::Open:
+        if (hooks.sectionsStarting) hooks.sectionsStarting();
+        return true;
+    case Login::NoCommunication:
+        result.message = &messages::NoCommunication;
+        break;
+    case Login::NoCode:
+        break;
+    }
+    result.end = RunResult::End::NoLogin;
+    return false;
 }
 
 void progress(const RunHooks& hooks, int done, int total)
@@ -108,10 +118,7 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
 {
     ReadResult result;
     const KeptAlive alive(session.link, hooks.keepAlive);
-    if (!loggedIn(session, hooks)) {
-        result.end = RunResult::End::NoLogin;
-        return result;
-    }
+    if (!loggedIn(session, hooks, result)) return result;
     ConfigImage image;
     image.fill(ErasedCell); // cells that no section reads stay erased, as an unread cell is
     TerminalPort port(session.link, image);
@@ -152,10 +159,7 @@ RunResult programTerminal(TerminalSession& session, const QByteArray& cells,
     RunResult result;
     const model::Configuration config = model::Configuration::decode(cells);
     const KeptAlive alive(session.link, hooks.keepAlive);
-    if (!loggedIn(session, hooks)) {
-        result.end = RunResult::End::NoLogin;
-        return result;
-    }
+    if (!loggedIn(session, hooks, result)) return result;
     ConfigImage scratch;
     TerminalPort port(session.link, scratch);
     if (written) written->assign(cellmap::CellCount, false);
@@ -184,10 +188,7 @@ ReadBackResult readBack(TerminalSession& session, const std::vector<bool>& which
     ReadBackResult result;
     result.held = expected;
     const KeptAlive alive(session.link, hooks.keepAlive);
-    if (!loggedIn(session, hooks)) {
-        result.end = RunResult::End::NoLogin;
-        return result;
-    }
+    if (!loggedIn(session, hooks, result)) return result;
     ConfigImage image;
     TerminalPort port(session.link, image);
     port.setObserver(hooks.cells);

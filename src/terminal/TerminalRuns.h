@@ -34,14 +34,15 @@ struct RunHooks {
 struct RunResult {
     enum class End {
         Done,
-        NoLogin,       // no login could be opened (what the session says of it already said)
+        NoLogin,       // no login could be opened: no code was given, or the message says why
         SectionFailed, // a section's cells did not go through; the next run logs in anew
         CellFailed,    // a read-back cell could not be read
     };
     End end = End::Done;
-    QString section;                  // the section that failed: "10", "20/30", ...
-    const Message* message = nullptr; // the message that says so, as the window words it
-    int cell = -1;                    // the cell that could not be read back
+    QString section; // the section that failed: "10", "20/30", ...
+    // The message that says why, as the window words it; none for a login without a code.
+    const Message* message = nullptr;
+    int cell = -1; // the cell that could not be read back
     [[nodiscard]] bool done() const { return end == End::Done; }
 };
 
