@@ -208,7 +208,7 @@ private slots:
     void digitTheCellsCannotTakeSendsNothing()
     {
         form().named<MaskEdit>(QStringLiteral("nob"))->setText(QStringLiteral("12\u00B24"));
-        run(&TForm1::Programowanie1Click);
+        fx_->runWithCode(&TForm1::Programowanie1Click); // the code is there, were it asked for
         QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::ProgramFailed10}}));
         QVERIFY(!form().session.ComPort1.connected());
         QVERIFY(terminal().received().isEmpty());
