@@ -100,7 +100,7 @@ terminal::RunHooks TForm1::runHooks()
     terminal::RunHooks hooks;
     hooks.keepAlive = [this] { keepWindowAlive(); };
     hooks.progress = [this](int done, int total) {
-        progressBar().setRange(0, total);
+        if (progressBar().maximum() != total) progressBar().setRange(0, total);
         progressBar().setValue(done);
     };
     hooks.cells = cellObserver_;

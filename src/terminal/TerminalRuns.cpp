@@ -65,7 +65,22 @@ bool loggedIn(TerminalSession& session, const RunHooks& hooks, RunResult& result
 
 void progress(const RunHooks& hooks, int done, int total)
 {
-    if (hooks.progress) hooks.progress(done, total);
+    if (hooks.progress) hooks.progress(qMin(done, total), total);
+}
+
+// The cells a run visits when every row is active: what its progress is measured against.
+int mostCells()
+{
+    static const int cells = [] {
+        int count = 0;
+        for (const model::Section& section : model::sections())
+            for (const model::Step& step : section.steps) {
+                const model::Field& f = model::fields()[std::size_t(step.fields.front())];
+                count += f.count + (f.kind == model::FieldKind::CompactText ? 1 : 0);
+            }
+        return count;
+    }();
+    return cells;
 }
 
 // After a failed section the terminal's state is unknown: the next run logs in anew.
@@ -123,9 +138,11 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
     image.fill(ErasedCell); // cells that no section reads stay erased, as an unread cell is
     TerminalPort port(session.link, image);
     result.taken.assign(cellmap::CellCount, false);
-    port.setObserver([&result, &hooks](int address, bool write) {
+    int done = 0;
+    port.setObserver([&result, &hooks, &done](int address, bool write) {
         if (!write) result.taken[std::size_t(address)] = true;
         if (hooks.cells) hooks.cells(address, write);
+        progress(hooks, ++done, mostCells());
     });
     model::Cells cells;
     cells.fill(ErasedCell);
@@ -145,7 +162,6 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
                                      : sectionMessages(section.name).readFailed);
         }
         result.sectionsRead = int(i) + 1;
-        progress(hooks, int(i) + 1, int(sections.size()));
     }
     result.cells = image.bytes();
     result.version = terminalVersion(session.link);
@@ -163,9 +179,11 @@ RunResult programTerminal(TerminalSession& session, const QByteArray& cells,
     ConfigImage scratch;
     TerminalPort port(session.link, scratch);
     if (written) written->assign(cellmap::CellCount, false);
-    port.setObserver([written, &hooks](int address, bool write) {
+    int done = 0;
+    port.setObserver([written, &hooks, &done](int address, bool write) {
         if (written && write) (*written)[std::size_t(address)] = true;
         if (hooks.cells) hooks.cells(address, write);
+        progress(hooks, ++done, mostCells());
     });
     const auto& sections = model::sections();
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -174,7 +192,6 @@ RunResult programTerminal(TerminalSession& session, const QByteArray& cells,
                    sectionMessages(sections[i].name).programFailed);
             break;
         }
-        progress(hooks, int(i) + 1, int(sections.size()));
     }
     // The terminal is told that programming ends even after a failed section.
     const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
