@@ -299,8 +299,9 @@ QB7_TEXT(CliReadSummary,        Usage,
     "terminal's byte, the others what \"Odczyt\" then \"Zapisz\" give in the window. Where the "
     "window would save something else, each field is named with both values.")
 QB7_TEXT(CliProgramSummary,     Usage,
-    "Log in and program the terminal from a .qb7 file, as \"Otwórz\" then "
-    "\"Programowanie\" do in the window.")
+    "Log in and program the terminal from a .qb7 file, in the window's order of cells: every "
+    "cell a field covers as the file holds it, so that a file qb7 read wrote gives the terminal "
+    "back every cell that read took.")
 QB7_TEXT(CliShowSummary,        Usage,
     "Every field of every section in the editor's order: section, key, caption, value. "
     "[inactive] marks a field its row does not store, [disabled] one the editor greys out.")

@@ -163,6 +163,7 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
         }
         result.sectionsRead = int(i) + 1;
     }
+    progress(hooks, mostCells(), mostCells()); // a row left inactive was not visited
     result.cells = image.bytes();
     result.version = terminalVersion(session.link);
     return result;
@@ -193,6 +194,7 @@ RunResult programTerminal(TerminalSession& session, const QByteArray& cells,
             break;
         }
     }
+    if (result.done()) progress(hooks, mostCells(), mostCells());
     // The terminal is told that programming ends even after a failed section.
     const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
     if (reply.at(0) == frames::CR) session.terminalLoginOpen = false; // the terminal ended it
