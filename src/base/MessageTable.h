@@ -229,7 +229,6 @@ QB7_TEXT(CliImported,           Console,     "wrote %1: %2 value(s) from %3")
 QB7_TEXT(CliImportFailed,       Console,     "%1: %2 error(s); nothing written")
 QB7_TEXT(CliUnknownCommand,     Console,     "unknown command %1")
 QB7_TEXT(CliPortFailed,         Console,     "port %1: %2: %3")
-QB7_TEXT(CliFieldNotConverted,  Console,     "a field does not convert: %1")
 QB7_TEXT(CliNotAConfiguration,  Console,     "%1: does not read as a configuration: %2")
 
 // Where the access code comes from.
