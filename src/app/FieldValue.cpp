@@ -11,19 +11,12 @@
 #include "base/ConfigText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
+#include "model/Typing.h"
 #include "report/ConfigReport.h"
 #include "sections/FieldSteps.h"
 
 namespace
 {
-
-QString itemList(const QStringList& items)
-{
-    QStringList quoted;
-    for (const QString& item : items)
-        quoted << u'"' + item + u'"';
-    return quoted.join(QStringLiteral(", "));
-}
 
 QStringList comboItems(const QComboBox& list)
 {
@@ -88,7 +81,7 @@ QString setList(QComboBox& list, const QString& value)
     const int index = value.isEmpty() ? -1 : list.findText(value, Qt::MatchExactly);
     const int byte = index < 0 ? unlistedNumber(list, value) : -1;
     if (index < 0 && !value.isEmpty() && byte < 0)
-        return texts::CliNotOneOf.arg(itemList(comboItems(list)));
+        return texts::CliNotOneOf.arg(model::itemList(comboItems(list)));
     list.setCurrentIndex(index);
     unlisted::setByte(list, byte);
     return {};
@@ -104,7 +97,8 @@ QString setControl(const CatalogueField& field, const QString& value)
     }
     if (auto* group = qobject_cast<RadioGroup*>(control)) {
         const int index = value.isEmpty() ? -1 : static_cast<int>(group->items().indexOf(value));
-        if (index < 0 && !value.isEmpty()) return texts::CliNotOneOf.arg(itemList(group->items()));
+        if (index < 0 && !value.isEmpty())
+            return texts::CliNotOneOf.arg(model::itemList(group->items()));
         group->setItemIndex(index);
         return {};
     }

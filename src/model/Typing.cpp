@@ -63,14 +63,6 @@ QChar filteredKey(const TypingRules& r, QChar c)
     return c;
 }
 
-QString itemList(const QStringList& items)
-{
-    QStringList quoted;
-    for (const QString& item : items)
-        quoted << u'"' + item + u'"';
-    return quoted.join(QStringLiteral(", "));
-}
-
 // A byte no item shows, as a list that keeps such bytes shows it: its decimal number.
 int unlistedNumber(const QString& value)
 {
@@ -125,6 +117,14 @@ const std::vector<TypingRules>& allRules()
 }
 
 } // namespace
+
+QString itemList(const QStringList& items)
+{
+    QStringList quoted;
+    for (const QString& item : items)
+        quoted << u'"' + item + u'"';
+    return quoted.join(QStringLiteral(", "));
+}
 
 const TypingRules& typingRules(int field)
 {

@@ -43,6 +43,8 @@ const TypingRules& typingRules(int field);
 // address ("91.200.10.5") is laid into the address field's groups. Any other value is returned
 // as it stands, for the field's own rules to judge.
 QString typedForm(int field, const QString& value);
+// "\"a\", \"b\"": a list's items as a refusal names them.
+QString itemList(const QStringList& items);
 
 struct Typed {
     QString refusal; // why the field did not take the value as written; empty when it did
