@@ -16,11 +16,7 @@
 #include "image/CellPort.h"
 #include "image/ConfigFile.h"
 #include "image/ConfigImage.h"
-#include "sections/GprsPath.h"
-#include "sections/LinesAndReports.h"
-#include "sections/ObjectData.h"
-#include "sections/ServiceData.h"
-#include "sections/SmsPath.h"
+#include "sections/Drivers.h"
 
 namespace
 {
@@ -47,9 +43,8 @@ void readAll(CellPort& port)
 {
     FakeSectionForm& f = form();
     // An image's port fails no cell access.
-    if (readObjectData(f, port) != 0 || readLinesAndReports(f, port) != 0 ||
-        readGprsPath(f, port) != 0 || readSmsPath(f, port) != 0 || readServiceData(f, port) != 0)
-        std::abort();
+    for (int section = 0; section < SectionCount; ++section)
+        if (decodeSection(f, section, port) != 0) std::abort();
 }
 
 // False when a field's text did not convert (the program shows its conversion message then).
@@ -57,10 +52,8 @@ bool writeAll(CellPort& port)
 {
     FakeSectionForm& f = form();
     try {
-        if (writeObjectData(f, port) != 0 || writeLinesAndReports(f, port) != 0 ||
-            writeGprsPath(f, port) != 0 || writeSmsPath(f, port) != 0 ||
-            writeServiceData(f, port) != 0)
-            std::abort();
+        for (int section = 0; section < SectionCount; ++section)
+            if (encodeSection(f, section, port) != 0) std::abort();
     } catch (const EConvertError&) {
         return false;
     }

@@ -10,8 +10,8 @@
 #include "app/TForm1.h"
 #include "editor/DependentEnabling.h"
 #include "editor/RowGridBuilder.h"
+#include "sections/FieldBindings.h"
 #include "sections/SectionForm.h"
-#include "sections/SectionTables.h"
 #include "ui_TForm1.h"
 
 class FakeSectionForm : public SectionForm
@@ -23,17 +23,19 @@ public:
         enabling = std::make_unique<DependentEnabling>(grid, pathControlsOf(ui));
         buildRowGrid(root, grid, *enabling);
         nameRowControls();
-        checkSectionTables(*this);
+        bindings = std::make_unique<FieldBindings>(*this);
     }
 
     QProgressBar& progressBar() override { return *ui.ProgressBar1; }
     RowGrid& rowGrid() override { return grid; }
     QWidget* control(const QString& name) override { return root.findChild<QWidget*>(name); }
+    const FieldBindings& fieldBindings() override { return *bindings; }
 
     QMainWindow root;
     Ui::TForm1 ui;
     RowGrid grid;
     std::unique_ptr<DependentEnabling> enabling;
+    std::unique_ptr<FieldBindings> bindings;
 
 private:
     // By column and row ("DelayTime3", "PathFlags2.0.3" for group, number, row).

@@ -6,10 +6,11 @@
 #include "app/FieldValue.h"
 #include "app/TForm1.h"
 #include "editor/RadioGroup.h"
+#include "editor/UnlistedByte.h"
 #include "image/CellMap.h"
 #include "image/CellPort.h"
 #include "sections/Drivers.h"
-#include "sections/FieldSteps.h"
+#include "sections/FieldBindings.h"
 
 Workbench::Workbench(const QString& settingsPath) : form_(std::make_unique<TForm1>(settingsPath))
 {
@@ -58,12 +59,12 @@ int Workbench::decode(const QByteArray& cells, const QString& name)
     return 0;
 }
 
-QByteArray Workbench::encode(const QByteArray& base, CellOwners* owners)
+QByteArray Workbench::encode(const QByteArray& base)
 {
     ConfigImage image;
     image.replace(base);
     ImagePort port(image);
-    if (const Message* failed = encodeAllSections(*form_, port, owners))
+    if (const Message* failed = encodeAllSections(*form_, port))
         prompts().message(*failed); // as the window shows it
     return image.bytes();
 }

@@ -14,7 +14,6 @@
 #include "app/FieldValue.h"
 #include "image/ConfigImage.h"
 
-class CellOwners;
 class TForm1;
 
 class Workbench
@@ -41,8 +40,8 @@ public:
     // Sets one field as typing it would (see setFieldValue): empty, or why it was refused.
     QString set(const CatalogueField& field, const QString& value);
     // The editor encoded over a copy of `base`, as saving does; raises EConvertError when a field
-    // does not convert. owners, when given, learns the fields that wrote each cell.
-    QByteArray encode(const QByteArray& base, CellOwners* owners = nullptr);
+    // does not convert.
+    QByteArray encode(const QByteArray& base);
     // Per cell: true when the editor writes it in its present state.
     std::vector<bool> writtenCells();
     FieldStates states() const;

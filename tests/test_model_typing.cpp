@@ -195,8 +195,10 @@ public:
             o.warnings += prompts_.messages[m].second;
         o.text = fieldValue(field);
         if (o.refusal.isEmpty()) {
-            o.incomplete =
-                field.phone && o.typed.trimmed().isEmpty() ? QString() : typingRefusal(field);
+            o.incomplete = model::typingRules(model::fieldIndex(field.key)).mayBeEmpty &&
+                                   o.typed.trimmed().isEmpty()
+                               ? QString()
+                               : typingRefusal(field);
             const bool unchanged = aSwitch ? changedFields().empty() : o.text == snapshot_[index];
             o.saved = unchanged ? unchangedSave_ : saved();
         }

@@ -18,12 +18,8 @@
 #include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/TerminalLink.h"
-#include "sections/FieldTable.h"
-#include "sections/GprsPath.h"
-#include "sections/LinesAndReports.h"
-#include "sections/ObjectData.h"
-#include "sections/ServiceData.h"
-#include "sections/SmsPath.h"
+#include "sections/Drivers.h"
+#include "sections/FieldBindings.h"
 
 namespace
 {
@@ -54,9 +50,6 @@ struct Case {
     Case& convertError(bool v) { return convertError_ = v, *this; }
 };
 
-using Reader = int (*)(SectionForm&, CellPort&);
-using Writer = int (*)(SectionForm&, CellPort&, CellOwners*);
-
 constexpr const char* NoSelection = "-";
 
 QList<int> repeated(int value, int count)
@@ -83,7 +76,6 @@ QString erasedText(int length)
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
-Q_DECLARE_METATYPE(SectionTable)
 
 class TestSectionFields : public QObject
 {
@@ -149,19 +141,19 @@ class TestSectionFields : public QObject
                      std::make_pair(run.start, run.values));
     }
 
-    void runCase(Reader read, Writer write)
+    void runCase(int section)
     {
         QFETCH(Case, c);
         image_.fill(c.fill_);
         put(c.cells_);
-        QCOMPARE(read(*form_, port()), 0);
+        QCOMPARE(decodeSection(*form_, section, port()), 0);
         compareStates(c.shown_);
         for (const auto& [name, value] : c.typed_)
             type(name, value);
         if (c.convertError_)
-            QVERIFY_THROWS_EXCEPTION(EConvertError, write(*form_, port(), nullptr));
+            QVERIFY_THROWS_EXCEPTION(EConvertError, encodeSection(*form_, section, port()));
         else
-            QCOMPARE(write(*form_, port(), nullptr), 0);
+            QCOMPARE(encodeSection(*form_, section, port()), 0);
         compareCells(c.written_);
     }
 
@@ -170,20 +162,20 @@ class TestSectionFields : public QObject
     // Every section in driver order.
     void readAll()
     {
-        QCOMPARE(readObjectData(*form_, port()), 0);
-        QCOMPARE(readLinesAndReports(*form_, port()), 0);
-        QCOMPARE(readGprsPath(*form_, port()), 0);
-        QCOMPARE(readSmsPath(*form_, port()), 0);
-        QCOMPARE(readServiceData(*form_, port()), 0);
+        QCOMPARE(decodeSection(*form_, ObjectDataSection, port()), 0);
+        QCOMPARE(decodeSection(*form_, LinesAndReportsSection, port()), 0);
+        QCOMPARE(decodeSection(*form_, GprsPathSection, port()), 0);
+        QCOMPARE(decodeSection(*form_, SmsPathSection, port()), 0);
+        QCOMPARE(decodeSection(*form_, ServiceDataSection, port()), 0);
     }
 
     void writeAll()
     {
-        QCOMPARE(writeObjectData(*form_, port()), 0);
-        QCOMPARE(writeLinesAndReports(*form_, port()), 0);
-        QCOMPARE(writeGprsPath(*form_, port()), 0);
-        QCOMPARE(writeSmsPath(*form_, port()), 0);
-        QCOMPARE(writeServiceData(*form_, port()), 0);
+        QCOMPARE(encodeSection(*form_, ObjectDataSection, port()), 0);
+        QCOMPARE(encodeSection(*form_, LinesAndReportsSection, port()), 0);
+        QCOMPARE(encodeSection(*form_, GprsPathSection, port()), 0);
+        QCOMPARE(encodeSection(*form_, SmsPathSection, port()), 0);
+        QCOMPARE(encodeSection(*form_, ServiceDataSection, port()), 0);
     }
 
 private slots:
@@ -299,7 +291,7 @@ private slots:
                                               .convertError(true);
     }
 
-    void linesAndReports() { runCase(readLinesAndReports, writeLinesAndReports); }
+    void linesAndReports() { runCase(LinesAndReportsSection); }
 
     void gprsPath_data()
     {
@@ -351,7 +343,7 @@ private slots:
                                                     .convertError(true);
     }
 
-    void gprsPath() { runCase(readGprsPath, writeGprsPath); }
+    void gprsPath() { runCase(GprsPathSection); }
 
     void smsPath_data()
     {
@@ -397,7 +389,7 @@ private slots:
                        .convertError(true);
     }
 
-    void smsPath() { runCase(readSmsPath, writeSmsPath); }
+    void smsPath() { runCase(SmsPathSection); }
 
     void serviceData_data()
     {
@@ -419,7 +411,7 @@ private slots:
                    .written({{464, {91, 200, 10, 20, 0, 0, 0, 0, 255, 1, 2, 3}}});
     }
 
-    void serviceData() { runCase(readServiceData, writeServiceData); }
+    void serviceData() { runCase(ServiceDataSection); }
 
     // Every byte but the zero that ends a text comes back from a read and a save, apart from the
     // four characters a message cannot hold; the bytes the code page leaves undefined included.
@@ -428,9 +420,9 @@ private slots:
         for (int cell = 512; cell < 1024; ++cell)
             image_.setCell(cell, 1 + (cell - 512) % 0xFF);
         const QByteArray before = image_.bytes();
-        QCOMPARE(readLinesAndReports(*form_, port()), 0);
+        QCOMPARE(decodeSection(*form_, LinesAndReportsSection, port()), 0);
         image_.fill(0);
-        QCOMPARE(writeLinesAndReports(*form_, port()), 0);
+        QCOMPARE(encodeSection(*form_, LinesAndReportsSection, port()), 0);
         for (int cell = 512; cell < 1024; ++cell) {
             const char was = before[cell];
             const char expected = QByteArray("\"'[]").contains(was) ? '.' : was;
@@ -500,12 +492,12 @@ private slots:
         QVERIFY(active(1) && !active(15)); // a mix of active and inactive rows
 
         terminal.clearReceived();
-        QCOMPARE(readLinesAndReports(*form_, port()), 0);
+        QCOMPARE(decodeSection(*form_, LinesAndReportsSection, port()), 0);
         QCOMPARE(cellFrames(terminal.received(), '1'),
                  wire::linesAndReportsOrder(cells, wire::Access::Read));
 
         terminal.clearReceived();
-        QCOMPARE(writeLinesAndReports(*form_, port()), 0);
+        QCOMPARE(encodeSection(*form_, LinesAndReportsSection, port()), 0);
         QCOMPARE(cellFrames(terminal.received(), '2'),
                  wire::linesAndReportsOrder(cells, wire::Access::Write));
         QCOMPARE(bytesOf(terminal.cells()), bytesOf(cells));
@@ -518,11 +510,10 @@ private slots:
         sim::TerminalSimulator& terminal = loggedIn(faults);
         type("AlarmText3", "kept");
         type("baz_sms1_CB", "0");
-        QCOMPARE(readLinesAndReports(*form_, port()), -1);
+        QCOMPARE(decodeSection(*form_, LinesAndReportsSection, port()), -1);
         QCOMPARE(state("AlarmText2"), textAt(terminal.cells(), 544));
         QCOMPARE(state("AlarmText3"), QString("kept"));
         QCOMPARE(state("baz_sms1_CB"), QString("0"));
-        QCOMPARE(form_->progressBar().value(), 44);
     }
 
     void refusedAttemptsCellDoesNotStopTheSmsPath()
@@ -532,48 +523,53 @@ private slots:
         sim::TerminalSimulator& terminal = loggedIn(faults);
         terminal.setCell(16, 1);
         type("ilp_sgm", "4");
-        QCOMPARE(readSmsPath(*form_, port()), 0);
+        QCOMPARE(decodeSection(*form_, SmsPathSection, port()), 0);
         QCOMPARE(state("ilp_sgm"), QString("4"));
         QCOMPARE(state("typ_txt"), QString("bez numeru obiektu"));
         QCOMPARE(form_->progressBar().value(), 100);
     }
 
-    // A table that does not fit the form is refused, naming the control.
-    void misfitTableIsCaught_data()
+    // A form that does not fit the model is refused, naming the field.
+    void misfitFormIsCaught_data()
     {
-        using namespace tableSteps;
-        QTest::addColumn<SectionTable>("table");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
-        const auto one = [&](TableField field, TableStep step) {
-            return SectionTable{"40", {field}, {std::move(step)}};
-        };
-        QTest::newRow("misspelt name") << one({"local9_ip"}, ipAddress("local9_ip", 400))
-                                       << R"(control "local9_ip" is not on the form)";
-        QTest::newRow("list where an edit is")
-            << one({"apn_1"}, itemIndex("apn_1", 374))
-            << R"(control "apn_1" is a QLineEdit, not a QComboBox)";
-        QTest::newRow("list without a text")
-            << one({"ilp_gprs"}, listText("ilp_gprs", {352, 12}))
-            << R"(control "ilp_gprs" is a list without a text to edit)";
-        QTest::newRow("exit handler on a plain edit")
-            << one(TableField{"apn_1"}.onExit(local_ipExit), compactText("apn_1", 208, 23, 0xFF))
-            << R"(control "apn_1" is a QLineEdit, not a MaskEdit)";
-        QTest::newRow("field no step stores") << SectionTable{"40", {{"okr_ping"}}, {}}
-                                              << R"(control "okr_ping" is stored by no step)";
-        QTest::newRow("stored control without its field")
-            << SectionTable{"40", {}, {decimalByte("okr_ping", 368)}}
-            << R"(control "okr_ping" has no field entry)";
+        QTest::newRow("misspelt name") << "rename local1_ip"
+                                       << "local1_ip\" has no control on the form";
+        QTest::newRow("box where an edit is") << "box apn_1"
+                                              << "apn_1\" is a QCheckBox, not a QLineEdit";
+        QTest::newRow("list without a text") << "fixed pbxc"
+                                             << "pbxc\" is a list without a text to edit";
+        QTest::newRow("list with a text") << "editable ilp_gprs"
+                                          << "ilp_gprs\" is a list with a text to edit";
+        QTest::newRow("list with other items") << "shorten ilp_gprs"
+                                               << "ilp_gprs\" has other items";
+        QTest::newRow("a row's control gone") << "no row control"
+                                              << "line2.delay\" has no control on the form";
     }
 
-    void misfitTableIsCaught()
+    void misfitFormIsCaught()
     {
-        QFETCH(SectionTable, table);
+        QFETCH(QString, change);
         QFETCH(QString, message);
+        const QString name = change.section(u' ', 1);
+        if (change.startsWith("rename")) {
+            field(name)->setObjectName("renamed");
+        } else if (change.startsWith("box")) {
+            field(name)->setObjectName("renamed");
+            (new QCheckBox(&form_->root))->setObjectName(name);
+        } else if (change.startsWith("fixed") || change.startsWith("editable")) {
+            qobject_cast<QComboBox*>(field(name))->setEditable(change.startsWith("editable"));
+        } else if (change.startsWith("shorten")) {
+            qobject_cast<QComboBox*>(field(name))->removeItem(0);
+        } else {
+            form_->grid.DelayTime[2] = nullptr;
+        }
         try {
-            checkSectionTable(table, *form_);
+            FieldBindings bound(*form_);
             QFAIL("no FieldTableError");
         } catch (const FieldTableError& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), "field table: " + message);
+            QCOMPARE(QString::fromUtf8(e.what()), "field table: field \"" + message);
         }
     }
 

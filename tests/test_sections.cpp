@@ -18,7 +18,7 @@
 #include "image/CellMap.h"
 #include "image/CellPort.h"
 #include "image/ConfigImage.h"
-#include "sections/ObjectData.h"
+#include "sections/Drivers.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 
@@ -91,20 +91,20 @@ private slots:
         putCells(image_, cells::OutputTime, {30});
         const QByteArray before = image_.bytes();
 
-        QCOMPARE(readObjectData(*form_, port_), 0);
+        QCOMPARE(decodeSection(*form_, ObjectDataSection, port_), 0);
         const ObjectDataFields f = fields();
         QCOMPARE(f.nob.fixedText(), QString("4321"));
         QCOMPARE(paths(f), (QList<bool>{true, false, true}));
         QCOMPARE(f.CFG1_RG.itemIndex(), 1);
         QCOMPARE(f.tw1_ME.fixedText(), QString("30"));
         QCOMPARE(f.szi.fixedText(), QString("13579"));
-        QCOMPARE(form_->progressBar().value(), ObjectDataProgress);
+        QCOMPARE(form_->progressBar().value(), SectionProgress[ObjectDataSection]);
 
         image_.fill(0);
         form_->progressBar().setValue(0);
-        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(encodeSection(*form_, ObjectDataSection, port_), 0);
         QCOMPARE(image_.bytes(), before);
-        QCOMPARE(form_->progressBar().value(), ObjectDataProgress);
+        QCOMPARE(form_->progressBar().value(), SectionProgress[ObjectDataSection]);
     }
 
     // Literal addresses and bytes, not the cell map's names: a moved address fails here.
@@ -114,7 +114,7 @@ private slots:
         putCells(image_, 0, {1, 3, 5, 7, 9, '4', '3', '2', '1'});
         putCells(image_, 10, {0x0A, 1});
         putCells(image_, 23, {30});
-        QCOMPARE(readObjectData(*form_, port_), 0);
+        QCOMPARE(decodeSection(*form_, ObjectDataSection, port_), 0);
         const ObjectDataFields f = fields();
         QCOMPARE(f.szi.fixedText(), QString("13579"));
         QCOMPARE(f.nob.fixedText(), QString("4321"));
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(f.tw1_ME.fixedText(), QString("30"));
 
         image_.fill(0xEE);
-        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(encodeSection(*form_, ObjectDataSection, port_), 0);
         QCOMPARE(
             cellsAt(image_, 0, 24),
             (QList<int>{1,    3,    5,    7,    9,    '4',  '3',  '2',  '1',  0xEE, 0x0A, 1,
@@ -147,9 +147,9 @@ private slots:
     {
         QFETCH(int, cell);
         image_.setCell(cells::Paths, cell);
-        QCOMPARE(readObjectData(*form_, port_), 0);
+        QCOMPARE(decodeSection(*form_, ObjectDataSection, port_), 0);
         QTEST(paths(fields()), "boxes");
-        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(encodeSection(*form_, ObjectDataSection, port_), 0);
         QTEST(static_cast<int>(image_.cell(cells::Paths)), "written");
         QTEST(static_cast<int>((*prompts_)->messages.size()), "warnings");
     }
@@ -167,7 +167,7 @@ private slots:
     {
         QFETCH(int, cell);
         image_.setCell(cells::WorkingMode, cell);
-        QCOMPARE(readObjectData(*form_, port_), 0);
+        QCOMPARE(decodeSection(*form_, ObjectDataSection, port_), 0);
         QTEST(fields().CFG1_RG.itemIndex(), "index");
     }
 
@@ -175,17 +175,17 @@ private slots:
     {
         fields().CFG1_RG.setItemIndex(-1);
         image_.setCell(cells::WorkingMode, 0xAA);
-        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(encodeSection(*form_, ObjectDataSection, port_), 0);
         QCOMPARE(image_.cell(cells::WorkingMode), 0);
     }
 
     void outputTime255()
     {
         image_.setCell(cells::OutputTime, 0xFF);
-        QCOMPARE(readObjectData(*form_, port_), 0);
+        QCOMPARE(decodeSection(*form_, ObjectDataSection, port_), 0);
         QCOMPARE(fields().tw1_ME.fixedText(), QString("255"));
         image_.setCell(cells::OutputTime, 0);
-        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(encodeSection(*form_, ObjectDataSection, port_), 0);
         QCOMPARE(image_.cell(cells::OutputTime), 0xFF);
     }
 
@@ -209,11 +209,11 @@ private slots:
             image_.setCell(cells::ObjectNumber.start + i, objectCells[i]);
         for (int i = 0; i < codeCells.size(); ++i)
             image_.setCell(cells::InstallerCode.start + i, codeCells[i]);
-        QCOMPARE(readObjectData(*form_, port_), 0);
+        QCOMPARE(decodeSection(*form_, ObjectDataSection, port_), 0);
         QTEST(fields().nob.fixedText(), "objectText");
         QTEST(fields().szi.fixedText(), "codeText");
         image_.fill(0xAA);
-        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(encodeSection(*form_, ObjectDataSection, port_), 0);
         QCOMPARE(cellsAt(image_, cells::ObjectNumber.start, cells::ObjectNumber.count),
                  objectCells);
         QCOMPARE(cellsAt(image_, cells::InstallerCode.start, cells::InstallerCode.count),
@@ -249,14 +249,14 @@ private slots:
         for (const int key : keys)
             QTest::keyClick(&szi, Qt::Key(key));
         image_.fill(0xAA);
-        QTEST(writeObjectData(*form_, port_), "result");
+        QTEST(encodeSection(*form_, ObjectDataSection, port_), "result");
         QTEST(cellsAt(image_, cells::InstallerCode.start, cells::InstallerCode.count), "codeCells");
     }
 
     void emptyObjectNumberIsWrittenAsZeros()
     {
         fields().nob.setText("");
-        QCOMPARE(writeObjectData(*form_, port_), 0);
+        QCOMPARE(encodeSection(*form_, ObjectDataSection, port_), 0);
         QCOMPARE(cellsAt(image_, cells::ObjectNumber.start, cells::ObjectNumber.count),
                  (QList<int>{'0', '0', '0', '0'}));
     }
@@ -266,7 +266,7 @@ private slots:
         image_.fill(0xAA);
         fields().nob.setText("42");
         fields().tw1_ME.setText("");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, writeObjectData(*form_, port_));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, encodeSection(*form_, ObjectDataSection, port_));
         QCOMPARE(cellsAt(image_, cells::ObjectNumber.start, cells::ObjectNumber.count),
                  (QList<int>{'0', '0', '4', '2'}));
         QCOMPARE(image_.cell(cells::Paths), 0x06);
@@ -297,7 +297,7 @@ private slots:
         const ObjectDataFields f = fields();
         f.tw1_ME.setText("7");
         f.szi.setText("11111");
-        QCOMPARE(readObjectData(*form_, port), -1);
+        QCOMPARE(decodeSection(*form_, ObjectDataSection, port), -1);
         QCOMPARE(f.nob.fixedText(), QString("42"));
         QCOMPARE(paths(f), (QList<bool>{false, false, true}));
         QCOMPARE(f.CFG1_RG.itemIndex(), 1);

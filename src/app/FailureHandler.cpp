@@ -13,7 +13,7 @@
 #include "base/Prompts.h"
 #include "editor/EditErrors.h"
 #include "link/EComPort.h"
-#include "sections/FieldSteps.h"
+#include "sections/FieldBindings.h"
 
 namespace
 {

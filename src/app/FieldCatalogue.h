@@ -1,6 +1,6 @@
-// Every field of the editor as the command line names it: its section, a stable key, its Polish
-// caption and label (model/FieldCaptions.h), and the control that holds its value, in the
-// editor's order.
+// Every field of the editor as the model names it: its section, its key, its Polish caption and
+// label (model/FieldCaptions.h), and the control bound to it (sections/FieldBindings.h), in the
+// model's order.
 #pragma once
 
 #include <QString>
@@ -28,8 +28,6 @@ struct CatalogueField {
     EditHandler exitHandler = nullptr;
     LeaveRule leaveRule = nullptr;
     bool secret = false; // shown masked, as the editor shows it
-    bool number = false; // padded or not, the same number
-    bool phone = false;  // may be empty: not used
 
     bool stored() const;  // false for a row field of an inactive row
     bool enabled() const; // false when the editor greys it out

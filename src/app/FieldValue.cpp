@@ -11,9 +11,10 @@
 #include "base/ConfigText.h"
 #include "editor/MaskEdit.h"
 #include "editor/RadioGroup.h"
+#include "editor/UnlistedByte.h"
 #include "model/Typing.h"
 #include "report/ConfigReport.h"
-#include "sections/FieldSteps.h"
+#include "sections/FieldBindings.h"
 
 namespace
 {
@@ -111,19 +112,7 @@ QString setControl(const CatalogueField& field, const QString& value)
 
 QString fieldValue(const CatalogueField& field)
 {
-    const QWidget* control = field.control;
-    if (const auto* box = qobject_cast<const QCheckBox*>(control))
-        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (const auto* group = qobject_cast<const RadioGroup*>(control))
-        return group->items().value(group->itemIndex());
-    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
-        if (list->isEditable()) return editText(*list->lineEdit());
-        if (const int byte = unlisted::byte(*list); byte >= 0 && unlisted::kept(*list))
-            return QString::number(byte);
-        return list->currentText();
-    }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return editText(*edit);
-    return {};
+    return controlText(*field.control);
 }
 
 QString maskedValue(const CatalogueField& field, const QString& value)

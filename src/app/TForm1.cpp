@@ -29,7 +29,8 @@
 #include "image/ConfigImage.h"
 #include "link/DetectedPorts.h"
 #include "link/PortChoice.h"
-#include "sections/SectionTables.h"
+#include "sections/FieldBindings.h"
+#include "sections/FieldHandlers.h"
 #include "terminal/SettingsFile.h"
 #include "ui_TForm1.h"
 
@@ -85,9 +86,9 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     remoteState_->setObjectName(QStringLiteral("RemoteStateL"));
     ui->StatusBar1->addPermanentWidget(remoteState_);
     buildCommandBar();
-    // The fields' own handlers, as their section tables give them. A change handler runs once as
-    // it is attached: the access code is never shown in clear, not even the form's initial one.
-    attachSectionHandlers(*this);
+    // The fields' own handlers, as the model's typing rules give them. A change handler runs once
+    // as it is attached: the access code is never shown in clear, not even the form's initial one.
+    attachFieldHandlers(*this);
 
     help::setContext(*this, help::MainWindow);
     perRowView = false;
@@ -98,9 +99,9 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     // Looking for adapters takes longer than building the window: it follows the first showing.
     firstStart_ = !QFileInfo::exists(settingsPath_);
     buildEditorPages();
-    // Every field the section tables name is on this form as the class they need: a misspelt
+    // Every field of the model is bound to its control, of the class its kind needs: a misspelt
     // or retyped control stops the program here, in every build.
-    checkSectionTables(*this);
+    bindings_ = std::make_unique<FieldBindings>(*this);
     session.terminalLoginOpen = false;
     session.dialogs = this;
     session.statusListener = [this](const QString& text) { ui->StatusBar1->showMessage(text); };
@@ -269,7 +270,7 @@ QProgressBar& TForm1::progressBar()
 
 QWidget* TForm1::control(const QString& name)
 {
-    // The section tables ask for hundreds of names; one walk of the form answers them all. A name
+    // The field bindings ask for dozens of names; one walk of the form answers them all. A name
     // not seen yet (a control made since, or gone) walks it again.
     for (bool fresh : {false, true}) {
         if (fresh || controlsByName_.isEmpty()) {

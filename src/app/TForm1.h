@@ -91,6 +91,7 @@ public:
 
     QProgressBar& progressBar() override;
     QWidget* control(const QString& name) override;
+    const FieldBindings& fieldBindings() override { return *bindings_; }
     void runPathHandlers() override;
     void setVersionLabel(const QString& text, bool fromTerminal) override;
     TerminalLink& terminalLink() override { return session.link; }
@@ -212,5 +213,6 @@ private:
     FileDialog saveDialog_;
     QString terminalVersion_; // as the tool bar shows it after a read; empty otherwise
     FileDialog compareDialog_;
+    std::unique_ptr<FieldBindings> bindings_;
     std::unique_ptr<ChangeTracker> changes_;
 };

@@ -83,14 +83,8 @@ const QString On = QStringLiteral("1");
 
 QString unreadSection(const Configuration& config)
 {
-    for (const Field& f : fields()) {
-        const int zero = f.kind == FieldKind::AsciiNumber ? '0' : 0;
-        if (f.kind != FieldKind::AsciiNumber && f.kind != FieldKind::DigitNumber) continue;
-        int number = 0;
-        for (int i = 0; i < f.count; ++i)
-            number = number * 10 + (config.byte(f.cell + i) - zero);
-        if (number == -1) return f.section;
-    }
+    for (int i = 0; i < int(fields().size()); ++i)
+        if (unreadable(config, i)) return fields()[std::size_t(i)].section;
     return {};
 }
 

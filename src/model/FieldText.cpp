@@ -60,8 +60,21 @@ int groupBits(const Field& flag)
     return bits;
 }
 
+// A configuration being set, and the cells set in it, in their order.
+struct Recorded {
+    Configuration& config;
+    std::vector<int>* written;
+
+    int byte(int address) const { return config.byte(address); }
+    void setCell(int address, int value)
+    {
+        config.setCell(address, value);
+        if (written) written->push_back(address);
+    }
+};
+
 // Right-aligned digits with fill in front; false, writing nothing, for any other character.
-bool writeNumber(Configuration& config, const Field& f, const QString& text, int fill, int zero)
+bool writeNumber(Recorded& config, const Field& f, const QString& text, int fill, int zero)
 {
     const QByteArray bytes = toCellText(text);
     for (const char c : bytes)
@@ -85,9 +98,10 @@ int listIndex(const Field& f, const QString& text, int otherwise)
 
 } // namespace
 
-bool setShownText(Configuration& config, int field, const QString& text)
+bool setShownText(Configuration& target, int field, const QString& text, std::vector<int>* written)
 {
     const Field& f = fields()[std::size_t(field)];
+    Recorded config{target, written};
     constexpr int NoSelection = 0xFF;
     switch (f.kind) {
     case FieldKind::DecimalByte:
@@ -148,17 +162,17 @@ bool setShownText(Configuration& config, int field, const QString& text)
     return false;
 }
 
-QString shownText(const Configuration& config, int field, Unlisted unlisted)
+QString cellText(const Configuration& config, int field, Unlisted unlisted)
 {
     const Field& f = fields()[std::size_t(field)];
     const int v = config.byte(f.cell);
     switch (f.kind) {
     case FieldKind::DecimalByte:
-        return shown(f, QString::number(v));
+        return QString::number(v);
     case FieldKind::HexByte:
-        return shown(f, QStringLiteral("%1").arg(v, 2, 16, QChar(u'0')).toUpper());
+        return QStringLiteral("%1").arg(v, 2, 16, QChar(u'0')).toUpper();
     case FieldKind::BcdByte:
-        return shown(f, QString::number((v >> 4) * 10 + (v & 0x0F)));
+        return QString::number((v >> 4) * 10 + (v & 0x0F));
     case FieldKind::ItemNumber:
         return listItem(f, int(f.items.indexOf(QString::number(v))), v, unlisted);
     case FieldKind::ItemIndex:
@@ -173,23 +187,36 @@ QString shownText(const Configuration& config, int field, Unlisted unlisted)
         return v != 0 ? QStringLiteral("1") : QStringLiteral("0");
     case FieldKind::FixedText:
     case FieldKind::AsciiDigits:
-        return shown(f, cutAtZero(textCells(config, f, f.count, std::nullopt)));
+        return cutAtZero(textCells(config, f, f.count, std::nullopt));
     case FieldKind::AsciiNumber:
-        return shown(f, QString::number(number(config, f, '0')));
+        return QString::number(number(config, f, '0'));
     case FieldKind::DigitNumber:
-        return shown(f, QString::number(number(config, f, 0)));
+        return QString::number(number(config, f, 0));
     case FieldKind::CompactText:
-        return shown(f, cutAtZero(textCells(config, f, f.count, f.terminator)));
+        return cutAtZero(textCells(config, f, f.count, f.terminator));
     case FieldKind::MessageText:
-        return shown(f, cutAtZero(textCells(config, f, f.count, 0)));
+        return cutAtZero(textCells(config, f, f.count, 0));
     case FieldKind::IpAddress:
-        return shown(f, QStringLiteral("%1.%2.%3.%4")
-                            .arg(v)
-                            .arg(config.byte(f.cell + 1))
-                            .arg(config.byte(f.cell + 2))
-                            .arg(config.byte(f.cell + 3)));
+        return QStringLiteral("%1.%2.%3.%4")
+            .arg(v)
+            .arg(config.byte(f.cell + 1))
+            .arg(config.byte(f.cell + 2))
+            .arg(config.byte(f.cell + 3));
     }
     return {};
+}
+
+bool unreadable(const Configuration& config, int field)
+{
+    const Field& f = fields()[std::size_t(field)];
+    if (f.kind == FieldKind::AsciiNumber) return number(config, f, '0') == -1;
+    if (f.kind == FieldKind::DigitNumber) return number(config, f, 0) == -1;
+    return false;
+}
+
+QString shownText(const Configuration& config, int field, Unlisted unlisted)
+{
+    return shown(fields()[std::size_t(field)], cellText(config, field, unlisted));
 }
 
 } // namespace model

@@ -2,18 +2,15 @@
 
 #include <QProgressBar>
 #include <array>
+#include <utility>
 
 #include "base/Messages.h"
 #include "image/CellPort.h"
-#include "image/ConfigImage.h"
-#include "link/Frames.h"
 #include "link/TerminalLink.h"
-#include "sections/FieldSteps.h"
-#include "sections/GprsPath.h"
-#include "sections/LinesAndReports.h"
-#include "sections/ObjectData.h"
-#include "sections/ServiceData.h"
-#include "sections/SmsPath.h"
+#include "model/CellWalk.h"
+#include "model/FieldTable.h"
+#include "model/FieldText.h"
+#include "sections/FieldBindings.h"
 #include "terminal/TerminalRuns.h"
 
 namespace
@@ -21,33 +18,118 @@ namespace
 
 constexpr int ProgressMaximum = 100;
 
-// The sections after section 10, in their fixed order.
-struct LaterSection {
-    const char* name;
-    int (*read)(SectionForm&, CellPort&);
-    int (*write)(SectionForm&, CellPort&, CellOwners*);
-    const Message& readFailed() const
-    {
-        return terminal::sectionMessages(QLatin1String(name)).readFailed;
-    }
-    const Message& programFailed() const
-    {
-        return terminal::sectionMessages(QLatin1String(name)).programFailed;
-    }
-};
-
-const std::array<LaterSection, 4>& laterSections()
+const model::Section& sectionAt(int section)
 {
-    static const std::array<LaterSection, 4> sections{{
-        {"20/30", readLinesAndReports, writeLinesAndReports},
-        {"40", readGprsPath, writeGprsPath},
-        {"50", readSmsPath, writeSmsPath},
-        {"60", readServiceData, writeServiceData},
-    }};
-    return sections;
+    return model::sections().at(std::size_t(section));
+}
+
+const terminal::SectionMessages& messagesOf(int section)
+{
+    return terminal::sectionMessages(sectionAt(section).name);
+}
+
+// What a walk of a section's reads met at each cell.
+enum class Met : std::int8_t { Nothing, Value, Failure };
+
+// The step's field came whole: its first cell read, none of its cells failed.
+bool cameWhole(const std::array<Met, cellmap::CellCount>& met, const model::Step& step)
+{
+    const model::Field& f = model::fields()[std::size_t(step.fields.front())];
+    if (met[std::size_t(f.cell)] != Met::Value) return false;
+    for (int i = 0; i < f.count; ++i)
+        if (met[std::size_t(f.cell) + std::size_t(i)] == Met::Failure) return false;
+    return true;
+}
+
+// The section's fields that end at this cell and that the window cannot read as they stand.
+bool unreadableEndingAt(const model::Section& section, const model::Cells& cells, int address)
+{
+    for (const int field : section.fields) {
+        const model::Field& f = model::fields()[std::size_t(field)];
+        if (f.cell + f.count - 1 == address &&
+            model::unreadable(model::Configuration::decode(cells), field))
+            return true;
+    }
+    return false;
+}
+
+bool skippedWhileInactive(const model::Step& step, const model::Configuration& config)
+{
+    const bool rowDecides =
+        step.visit == model::Visit::WhileActive || step.visit == model::Visit::WrittenWhileActive;
+    return rowDecides && !config.stored(step.fields.front());
 }
 
 } // namespace
+
+int decodeSection(SectionForm& form, int section, CellPort& port)
+{
+    const model::Section& s = sectionAt(section);
+    model::Cells cells{};
+    std::array<Met, cellmap::CellCount> met{};
+    const int failure = model::walkRead(
+        s,
+        [&](int address, int) {
+            int value = port.read(address);
+            if (value >= 0) cells[std::size_t(address)] = std::uint8_t(value);
+            if (value >= 0 && unreadableEndingAt(s, cells, address)) value = -1;
+            met[std::size_t(address)] = value < 0 ? Met::Failure : Met::Value;
+            return value;
+        },
+        [&](int address) { return int(cells[std::size_t(address)]); });
+    const model::Configuration config = model::Configuration::decode(cells);
+    const FieldBindings& bound = form.fieldBindings();
+    for (const model::Step& step : s.steps) {
+        if (step.visit == model::Visit::WhileActive && !config.stored(step.fields.front()))
+            continue;
+        if (!cameWhole(met, step)) {
+            if (step.visit == model::Visit::ReadMayFail) continue; // the field keeps what it showed
+            break;
+        }
+        for (const int field : step.fields)
+            bound.show(field, model::cellText(config, field, model::Unlisted::AsNumber));
+    }
+    if (failure < 0) return -1;
+    form.progressBar().setValue(SectionProgress[std::size_t(section)]);
+    return 0;
+}
+
+int encodeSection(SectionForm& form, int section, CellPort& port)
+{
+    const model::Section& s = sectionAt(section);
+    const FieldBindings& bound = form.fieldBindings();
+    model::Configuration config;
+    // The cells set so far, step after step in the table's order, each written once.
+    std::vector<int> cells;
+    std::array<bool, cellmap::CellCount> listed{};
+    const auto writeSet = [&] {
+        for (const int address : cells)
+            if (port.write(address, config.byte(address)) != 0) return -1;
+        return 0;
+    };
+    for (const model::Step& step : s.steps) {
+        if (skippedWhileInactive(step, config)) continue;
+        std::vector<int> set;
+        for (const int field : step.fields) {
+            bool taken = false;
+            try {
+                taken = model::setShownText(config, field, bound.text(field), &set);
+            } catch (const EConvertError& e) {
+                (void)writeSet();
+                throw EFieldConvertError(bound.control(field), e.what());
+            }
+            if (!taken) {
+                (void)writeSet();
+                return -1;
+            }
+        }
+        for (const int address : set)
+            if (!std::exchange(listed[std::size_t(address)], true)) cells.push_back(address);
+    }
+    if (writeSet() != 0) return -1;
+    form.progressBar().setValue(SectionProgress[std::size_t(section)]);
+    return 0;
+}
 
 const Message* decodeSections(DriverForm& form, CellPort& port, int count)
 {
@@ -56,13 +138,13 @@ const Message* decodeSections(DriverForm& form, CellPort& port, int count)
     bar.setValue(0);
     if (count < 1) return nullptr;
 
-    if (readObjectData(form, port) != 0 && readObjectData(form, port) != 0)
-        return &messages::ReadFailed10;
+    // A failed object data read is tried once more.
+    if (decodeSection(form, ObjectDataSection, port) != 0 &&
+        decodeSection(form, ObjectDataSection, port) != 0)
+        return &messagesOf(ObjectDataSection).readFailed;
     form.runPathHandlers();
-    for (int i = 1; i < count && i <= int(laterSections().size()); ++i) {
-        const LaterSection& section = laterSections()[std::size_t(i - 1)];
-        if (section.read(form, port) != 0) return &section.readFailed();
-    }
+    for (int i = 1; i < count && i < SectionCount; ++i)
+        if (decodeSection(form, i, port) != 0) return &messagesOf(i).readFailed;
     // Sections left out (a read that failed there) leave the bar where the last one read left it.
     if (count >= SectionCount) bar.setValue(0);
     return nullptr;
@@ -75,11 +157,10 @@ const Message* readAllSections(DriverForm& form, CellPort& port, const QString& 
     return nullptr;
 }
 
-const Message* encodeAllSections(DriverForm& form, ImagePort& port, CellOwners* owners)
+const Message* encodeAllSections(DriverForm& form, ImagePort& port)
 {
-    if (writeObjectData(form, port, owners) != 0) return &messages::ProgramFailed10;
-    for (const LaterSection& section : laterSections())
-        if (section.write(form, port, owners) != 0) return &section.programFailed();
+    for (int i = 0; i < SectionCount; ++i)
+        if (encodeSection(form, i, port) != 0) return &messagesOf(i).programFailed;
     form.progressBar().setValue(0);
     return nullptr;
 }

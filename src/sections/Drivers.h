@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "sections/SectionForm.h"
 
-class CellOwners;
 class CellPort;
 class ImagePort;
 struct Message;
@@ -28,9 +28,32 @@ protected:
     ~DriverForm() = default;
 };
 
+inline constexpr int SectionCount = 5;
+// The sections by their place in the drivers' order (the model's sections()).
+enum SectionIndex : int {
+    ObjectDataSection,
+    LinesAndReportsSection,
+    GprsPathSection,
+    SmsPathSection,
+    ServiceDataSection,
+};
+// Where the progress bar stands when a section is done: object data, lines and reports, GPRS,
+// SMS; the service data leave it where it is.
+inline constexpr std::array<int, SectionCount> SectionProgress{10, 73, 75, 100, 100};
+
+// One section (0..4, in the drivers' order) from the port into the editor: its cells read in
+// their fixed order, then its fields shown in their controls in that order (a row's parameters
+// only while the row is active). 0, or -1 at the first failing read that ends the section: the
+// fields before it show what came, the rest keep what they showed.
+int decodeSection(SectionForm& form, int section, CellPort& port);
+// One section of the editor to the port: each field's control text set into the model's field,
+// then the section's cells written in their fixed order. 0, or -1 at a field whose text its
+// cells cannot take (the fields before it are written) or at a failing write. A field that does
+// not convert raises its conversion error, naming the control, the fields before it written.
+int encodeSection(SectionForm& form, int section, CellPort& port);
+
 // The first `count` sections, in their fixed order, from the port into the editor: none, or the
 // message of the section that did not read, for the caller to show.
-inline constexpr int SectionCount = 5;
 [[nodiscard]] const Message* decodeSections(DriverForm& form, CellPort& port,
                                             int count = SectionCount);
 // Every section from the port, then the version label: the terminal's (no file name) or an image
@@ -40,10 +63,8 @@ inline constexpr int SectionCount = 5;
                                              const QString& fileName = {});
 // Every section of the editor into the image's cells: none, or the message of the section whose
 // field holds a character its cells cannot take (its writes end there, and the later sections'
-// with them). owners, when given, learns the fields that wrote each cell. A field that does not
-// convert raises its conversion error.
-[[nodiscard]] const Message* encodeAllSections(DriverForm& form, ImagePort& port,
-                                               CellOwners* owners = nullptr);
+// with them). A field that does not convert raises its conversion error.
+[[nodiscard]] const Message* encodeAllSections(DriverForm& form, ImagePort& port);
 // The version label: the file's name, or the terminal's answer to the version request.
 int readVersion(DriverForm& form, const QString& fileName = {});
 // The version label of a terminal's answer to the version request, or of its failure.
