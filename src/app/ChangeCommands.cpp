@@ -1,5 +1,5 @@
 // The window's commands about changes: the question before edits are dropped, "Nowy", the list of
-// changes and the comparison with a file, and the file commands' shortcuts.
+// changes and the comparison with a file, and the commands' shortcuts.
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -39,7 +39,10 @@ void TForm1::buildChangeCommands()
     Nowy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     ui->Otwrz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ui->Zapisz1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    addActions({Nowy1, ui->Otwrz1, ui->Zapisz1});
+    // The terminal's two: keys no field takes, shown in their menu.
+    ui->Odczyt1->setShortcut(QKeySequence(Qt::Key_F5));
+    ui->Programowanie1->setShortcut(QKeySequence(Qt::Key_F6));
+    addActions({Nowy1, ui->Otwrz1, ui->Zapisz1, ui->Odczyt1, ui->Programowanie1});
 }
 
 bool TForm1::mayDropChanges()

@@ -112,6 +112,11 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
 
     connectGuarded(ui->TreeView1, &QTreeWidget::currentItemChanged, this,
                    [this](QTreeWidgetItem* node) { TreeView1Change(node); });
+    // The style marks no focus on a tree whose current item is selected: its frame does, in the
+    // same width either way, so nothing moves.
+    ui->TreeView1->setStyleSheet(QStringLiteral(
+        "QTreeWidget { border: 1px solid palette(mid); padding: 1px; }"
+        "QTreeWidget:focus { border: 2px solid palette(highlight); padding: 0px; }"));
     ui->TreeView1->setCurrentItem(ui->TreeView1->topLevelItem(0));
     ui->TreeView1->setFocus();
     // The new configuration is the first baseline.

@@ -157,13 +157,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Asks before edits are dropped; "Nie" keeps the window open.
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab: the section tree, the shown page's fields, the tool bar, round again.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Every control of the form under its own name: ui->nob, ui->ToolButton11, ui->PageControl1.
     std::unique_ptr<Ui::TForm1> ui;
 
     void buildCommandBar();
-    // The change commands' menu items and the file commands' shortcuts.
+    // The change commands' menu items and the commands' shortcuts.
     void buildChangeCommands();
     // The hidden form that decodes a file to compare, made on first use.
     void buildPortMenu();
