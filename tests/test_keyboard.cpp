@@ -1,7 +1,9 @@
 // The window from the keyboard alone, and as a screen reader hears it.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
@@ -9,6 +11,9 @@
 #include "WindowFixture.h"
 #include "base/Messages.h"
 #include "image/CellMap.h"
+#include "model/FieldCaptions.h"
+#include "model/FieldTable.h"
+#include "sections/FieldBindings.h"
 
 namespace
 {
@@ -29,6 +34,13 @@ bool tabTo(const QString& name, Qt::Key key = Qt::Key_Tab, int most = 40)
     for (int i = 0; i < most && focusedName() != name; ++i)
         QTest::keyClick(focused(), key);
     return focusedName() == name;
+}
+
+// What a screen reader hears of a widget.
+QString heard(QWidget& widget, QAccessible::Text text = QAccessible::Name)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
+    return face ? face->text(text) : QStringLiteral("(nothing)");
 }
 
 } // namespace
@@ -130,6 +142,81 @@ private slots:
         w_->prompts().fileAnswers << w_->path("saved.qb7");
         QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(int(fileBytes(w_->path("saved.qb7")).at(cellmap::gprs::PingPeriod)), 77);
+    }
+
+    // Every field is heard by the name its page shows beside it; where the form has the field's
+    // own label (named after the field), by that label's text.
+    void everyFieldIsHeardByItsLabel()
+    {
+        const FieldBindings& bound = form().fieldBindings();
+        int labelled = 0;
+        for (int i = 0; i < int(model::fields().size()); ++i) {
+            const QString& key = model::fields()[std::size_t(i)].key;
+            const QString name = heard(bound.control(i));
+            QVERIFY2(!name.isEmpty(), qPrintable(key));
+            QCOMPARE(name, model::fieldCaption(key)->name);
+            QString own = key;
+            own.remove(QRegularExpression("_CB$"));
+            if (const auto* label = form().findChild<QLabel*>(own + "L")) {
+                QString text = label->text().trimmed();
+                text.remove(u':');
+                QCOMPARE(std::make_pair(key, name), std::make_pair(key, text));
+                ++labelled;
+            }
+        }
+        QVERIFY(labelled >= 6);
+    }
+
+    void rowsAndUnitsAreHeard_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("row and column") << "line3.delay"
+                                        << "Linia 3, Opóźnienie"
+                                        << "* 10 ms";
+        QTest::newRow("a line's seconds") << "line8.second"
+                                          << "Linia 8, Zwłoka"
+                                          << "s";
+        QTest::newRow("a report's period") << "report2.second"
+                                           << "TO GPRS, Okres testów"
+                                           << "min";
+        QTest::newRow("a path flag") << "line1.gprs2"
+                                     << "Linia 1, Tor GPRS, Baza 2"
+                                     << "";
+        QTest::newRow("label, not group") << "tw1_ME"
+                                          << "Czas aktywacji WY1"
+                                          << "s";
+        QTest::newRow("label, not value") << "ilp_gprs"
+                                          << "Ilość prób wysłania meldunku"
+                                          << "";
+        QTest::newRow("a base's address") << "dest2_ip"
+                                          << "Baza 2, IP"
+                                          << "";
+        QTest::newRow("unit with a dot") << "okr_ping"
+                                         << "Okres pingów"
+                                         << "min.";
+    }
+
+    void rowsAndUnitsAreHeard()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget& control = form().fieldBindings().control(model::fieldIndex(key));
+        QCOMPARE(heard(control), name);
+        QCOMPARE(heard(control, QAccessible::Description), description);
+    }
+
+    void picturesAndTheTreeAreHeard()
+    {
+        const std::pair<const char*, QString> named[] = {
+            {"ToolButton5", texts::OpenHint},      {"ToolButton6", texts::SaveHint},
+            {"ToolButton7", texts::ReadHint},      {"ToolButton8", texts::ProgramHint},
+            {"TreeView1", texts::SectionTreeName},
+        };
+        for (const auto& [control, name] : named)
+            QCOMPARE(heard(*form().named<QWidget>(QLatin1String(control))), name);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "app/Help.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
+#include "app/ScreenReaderNames.h"
 #include "app/TAboutBox.h"
 #include "app/TConnectForm.h"
 #include "app/TPasswordDlg.h"
@@ -75,6 +76,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
 {
     // Before the controls exist, so that they take it on creation instead of in a second pass.
     setFont(pixelFont(WindowFont, WindowFontPixels));
+    hearListsByTheirNames();
     ui->setupUi(this);
     enabling_ = std::make_unique<DependentEnabling>(grid_, pathControlsOf(*ui));
     for (QLabel* title : ui->PageControl1->findChildren<QLabel*>())
@@ -102,6 +104,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     // Every field of the model is bound to its control, of the class its kind needs: a misspelt
     // or retyped control stops the program here, in every build.
     bindings_ = std::make_unique<FieldBindings>(*this);
+    nameForScreenReaders(*this, *bindings_, *ui->TreeView1);
     session.terminalLoginOpen = false;
     session.dialogs = this;
     session.statusListener = [this](const QString& text) { ui->StatusBar1->showMessage(text); };
@@ -193,6 +196,7 @@ void TForm1::buildCommandBar()
     for (const PictureButton& b : pictureButtons) {
         b.button->setIcon(pictureOf(b.picture));
         setHint(*b.button, b.hint);
+        b.button->setAccessibleName(b.hint); // a picture says nothing to a screen reader
     }
 
     showRemoteFace();

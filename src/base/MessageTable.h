@@ -75,6 +75,8 @@ QB7_TEXT(ReadHint,            Hint,        "Odczytaj terminal")
 QB7_TEXT(ProgramHint,         Hint,        "Programowanie terminala")
 QB7_TEXT(ConnectHint,         Hint,        "Połącz zdalny terminal")
 QB7_TEXT(DisconnectHint,      Hint,        "Rozłącz zdalny terminal")
+// What a screen reader calls the section tree, which has no label of its own.
+QB7_TEXT(SectionTreeName,     Label,       "Sekcje konfiguracji")
 
 // The parts of the fields' captions, as the form's labels, groups and boxes show them (trimmed,
 // without a closing colon): page titles, group titles, field labels, row and column names. A %1

@@ -1,6 +1,7 @@
 #include "model/FieldCaptions.h"
 
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 #include "base/Messages.h"
@@ -30,13 +31,16 @@ struct Part {
 
 using Parts = std::vector<Part>;
 
-QString joined(Parts::const_iterator from, Parts::const_iterator to)
+QString joined(Parts::const_iterator from, Parts::const_iterator to,
+               const QString& separator = QStringLiteral(" / "))
 {
     QStringList texts;
     for (auto p = from; p != to; ++p)
         texts << p->shown();
-    return texts.join(QStringLiteral(" / "));
+    return texts.join(separator);
 }
+
+const QString NameSeparator = QStringLiteral(", ");
 
 // A field outside the rows: its key and its caption's parts, the page's title first and its own
 // label last. A field without a key stands where the rows of lines and reports come.
@@ -191,7 +195,8 @@ struct Captions {
                 Parts parts{page.title, page.rows[r]};
                 parts.insert(parts.end(), column.headers.begin(), column.headers.end());
                 add(prefix + column.key,
-                    {joined(parts.begin(), parts.end()), joined(parts.begin() + 1, parts.end())});
+                    {joined(parts.begin(), parts.end()), joined(parts.begin() + 1, parts.end()),
+                     joined(parts.begin() + 1, parts.end(), NameSeparator)});
             }
         }
     }
@@ -214,8 +219,13 @@ Captions composed()
                           t::CaptionServiceRow}});
             continue;
         }
+        // Below the page's title and its group's, what stands beside the field: its label, or a
+        // row's name and a column's.
+        const auto beside =
+            f.parts.begin() + std::min<std::ptrdiff_t>(2, std::ptrdiff_t(f.parts.size()) - 1);
         all.add(QLatin1String(f.key),
-                {joined(f.parts.begin(), f.parts.end()), joined(f.parts.end() - 1, f.parts.end())});
+                {joined(f.parts.begin(), f.parts.end()), joined(f.parts.end() - 1, f.parts.end()),
+                 joined(beside, f.parts.end(), NameSeparator)});
     }
     return all;
 }

@@ -13,6 +13,9 @@ struct FieldCaption {
     QString
         caption;   // "Dane obiektu / Numer obiektu": the page's title, then the groups' and labels'
     QString label; // "Numer obiektu", "Linia 3 / Opóźnienie": as the field's own page names it
+    // What a sighted installer reads beside the field, as a screen reader says it: its label, or
+    // its row and column ("Linia 3, Opóźnienie", "Baza1, IP").
+    QString name;
 };
 
 // The caption of the field with this key ("nob", "line3.alarm_text", "report2.gprs1"); nullptr
