@@ -18,6 +18,12 @@ public:
     using DialogAnswer = std::function<int(QDialog&)>;
 
     void message(const Message& message) override;
+    // Recorded as a message, its cause in causes.
+    void failure(const Message& message, const QString& cause) override
+    {
+        this->message(message);
+        causes << cause;
+    }
     // Recorded as a message; answered from questionAnswers, Nie when none is left.
     bool ask(const Message& question) override;
     void exceptionBox(const QString& text) override;
@@ -30,6 +36,7 @@ public:
     // Answers for the next dialogs, in order; with none left a dialog is rejected.
     QList<DialogAnswer> answers;
     QList<QPair<QString, QString>> messages; // (title, text); exception boxes as ("", text)
+    QList<QString> causes;                   // beneath a failure's text, in order
     int dialogsShown = 0;
     // Answers to the next questions, in order: true for Tak.
     QList<bool> questionAnswers;

@@ -326,6 +326,20 @@ private slots:
         writeFile(path("other.qb7"), other);
         QStringList rows;
         QString title;
+        // The cells no field covers are one row, closed until it is activated.
+        QStringList cellRows;
+        bool closedAtFirst = false;
+        const auto openCells = [&cellRows, &closedAtFirst](QDialog& dialog) {
+            auto& list = static_cast<TChangesForm&>(dialog).list();
+            QTreeWidgetItem* cells = list.topLevelItem(list.topLevelItemCount() - 1);
+            closedAtFirst = !cells->isExpanded();
+            emit list.itemActivated(cells, 1);
+            if (cells->isExpanded())
+                for (int i = 0; i < cells->childCount(); ++i)
+                    cellRows << cells->child(i)->text(1) + u'|' + cells->child(i)->text(2) + u'|' +
+                                    cells->child(i)->text(3);
+            return int(QDialog::Rejected);
+        };
         prompts().fileAnswers << path("other.qb7");
         prompts().answers << listRows(rows, title);
         run(&TForm1::Porwnajzplikiem1Click);
@@ -334,11 +348,15 @@ private slots:
         QCOMPARE(prompts().fileDialogs.value(1).filter, texts::ConfigFileFilter);
         QCOMPARE(title, QString("Porównanie z plikiem other.qb7"));
         QCOMPARE(rows, (QStringList{"10|Dane obiektu / Numer obiektu|\"1234\"|\"4321\"",
-                                    "|" + texts::UncoveredCellsRow + "||",
-                                    QStringLiteral("|Komórka 500|0x42|0x%1")
-                                        .arg(QString::number(uchar(imageBefore[500]), 16)
-                                                 .rightJustified(2, u'0')
-                                                 .toUpper())}));
+                                    "|1 komórka poza polami różni się||"}));
+        prompts().fileAnswers << path("other.qb7");
+        prompts().answers << openCells;
+        run(&TForm1::Porwnajzplikiem1Click);
+        QVERIFY(closedAtFirst);
+        QCOMPARE(cellRows, (QStringList{QStringLiteral("Komórka 500|0x42|0x%1")
+                                            .arg(QString::number(uchar(imageBefore[500]), 16)
+                                                     .rightJustified(2, u'0')
+                                                     .toUpper())}));
         QCOMPARE(form().image().bytes(), imageBefore);
         QCOMPARE(nob().fixedText(), QString("4321"));
 

@@ -422,8 +422,18 @@ private slots:
                                 "Alarm: \"Wł"),
                  qPrintable(r.out));
         QVERIFY(r.out.contains(QRegularExpression("line8.active  [^\\n]*: \"[01]\" -> \"[01]\"")));
-        QVERIFY(r.out.contains("Cells that no field covers:\n  cell 480: 0x"));
-        QVERIFY(r.out.indexOf("line8.active") < r.out.indexOf("cell 480"));
+        QVERIFY2(r.out.contains("Cells that no field covers: 1 differs (--cells lists it)\n"),
+                 qPrintable(r.out));
+        QVERIFY(!r.out.contains("cell 480"));
+        b[481] = char(0x5B);
+        writeFile(path("b.qb7"), b);
+        QVERIFY(qb7({"diff", path("a.qb7"), path("b.qb7")})
+                    .out.contains("Cells that no field covers: 2 differ (--cells lists them)\n"));
+        const Result listed = qb7({"diff", path("a.qb7"), path("b.qb7"), "--cells"});
+        QCOMPARE(listed.exitCode, 1);
+        QVERIFY(listed.out.contains("Cells that no field covers:\n  cell 480: 0x"));
+        QVERIFY(listed.out.contains("\n  cell 481: 0x"));
+        QVERIFY(listed.out.indexOf("line8.active") < listed.out.indexOf("cell 480"));
         QCOMPARE(qb7({"diff", path("a.qb7"), path("a.qb7")}).exitCode, 0);
         QCOMPARE(qb7({"diff", path("a.qb7"), path("missing.qb7")}).exitCode, 2);
     }

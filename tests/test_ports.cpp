@@ -155,10 +155,20 @@ private slots:
         QList<DetectedPort> present{Usb, Acm};
         const ScopedPortLister ports([&present] { return present; });
         TForm1 form(settingsPath());
+        // COM1 and COM2 lead where this test says; one has no device behind it.
+        QTemporaryDir folder;
+        writeFile(folder.filePath("adapter"), {});
+        QVERIFY(QFile::link(folder.filePath("adapter"), folder.filePath("COM1")));
+        QVERIFY(QFile::link(folder.filePath("gone"), folder.filePath("COM2")));
+        TComPort::setStartFolder(folder.path());
         form.refreshPortMenu();
-        QCOMPARE(form.portMenuItem(1)->text(), QString("COM1\t/dev/ttyS0"));
-        QCOMPARE(form.portMenuItem(8)->text(), QString("COM8\t/dev/ttyS7"));
-        QCOMPARE(form.portMenuItem(1)->statusTip(), QString("Port COM1: urządzenie /dev/ttyS0"));
+        TComPort::setStartFolder(QDir::currentPath());
+        QCOMPARE(form.portMenuItem(1)->text(), "COM1\t" + folder.filePath("adapter"));
+        QCOMPARE(form.portMenuItem(2)->text(),
+                 "COM2\t" + folder.filePath("gone") + " (brak urządzenia)");
+        QVERIFY(form.portMenuItem(8)->text().startsWith("COM8\t/dev/ttyS7"));
+        QCOMPARE(form.portMenuItem(1)->statusTip(),
+                 "Port COM1: urządzenie " + folder.filePath("adapter"));
         QStringList shown;
         for (const QAction* item : form.detectedPortItems())
             shown << item->text();
@@ -306,16 +316,33 @@ private slots:
         QTEST(form.session.ComPort1.port(), "port");
     }
 
-    // The box says what it always said; the status bar names the device and what happened.
+    // The box says what it always said and, beneath, the device and what happened; the status
+    // bar keeps that past the tips of the tool bar, until the next command. No code is asked of
+    // a port that will not open.
     void openFailureNamesDeviceAndCause()
     {
         WindowFixture fx;
         const QString missing = QStringLiteral("/dev/qb7-no-such-port");
+        const QString cause =
+            QString("Nie można otworzyć portu %1: brak urządzenia %1").arg(missing);
         fx.form.session.ComPort1.setPort(missing);
-        fx.runWithCode(&TForm1::Odczyt1Click);
+        fx.run(&TForm1::Odczyt1Click);
+        QCOMPARE(fx.prompts().dialogsShown, 0);
         QCOMPARE(fx.prompts().messages, (Messages{{"Błąd", "Błąd połączenia RS"}}));
-        QCOMPARE(statusOf(fx.form),
-                 QString("Nie można otworzyć portu %1: brak urządzenia %1").arg(missing));
+        QCOMPARE(fx.prompts().causes, QStringList{cause});
+        QCOMPARE(statusOf(fx.form), cause);
+        for (const QString& tip : {QStringLiteral("Odczytaj terminal"), QString()}) {
+            QStatusTipEvent hover(tip); // the pointer over a button, then away from it
+            QCoreApplication::sendEvent(&fx.form, &hover);
+            QCOMPARE(statusOf(fx.form), tip.isEmpty() ? cause : tip);
+        }
+        fx.run(&TForm1::Programowanie1Click); // the next command speaks for itself
+        QCOMPARE(fx.prompts().causes, (QStringList{cause, cause}));
+        fx.form.findChild<QAction*>(QStringLiteral("Otwrz1"))->trigger(); // and is cancelled
+        QStatusTipEvent away{QString()};
+        QCoreApplication::sendEvent(&fx.form, &away);
+        QVERIFY(statusOf(fx.form).isEmpty());
+        fx.prompts().messages.clear();
 
         // Busy: another program (here a port of this process) holds the device.
         const QString device = fx.sim->slavePath();
@@ -323,8 +350,7 @@ private slots:
         holder.setPort(device);
         holder.open();
         fx.attach(*fx.sim);
-        fx.prompts().messages.clear();
-        fx.runWithCode(&TForm1::Odczyt1Click);
+        fx.run(&TForm1::Odczyt1Click);
         QCOMPARE(fx.prompts().messages, (Messages{{"Błąd", "Błąd połączenia RS"}}));
         QCOMPARE(statusOf(fx.form),
                  QString("Nie można otworzyć portu %1: %1 jest zajęty przez program %2 (PID %3)")

@@ -31,11 +31,11 @@ const std::array<MappedFailure, 4> Mapped{{
     {typeid(EComPort), messages::SerialPortError},
 }};
 
-void showInStatusBar(const QString& text)
+// Held in the window's status bar until its next command says something.
+void holdInStatusBar(const QString& text)
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(window); main && main->statusBar())
-            main->statusBar()->showMessage(text);
+        if (auto* form = qobject_cast<TForm1*>(window)) form->holdStatus(text);
 }
 
 // The field is named by its caption on its page and shown with the focus in it; one outside the
@@ -68,9 +68,14 @@ void handleFailure(std::exception_ptr failure)
     } catch (const std::exception& e) {
         for (const MappedFailure& mapped : Mapped) {
             if (typeid(e) == mapped.type) {
-                // The box says only that the port failed; the status bar, already showing while
-                // the box is up, says which device and why.
-                if (typeid(e) == typeid(EComPort)) showInStatusBar(QString::fromUtf8(e.what()));
+                // The box says that the port failed and, beneath, which device and why; the
+                // status bar keeps the cause after the box is gone.
+                if (typeid(e) == typeid(EComPort)) {
+                    const QString cause = QString::fromUtf8(e.what());
+                    holdInStatusBar(cause);
+                    prompts().failure(mapped.message, cause);
+                    return;
+                }
                 prompts().message(mapped.message);
                 return;
             }

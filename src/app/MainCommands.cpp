@@ -8,6 +8,7 @@
 
 #include "app/ChangeTracker.h"
 #include "app/FileQuestions.h"
+#include "app/HeldStatus.h"
 #include "app/TForm1.h"
 #include "base/Guard.h"
 #include "base/Messages.h"
@@ -79,6 +80,7 @@ void TForm1::runExclusive(void (TForm1::*command)())
         }
     } done{commandRunning_, changes_.get()};
     sinceEvents_.restart();
+    heldStatus_->release();
     (this->*command)();
 }
 

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "app/HeldStatus.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
 #include "app/TConnectForm.h"
@@ -184,4 +185,9 @@ void TForm1::showRemoteFace()
         remoteState_->setText(texts::RemoteRefusedStatus.arg(object));
     else
         remoteState_->clear();
+}
+
+void TForm1::holdStatus(const QString& cause)
+{
+    heldStatus_->hold(cause);
 }

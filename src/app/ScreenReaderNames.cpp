@@ -41,7 +41,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const auto* list = static_cast<const QComboBox*>(widget());
-        const QString value = list->lineEdit() ? list->lineEdit()->text() : list->currentText();
+        QString value = list->lineEdit() ? list->lineEdit()->text() : list->currentText();
         if (t == QAccessible::Name)
             return list->accessibleName().isEmpty() ? value : list->accessibleName();
         if (t == QAccessible::Value) return value;

@@ -20,6 +20,18 @@ QString cellByte(char value)
     return QStringLiteral("0x") +
            QStringLiteral("%1").arg(uchar(value), 2, 16, QChar(u'0')).toUpper();
 }
+
+// "1 komórka", "3 komórki", "22 komórki", "12 komórek", "30 komórek": Polish counts.
+QString uncoveredCount(std::size_t n)
+{
+    const std::size_t tens = n % 100;
+    const std::size_t ones = n % 10;
+    const QString& form = n == 1 ? texts::UncoveredCellOne
+                          : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)
+                              ? texts::UncoveredCellsFew
+                              : texts::UncoveredCellsMany;
+    return form.arg(n);
+}
 } // namespace
 
 TChangesForm::TChangesForm(QWidget* parent) : QDialog(parent), list_(new QTreeWidget(this))
@@ -30,6 +42,7 @@ TChangesForm::TChangesForm(QWidget* parent) : QDialog(parent), list_(new QTreeWi
     list_->setUniformRowHeights(true);
     list_->setColumnCount(4);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setExpandsOnDoubleClick(false); // activation opens it, by the mouse or by Enter
     auto* help = new QLabel(texts::ChangesHelp, this);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* close = buttons->addButton(texts::CloseButton, QDialogButtonBox::RejectRole);
@@ -37,6 +50,8 @@ TChangesForm::TChangesForm(QWidget* parent) : QDialog(parent), list_(new QTreeWi
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QVariant field = item->data(0, FieldRole);
+        // A double click or Enter on the row of cells opens or closes it.
+        if (item->childCount() > 0) item->setExpanded(!item->isExpanded());
         if (!field.isValid()) return;
         chosen_ = field.toInt();
         accept();
@@ -65,20 +80,28 @@ void TChangesForm::fill(const QString& title, const QString& aHeading, const QSt
         row->setData(0, FieldRole, int(d.field - fields.data()));
         rows << row;
     }
-    const auto cells = [&](const std::vector<int>& list, const QString& heading) {
+    // A heading in bold, its cells below it or, collapsed, inside it.
+    const auto cells = [&](const std::vector<int>& list, const QString& heading, bool collapsed) {
         if (list.empty()) return;
         auto* title = new QTreeWidgetItem(QStringList{QString(), heading});
         QFont bold = title->font(1);
         bold.setBold(true);
         title->setFont(1, bold);
         rows << title;
-        for (const int cell : list)
-            rows << new QTreeWidgetItem(QStringList{QString(), texts::CellRow.arg(cell),
-                                                    cellByte(comparison.a[cell]),
-                                                    cellByte(comparison.b[cell])});
+        for (const int cell : list) {
+            auto* row = new QTreeWidgetItem(QStringList{QString(), texts::CellRow.arg(cell),
+                                                        cellByte(comparison.a[cell]),
+                                                        cellByte(comparison.b[cell])});
+            if (collapsed)
+                title->addChild(row);
+            else
+                rows << row;
+        }
     };
-    cells(comparison.uncoveredCells, texts::UncoveredCellsRow);
-    cells(comparison.hiddenCells, texts::HiddenCellsRow);
+    cells(comparison.uncoveredCells, uncoveredCount(comparison.uncoveredCells.size()), true);
+    cells(comparison.hiddenCells, texts::HiddenCellsRow, false);
+    // The opening mark only where a row opens.
+    list_->setRootIsDecorated(!comparison.uncoveredCells.empty());
     list_->addTopLevelItems(rows);
     for (int c = 0; c < list_->columnCount(); ++c)
         list_->resizeColumnToContents(c);

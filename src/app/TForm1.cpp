@@ -13,6 +13,7 @@
 #include <QTabBar>
 
 #include "app/ChangeTracker.h"
+#include "app/HeldStatus.h"
 #include "app/Help.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     remoteState_ = new QLabel(this);
     remoteState_->setObjectName(QStringLiteral("RemoteStateL"));
     ui->StatusBar1->addPermanentWidget(remoteState_);
+    heldStatus_ = new HeldStatus(*this);
     buildCommandBar();
     // The fields' own handlers, as the model's typing rules give them. A change handler runs once
     // as it is attached: the access code is never shown in clear, not even the form's initial one.

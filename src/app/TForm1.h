@@ -24,6 +24,7 @@ namespace Ui
 class TForm1;
 }
 class ChangeTracker;
+class HeldStatus;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -114,6 +115,8 @@ public:
     ChangeTracker& changeTracker() { return *changes_; }
     // True when there is nothing to lose, or the user agrees to drop the changes.
     bool mayDropChanges();
+    // Says in the status bar why the last command failed, until the next command speaks.
+    void holdStatus(const QString& cause);
     // The tree's node of the section whose page holds this control; -1 for none.
     int sectionNodeOf(const QWidget& control) const;
     // "Nowy", "Porównaj z plikiem…", "Pokaż zmiany…" in the menu "Plik".
@@ -209,6 +212,7 @@ private:
     // Stays in the status bar: the remote connection's state, which temporary messages would
     // overwrite.
     QLabel* remoteState_ = nullptr;
+    HeldStatus* heldStatus_ = nullptr;
     int lastConnectResult_ = 0; // the connect dialog's result at its last showing
     QElapsedTimer sinceEvents_; // since the window last processed its events during a run
     FileDialog openDialog_;

@@ -19,6 +19,14 @@ public:
         box.exec();
     }
 
+    void failure(const Message& message, const QString& cause) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, titleOf(message.kind), message.text, QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setInformativeText(cause);
+        box.exec();
+    }
+
     bool ask(const Message& question) override
     {
         QMessageBox box(QMessageBox::Question, titleOf(question.kind), question.text,

@@ -206,6 +206,10 @@ QB7_TEXT(CliTerminalDiffers,    Console,     "verifying: the terminal on %1 diff
 QB7_TEXT(CliFieldsDiffer,       Console,     "Fields that differ (%1 -> %2):")
 QB7_TEXT(CliCellDiffers,        Console,     "  cell %1: %2 -> %3")
 QB7_TEXT(CliUncoveredCells,     Console,     "Cells that no field covers:")
+// Without --cells the cells no field covers are counted, not listed: a terminal's dump against a
+// file differs there in dozens of cells that no read or programming touches.
+QB7_TEXT(CliUncoveredCellOne,   Console,     "Cells that no field covers: 1 differs (--cells lists it)")
+QB7_TEXT(CliUncoveredCellsMany, Console,     "Cells that no field covers: %1 differ (--cells lists them)")
 QB7_TEXT(CliHiddenCells,        Console,     "Cells that differ while every field reads the same:")
 QB7_TEXT(CliReadInto,           Console,     "read the terminal on %1 into %2")
 QB7_TEXT(CliReadUnlisted,       Console,
@@ -343,6 +347,7 @@ QB7_TEXT(CliTraceOption,        Usage,
     "Write every exchange with the terminal to FILE: time in ms, bytes each way in hex, and "
     "their meaning (the access code masked).")
 QB7_TEXT(CliQuietOption,        Usage,       "No progress bar and no notes; errors only.")
+QB7_TEXT(CliCellsOption,        Usage,       "List each differing cell that no field covers, not only their count.")
 QB7_TEXT(CliHelpOption,         Usage,       "This text.")
 QB7_TEXT(CliSeeHelp,            Console,     " (qb7 --help)")
 QB7_TEXT(CliNeedsCommand,       Console,     "a command is needed")
@@ -415,7 +420,11 @@ QB7_TEXT(AfterColumn,           Label,       "Jest")
 QB7_TEXT(FileColumn,            Label,       "W pliku")
 QB7_TEXT(EditorColumn,          Label,       "W edytorze")
 QB7_TEXT(CellRow,               Label,       "Komórka %1")
-QB7_TEXT(UncoveredCellsRow,     Label,       "Komórki, których nie pokazuje żadne pole")
+// The cells no field covers, as one row that opens on request: a terminal's dump differs there
+// from a file in dozens of cells that no read or programming touches.
+QB7_TEXT(UncoveredCellOne,      Label,       "%1 komórka poza polami różni się")
+QB7_TEXT(UncoveredCellsFew,     Label,       "%1 komórki poza polami różnią się")
+QB7_TEXT(UncoveredCellsMany,    Label,       "%1 komórek poza polami różni się")
 QB7_TEXT(HiddenCellsRow,        Label,       "Komórki różne, choć wszystkie pola są takie same")
 QB7_TEXT(CloseButton,           Button,      "Zamknij")
 QB7_TEXT(NoChanges,             Information, "Nie zmieniono żadnego pola")
@@ -440,6 +449,7 @@ QB7_TEXT(CliSetOption,          Usage,
 // why a login failed, and the connecting state.
 QB7_TEXT(DetectedPortsTitle,    Label,       "Porty wykryte w systemie")
 QB7_TEXT(NoDetectedPorts,       Label,       "(nie wykryto portów szeregowych)")
+QB7_TEXT(PortMenuNoDevice,      Label,       "%1 (brak urządzenia)")
 QB7_TEXT(DetectedPortSerial,    Label,       "nr ser. %1")
 QB7_TEXT(FirstStartAdapter,     Status,
     "Nie ma urządzenia dla COM1; wybrano jedyną wykrytą przejściówkę: %1")

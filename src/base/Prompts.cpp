@@ -11,6 +11,10 @@ class UnattendedPrompts : public Prompts
 {
 public:
     void message(const Message& message) override { qWarning("%s", qUtf8Printable(message.text)); }
+    void failure(const Message& message, const QString& cause) override
+    {
+        qWarning("%s: %s", qUtf8Printable(message.text), qUtf8Printable(cause));
+    }
     bool ask(const Message& question) override
     {
         qWarning("%s", qUtf8Printable(question.text));

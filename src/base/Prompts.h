@@ -26,6 +26,13 @@ public:
     virtual ~Prompts() = default;
     // A message box of the catalogue with one OK button and no icon, titled after its kind.
     virtual void message(const Message& message) = 0;
+    // The same box with why it happened beneath its text (the box's informative text): "Błąd
+    // połączenia RS", then "brak urządzenia /dev/ttyS2". Where no one reads a box, the message.
+    virtual void failure(const Message& message, const QString& cause)
+    {
+        (void)cause;
+        this->message(message);
+    }
     // A question of the catalogue with the buttons Tak and Nie, Nie the default, titled after
     // its kind; true only for Tak.
     virtual bool ask(const Message& question) = 0;

@@ -25,6 +25,7 @@ enum Opt {
     Quiet,
     AnySize,
     Set,
+    Cells,
     OptCount
 };
 
@@ -42,6 +43,7 @@ const std::array<QCommandLineOption, OptCount>& options()
         {{"q", "quiet"}, texts::CliQuietOption},
         {"any-size", texts::CliAnySizeOption},
         {"set", texts::CliSetOption, "KEY=VALUE"},
+        {"cells", texts::CliCellsOption},
     }};
     return all;
 }
@@ -66,9 +68,10 @@ const std::vector<CommandEntry>& commands()
          0,
          true},
         {"program",
-         "FILE.qb7 [-p PORT] [--backup BEFORE.qb7] [--verify] [--any-size] [--set KEY=VALUE]...",
+         "FILE.qb7 [-p PORT] [--backup BEFORE.qb7] [--verify [--cells]] [--any-size] "
+         "[--set KEY=VALUE]...",
          texts::CliProgramSummary,
-         {Port, Backup, Verify, Set, CodeFile, Trace, Quiet, AnySize},
+         {Port, Backup, Verify, Cells, Set, CodeFile, Trace, Quiet, AnySize},
          1,
          false},
         {"show",
@@ -77,7 +80,12 @@ const std::vector<CommandEntry>& commands()
          {Json, Quiet, AnySize},
          1,
          false},
-        {"diff", "A.qb7 B.qb7 [--any-size]", texts::CliDiffSummary, {Quiet, AnySize}, 2, false},
+        {"diff",
+         "A.qb7 B.qb7 [--cells] [--any-size]",
+         texts::CliDiffSummary,
+         {Cells, Quiet, AnySize},
+         2,
+         false},
         {"report",
          "FILE.qb7 -o REPORT.pdf|REPORT.html [--any-size]",
          texts::CliReportSummary,
@@ -206,6 +214,7 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv,
     inv.json = isSet(Json);
     inv.quiet = isSet(Quiet);
     inv.anySize = isSet(AnySize);
+    inv.cells = isSet(Cells);
     inv.sets = takes(Set) ? parser.values(options()[Set]) : QStringList();
     if (chosen->needsOutput && inv.output.isEmpty())
         return usageError(io, texts::CliNeedsOutput.arg(first));

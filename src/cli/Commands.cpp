@@ -266,7 +266,13 @@ void Run::printComparison(const model::Comparison& c, const model::Configuration
             out(texts::CliCellDiffers.arg(cell).arg(cellByteText(a.cells()[std::size_t(cell)]),
                                                     cellByteText(b.cells()[std::size_t(cell)])));
     };
-    cells(c.uncoveredCells, texts::CliUncoveredCells);
+    const std::size_t uncovered = c.uncoveredCells.size();
+    if (inv_.cells)
+        cells(c.uncoveredCells, texts::CliUncoveredCells);
+    else if (uncovered == 1)
+        out(texts::CliUncoveredCellOne);
+    else if (uncovered > 1)
+        out(texts::CliUncoveredCellsMany.arg(uncovered));
     cells(c.hiddenCells, texts::CliHiddenCells);
 }
 

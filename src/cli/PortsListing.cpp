@@ -1,7 +1,5 @@
 #include "cli/PortsListing.h"
 
-#include <QFileInfo>
-
 #include "base/Messages.h"
 #include "link/DetectedPorts.h"
 #include "link/PortChoice.h"
@@ -17,7 +15,7 @@ QStringList portsListing(const QList<DetectedPort>& found, const QString& folder
     for (int n = ports::First; n <= ports::Last; ++n) {
         const QString device = TComPort::resolveDevice(ports::name(n));
         lines << texts::CliComPort.arg(ports::name(n), device,
-                                       QFileInfo::exists(device) ? QString() : texts::CliNoDevice);
+                                       ports::hasDevice(n) ? QString() : texts::CliNoDevice);
     }
     return lines;
 }

@@ -1,5 +1,7 @@
 #include "link/PortChoice.h"
 
+#include <QFileInfo>
+
 #include "base/Messages.h"
 #include "link/TComPort.h"
 
@@ -23,9 +25,16 @@ QString menuItemName(int port)
     return ports::name(port) + QLatin1Char('1');
 }
 
+bool hasDevice(int port)
+{
+    return QFileInfo::exists(TComPort::resolveDevice(name(port)));
+}
+
 QString menuItemText(int port)
 {
-    return ports::name(port) + u'\t' + TComPort::resolveDevice(ports::name(port));
+    const QString device = TComPort::resolveDevice(ports::name(port));
+    return ports::name(port) + u'\t' +
+           (hasDevice(port) ? device : texts::PortMenuNoDevice.arg(device));
 }
 
 QString captionName(const QString& portName)

@@ -15,7 +15,10 @@ QString name(int port);
 int number(const QString& name);
 // Object name of the port's menu item: "COM31" for 3.
 QString menuItemName(int port);
-// "COM3\t/dev/ttyS2": the menu item of port 3 with the device it opens now beside it.
+// Whether the device port n opens exists now (the menu and qb7 ports mark those that do not).
+bool hasDevice(int port);
+// "COM3\t/dev/ttyS2": the menu item of port 3 with the device it opens now beside it, marked
+// "(brak urządzenia)" when there is none.
 QString menuItemText(int port);
 // The name the caption shows for a port: COMn as it is, a device or link as the device it reaches
 // (/dev/ttyUSB0 for its /dev/serial/by-id name).

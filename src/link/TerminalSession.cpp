@@ -40,14 +40,22 @@ bool TerminalSession::codeAccepted(const QString& code, bool& heard)
 Login TerminalSession::openTerminalLogin(bool askCode)
 {
     if (terminalLoginOpen) return Login::Open;
+    if (askCode && !dialogs) return Login::NoCode;
+    {
+        // The port opens before the code is asked, sending nothing: a missing or busy adapter is
+        // said before the installer types a code.
+        const TerminalWait opening(link);
+        openLink();
+    }
     std::optional<QString> code;
     if (askCode) {
-        if (!dialogs) return Login::NoCode;
         code = dialogs->askAccessCode();
-        if (!code) return Login::NoCode;
+        if (!code) {
+            ComPort1.close(); // as it was: nothing was asked of the terminal
+            return Login::NoCode;
+        }
     }
     std::optional<TerminalWait> waiting(std::in_place, link);
-    openLink();
     bool heard = false;
     if (askCode && !codeAccepted(*code, heard)) {
         // Bring a confused terminal back to where it takes a code, then try the code once more.
