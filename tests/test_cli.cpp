@@ -365,7 +365,8 @@ private slots:
         writeFile(path("site.qb7"), cells);
         const QString out = path(qPrintable(output));
 
-        const Result r = qb7({"report", path("site.qb7"), "-o", out});
+        const Result r = qb7({"report", path("site.qb7"), "-o", out, "--object-name",
+                              "Sklep Pod Lipą", "--installer", "Jan Kowalski"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(fileBytes(path("site.qb7")), cells);
         const bool pdf = output.endsWith(".pdf");
@@ -383,6 +384,18 @@ private slots:
         QVERIFY(text.contains(inactive));
         QVERIFY2(!text.contains(QString::fromUtf8("Otwarcie bramy garażowej")),
                  "an inactive line's settings are left out");
+        // A document to hand over: who and where in the head, the window's pages in their order
+        // (the PIN with the object's data), lines as a table's rows, signatures at the end.
+        const QString any = pdf ? "\\s+" : "[\\s\\S]*";
+        QVERIFY(text.contains(QRegularExpression("Nazwa obiektu:" + any + "Sklep Pod Lipą")));
+        QVERIFY(text.contains(QRegularExpression("Instalator:" + any + "Jan Kowalski")));
+        const QStringList order{"Dane obiektu",   "Kod PIN", "Linie dozorowe",
+                                "Linia 1",        "Linia 2", "Meldunki techniczne",
+                                "Tor GSM - GPRS", "Baza 2",  "Tor GSM - SMS",
+                                "Serwis",         "Podpisy", "Klient"};
+        QVERIFY(text.contains(QRegularExpression(order.join("[\\s\\S]*"))));
+        QVERIFY2(!text.contains("Sekcja") && !text.contains("Linie dozorowe / Linia"),
+                 "no section numbers, no repeated prefixes");
         if (pdf)
             QVERIFY2(pagesNumbered(text), qPrintable(text.right(300)));
         else

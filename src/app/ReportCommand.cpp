@@ -13,7 +13,8 @@ void TForm1::Drukujraport1Click()
 {
     if (!mayLeaveFocusedField()) return;
     const ConfigReport report(reportFields(fieldCatalogue(*this)),
-                              {QDateTime::currentDateTime(), terminalVersion_, QString()});
+                              {QDateTime::currentDateTime(), terminalVersion_, QString(), QString(),
+                               QString(), QString()});
     QPrinter printer(QPrinter::HighResolution);
     setReportPage(printer);
     printer.setDocName(texts::ReportTitle);

@@ -347,6 +347,9 @@ QB7_TEXT(CliTraceOption,        Usage,
     "Write every exchange with the terminal to FILE: time in ms, bytes each way in hex, and "
     "their meaning (the access code masked).")
 QB7_TEXT(CliQuietOption,        Usage,       "No progress bar and no notes; errors only.")
+QB7_TEXT(CliObjectNameOption,   Usage,       "The object's name in the report's head (otherwise a line to write on).")
+QB7_TEXT(CliAddressOption,      Usage,       "The object's address in the report's head.")
+QB7_TEXT(CliInstallerOption,    Usage,       "Who set the terminal up, in the report's head.")
 QB7_TEXT(CliCellsOption,        Usage,       "List each differing cell that no field covers, not only their count.")
 QB7_TEXT(CliHelpOption,         Usage,       "This text.")
 QB7_TEXT(CliSeeHelp,            Console,     " (qb7 --help)")
@@ -380,13 +383,24 @@ QB7_TEXT(CliAccessCodeTooLong,  Console,
 
 // The printed configuration report ("Plik" -> "Drukuj raport…", qb7 report).
 QB7_TEXT(ReportTitle,           Report,      "Raport konfiguracji terminala QB7")
+QB7_TEXT(ReportObjectNumber,    Report,      "Numer obiektu")
+QB7_TEXT(ReportObjectName,      Report,      "Nazwa obiektu")
+QB7_TEXT(ReportObjectAddress,   Report,      "Adres obiektu")
+QB7_TEXT(ReportInstaller,       Report,      "Instalator")
 QB7_TEXT(ReportDate,            Report,      "Data raportu")
 QB7_TEXT(ReportProgram,         Report,      "Program")
 QB7_TEXT(ReportProgramVersion,  Report,      "Programator QB7, wersja %1")
 QB7_TEXT(ReportTerminal,        Report,      "Terminal")
 QB7_TEXT(ReportFile,            Report,      "Plik konfiguracji")
 QB7_TEXT(ReportGreyNote,        Report,      "Na szaro: pola wyszarzone w edytorze.")
-QB7_TEXT(ReportSection,         Report,      "Sekcja %1")
+// A list of bases, phones or service numbers: whether each is switched on, and a phone's number
+// where that is its only setting.
+QB7_TEXT(ReportInUse,           Report,      "W użyciu")
+QB7_TEXT(ReportNumberColumn,    Report,      "Numer")
+QB7_TEXT(ReportSignatures,      Report,      "Podpisy")
+QB7_TEXT(ReportInstallerSignature, Report,   "Instalator")
+QB7_TEXT(ReportCustomerSignature, Report,    "Klient")
+QB7_TEXT(ReportSignatureLine,   Report,      "........................................ data i podpis")
 QB7_TEXT(ReportYes,             Report,      "tak")
 QB7_TEXT(ReportNo,              Report,      "nie")
 QB7_TEXT(ReportNoneChecked,     Report,      "brak")
@@ -396,9 +410,12 @@ QB7_TEXT(ReportRowInactive,     Report,      "nieaktywny")
 QB7_TEXT(ReportPage,            Report,      "Strona %1 z %2")
 QB7_TEXT(ReportPrintFailed,     Error,       "Błąd drukowania raportu")
 QB7_TEXT(CliReportSummary,      Usage,
-    "The printed configuration report of a .qb7 file: A4, Polish, every section as a table "
-    "with the captions of show, inactive lines and reports without their settings, the "
-    "installer code masked, numbered pages. -o names a .pdf or an .html file.")
+    "The configuration report of a .qb7 file, to hand over at the site: A4, Polish, a head "
+    "with the object's number, name and address, the installer and the date; the window's "
+    "pages with their settings, the lines and reports as a table with a row each (inactive "
+    "ones without their settings), the bases, phones and service numbers as small tables; the "
+    "installer code masked; room for the installer's and the customer's signatures; numbered "
+    "pages. -o names a .pdf or an .html file.")
 QB7_TEXT(CliReportOutputKind,   Console,     "%1: qb7 report writes a .pdf or an .html file")
 QB7_TEXT(CliReportWritten,      Console,     "wrote the report of %1 to %2")
 // Unsaved changes: the status-bar marker, the question before they are dropped, the change list

@@ -26,6 +26,9 @@ enum Opt {
     AnySize,
     Set,
     Cells,
+    ObjectName,
+    ObjectAddress,
+    Installer,
     OptCount
 };
 
@@ -44,6 +47,9 @@ const std::array<QCommandLineOption, OptCount>& options()
         {"any-size", texts::CliAnySizeOption},
         {"set", texts::CliSetOption, "KEY=VALUE"},
         {"cells", texts::CliCellsOption},
+        {"object-name", texts::CliObjectNameOption, "NAME"},
+        {"address", texts::CliAddressOption, "ADDRESS"},
+        {"installer", texts::CliInstallerOption, "NAME"},
     }};
     return all;
 }
@@ -87,9 +93,10 @@ const std::vector<CommandEntry>& commands()
          2,
          false},
         {"report",
-         "FILE.qb7 -o REPORT.pdf|REPORT.html [--any-size]",
+         "FILE.qb7 -o REPORT.pdf|REPORT.html [--object-name NAME] [--address ADDRESS] "
+         "[--installer NAME] [--any-size]",
          texts::CliReportSummary,
-         {Output, Quiet, AnySize},
+         {Output, ObjectName, ObjectAddress, Installer, Quiet, AnySize},
          1,
          true},
         {"export", "FILE.qb7 [--any-size]", texts::CliExportSummary, {Quiet, AnySize}, 1, false},
@@ -215,6 +222,9 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv,
     inv.quiet = isSet(Quiet);
     inv.anySize = isSet(AnySize);
     inv.cells = isSet(Cells);
+    inv.objectName = value(ObjectName);
+    inv.objectAddress = value(ObjectAddress);
+    inv.installer = value(Installer);
     inv.sets = takes(Set) ? parser.values(options()[Set]) : QStringList();
     if (chosen->needsOutput && inv.output.isEmpty())
         return usageError(io, texts::CliNeedsOutput.arg(first));

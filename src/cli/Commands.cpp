@@ -435,7 +435,8 @@ int Run::report()
              f.kind == model::FieldKind::Flag || f.kind == model::FieldKind::NonZeroFlag, f.secret,
              states[i].stored, states[i].enabled});
     }
-    const ConfigReport report(fields, {QDateTime::currentDateTime(), QString(), fileName(path)});
+    const ConfigReport report(fields, {QDateTime::currentDateTime(), QString(), fileName(path),
+                                       inv_.objectName, inv_.objectAddress, inv_.installer});
     QSaveFile file(inv_.output);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && pdf) {

@@ -16,7 +16,11 @@ struct Invocation {
     QString backup;    // --backup
     QString codeFile;  // --code-file
     QString trace;     // --trace
-    QStringList sets;  // --set KEY=VALUE, in the order given
+    // report: the object's name and address and who set it up, for the report's head
+    QString objectName;
+    QString objectAddress;
+    QString installer;
+    QStringList sets; // --set KEY=VALUE, in the order given
     bool verify = false;
     bool json = false;
     bool quiet = false;

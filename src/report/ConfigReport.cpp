@@ -6,16 +6,16 @@
 #include <QFontDatabase>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "BuildInfo.h"
 #include "base/Messages.h"
+#include "report/ReportPages.h"
 
 namespace
 {
 
-const QString CaptionJoint = QStringLiteral(" / ");
 constexpr double MarginMm = 15;
 constexpr double FooterMm = 8; // the page number's band at the foot of the body
 constexpr int BodyPoints = 9;
@@ -28,178 +28,129 @@ const QString Styles =
                    "body { font-family: 'DejaVu Sans', sans-serif; font-size: 9pt; }\n"
                    "h1 { font-size: 14pt; margin-bottom: 4pt; }\n"
                    "h2 { font-size: 11pt; margin-top: 16px; margin-bottom: 4px; }\n"
+                   "h3 { font-size: 9pt; margin-top: 8px; margin-bottom: 2px; }\n"
                    "table { border-collapse: collapse; }\n"
-                   "td { padding: 2px 4px; border: 1px solid #999999; vertical-align: top; }\n"
-                   "td.row { background-color: #e6e6e6; font-weight: bold; }\n"
+                   "td, th { padding: 2px 4px; border: 1px solid #999999; vertical-align: top; }\n"
+                   "th { background-color: #e6e6e6; font-weight: bold; text-align: left; "
+                   "white-space: nowrap; }\n"
+                   "table.rows { font-size: 8pt; }\n"
+                   "td.name { font-weight: bold; white-space: nowrap; }\n"
                    "td.off { color: #8c8c8c; }\n"
+                   "td.blank { border: none; border-bottom: 1px solid #000000; }\n"
+                   "td.plain { border: none; }\n"
                    "p.note { color: #555555; }\n");
+
+const QString TableStart =
+    QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
 
 QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
 }
 
-QString captionParent(const QString& caption)
+QString cell(const report::Cell& c, const QString& tag = QStringLiteral("td"),
+             const QString& attributes = {})
 {
-    const qsizetype cut = caption.lastIndexOf(CaptionJoint);
-    return cut < 0 ? QString() : caption.left(cut);
+    return QStringLiteral("<%1%2%3>%4</%1>")
+        .arg(tag, attributes, c.grey ? QStringLiteral(" class=\"off\"") : QString(),
+             escaped(c.text));
 }
 
-QString captionLast(const QString& caption)
+QString block(const report::Block& b)
 {
-    const qsizetype cut = caption.lastIndexOf(CaptionJoint);
-    return cut < 0 ? caption : caption.mid(cut + CaptionJoint.size());
-}
-
-// A value as the installer reads it on paper: check boxes as tak/nie, the fixed form of an
-// address without its blanks, padding trimmed, the installer code masked.
-QString reportValue(const ReportField& f)
-{
-    const QString value = f.secret ? QString(f.value.size(), u'*') : f.value;
-    if (f.flag) return value == u'1' ? texts::ReportYes : texts::ReportNo;
-    static const QRegularExpression address(
-        QStringLiteral("^[ 0-9]{3}\\.[ 0-9]{3}\\.[ 0-9]{3}\\.[ 0-9]{3}$"));
-    QString text = address.match(value).hasMatch() ? QString(value).remove(u' ') : value;
-    text = text.trimmed();
-    return text.isEmpty() ? texts::ReportEmptyValue : text;
-}
-
-// The key of the line or report a field belongs to ("line3"); empty for the other fields.
-QString rowKey(const ReportField& f)
-{
-    const qsizetype dot = f.key.indexOf(u'.');
-    return dot < 0 ? QString() : f.key.left(dot);
-}
-
-class HtmlWriter
-{
-public:
     QString html;
-
-    void cells(const QString& caption, const QString& value, const QString& valueClass = {})
-    {
-        html += QStringLiteral("<tr><td width=\"55%\">%1</td><td%2>%3</td></tr>\n")
-                    .arg(escaped(caption),
-                         valueClass.isEmpty() ? QString()
-                                              : QStringLiteral(" class=\"%1\"").arg(valueClass),
-                         escaped(value));
-    }
-
-    void rowHeading(const QString& caption, const QString& state)
-    {
-        html += QStringLiteral("<tr><td class=\"row\" width=\"55%\">%1</td><td class=\"row\">%2"
-                               "</td></tr>\n")
-                    .arg(escaped(caption), escaped(state));
-    }
-
-    // The fields [from, to): a run of two or more check boxes under one caption, alike greyed,
-    // shows as one line naming the ones checked; `strip` characters of each caption are the row
-    // heading's.
-    void fields(const std::vector<ReportField>& all, std::size_t from, std::size_t to,
-                qsizetype strip)
-    {
-        for (std::size_t i = from; i < to;) {
-            const ReportField& f = all[i];
-            const QString parent = captionParent(f.caption);
-            std::size_t end = i + 1;
-            if (f.flag && parent.size() > strip)
-                while (end < to && all[end].flag && captionParent(all[end].caption) == parent &&
-                       all[end].enabled == f.enabled)
-                    ++end;
-            const QString grey = f.enabled ? QString() : QStringLiteral("off");
-            if (end - i < 2) {
-                cells(f.caption.mid(strip), reportValue(f), grey);
-                ++i;
-                continue;
-            }
-            QStringList checked;
-            for (std::size_t j = i; j < end; ++j)
-                if (all[j].value == u'1') checked << captionLast(all[j].caption);
-            cells(parent.mid(strip),
-                  checked.isEmpty() ? texts::ReportNoneChecked : checked.join(QStringLiteral(", ")),
-                  grey);
-            i = end;
+    if (!b.heading.isEmpty()) html += QStringLiteral("<h3>%1</h3>\n").arg(escaped(b.heading));
+    html += b.kind == report::Block::Table && b.head.size() > 1
+                ? QString(TableStart)
+                      .replace(QStringLiteral("<table "), QStringLiteral("<table class=\"rows\" "))
+                : TableStart;
+    for (const std::vector<report::HeadTitle>& row : b.head) {
+        html += QStringLiteral("<tr>");
+        for (const report::HeadTitle& t : row) {
+            QString span;
+            if (t.columns > 1) span += QStringLiteral(" colspan=\"%1\"").arg(t.columns);
+            if (t.tall) span += QStringLiteral(" rowspan=\"2\"");
+            html += cell({t.text}, QStringLiteral("th"), span);
         }
+        html += QStringLiteral("</tr>\n");
     }
-
-    // A line or report: its heading, then its settings while it is active; an inactive one is
-    // listed as such alone, since the editor stores none of its settings.
-    void rowGroup(const std::vector<ReportField>& all, std::size_t from, std::size_t to)
-    {
-        const QStringList parts = all[from].caption.split(CaptionJoint);
-        const QString heading = parts.mid(0, 2).join(CaptionJoint);
-        bool active = true;
-        for (std::size_t i = from; i < to; ++i)
-            active = active && all[i].stored;
-        if (!active) {
-            const bool line = rowKey(all[from]).startsWith(QLatin1String("line"));
-            rowHeading(heading, line ? texts::ReportLineInactive : texts::ReportRowInactive);
-            return;
+    for (const std::vector<report::Cell>& row : b.rows) {
+        html += QStringLiteral("<tr>");
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            // Lines: the caption takes half the width; tables: a row's name in bold.
+            const QString attributes =
+                b.kind == report::Block::Lines && c == 0   ? QStringLiteral(" width=\"50%\"")
+                : b.kind == report::Block::Table && c == 0 ? QStringLiteral(" class=\"name\"")
+                                                           : QString();
+            const QString span = row[c].columns > 1
+                                     ? QStringLiteral(" colspan=\"%1\"").arg(row[c].columns)
+                                     : QString();
+            html +=
+                cell(row[c], QStringLiteral("td"), (row[c].grey ? QString() : attributes) + span);
         }
-        rowHeading(heading, QString());
-        fields(all, from, to, heading.size() + CaptionJoint.size());
+        html += QStringLiteral("</tr>\n");
     }
+    return html + QStringLiteral("</table>\n");
+}
 
-    void section(const std::vector<ReportField>& all, std::size_t from, std::size_t to)
-    {
-        html += QStringLiteral("<h2>%1</h2>\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                               "cellpadding=\"3\">\n")
-                    .arg(escaped(texts::ReportSection.arg(all[from].section)));
-        for (std::size_t i = from; i < to;) {
-            const QString row = rowKey(all[i]);
-            std::size_t end = i + 1;
-            while (end < to && rowKey(all[end]) == row)
-                ++end;
-            if (row.isEmpty())
-                fields(all, i, end, 0);
-            else
-                rowGroup(all, i, end);
-            i = end;
-        }
-        html += QStringLiteral("</table>\n");
-    }
-};
-
-const ReportField* fieldByKey(const std::vector<ReportField>& fields, const char* key)
+// The head of the document: what it is about and who made it; what is not known yet is a line to
+// write on.
+QString heading(const std::vector<ReportField>& fields, const ReportInfo& info)
 {
-    for (const ReportField& f : fields)
-        if (f.key == QLatin1String(key)) return &f;
-    return nullptr;
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">\n");
+    const auto line = [&html](const QString& caption, const QString& value) {
+        html += QStringLiteral("<tr><td class=\"plain\"><b>%1:</b></td>%2</tr>\n")
+                    .arg(escaped(caption),
+                         value.isEmpty()
+                             ? QStringLiteral("<td class=\"blank\" width=\"300\">&nbsp;</td>")
+                             : QStringLiteral("<td class=\"plain\">%1</td>").arg(escaped(value)));
+    };
+    const auto object = std::find_if(fields.begin(), fields.end(),
+                                     [](const ReportField& f) { return f.key == u"nob"; });
+    line(texts::ReportObjectNumber, object == fields.end() ? QString() : object->value.trimmed());
+    line(texts::ReportObjectName, info.objectName);
+    line(texts::ReportObjectAddress, info.objectAddress);
+    line(texts::ReportInstaller, info.installer);
+    line(texts::ReportDate, info.made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    line(texts::ReportProgram, texts::ReportProgramVersion.arg(QLatin1String(program::Version)));
+    if (!info.terminalVersion.isEmpty()) line(texts::ReportTerminal, info.terminalVersion);
+    if (!info.fileName.isEmpty()) line(texts::ReportFile, info.fileName);
+    return html + QStringLiteral("</table>\n<p class=\"note\">%1</p>\n")
+                      .arg(escaped(texts::ReportGreyNote));
+}
+
+// Where the installer and the customer sign that this is what was left at the site.
+QString signatures()
+{
+    QString html = QStringLiteral("<h2>%1</h2>\n<table width=\"100%\" cellspacing=\"0\" "
+                                  "cellpadding=\"3\">\n<tr>")
+                       .arg(escaped(texts::ReportSignatures));
+    for (const QString& who : {texts::ReportInstallerSignature, texts::ReportCustomerSignature})
+        html +=
+            QStringLiteral("<td class=\"plain\" width=\"50%\"><b>%1</b></td>").arg(escaped(who));
+    html += QStringLiteral("</tr>\n<tr><td class=\"plain\" height=\"60\">&nbsp;</td>"
+                           "<td class=\"plain\">&nbsp;</td></tr>\n<tr>");
+    for (int i = 0; i < 2; ++i)
+        html +=
+            QStringLiteral("<td class=\"plain\">%1</td>").arg(escaped(texts::ReportSignatureLine));
+    return html + QStringLiteral("</tr>\n</table>\n");
 }
 
 QString reportHtml(const std::vector<ReportField>& fields, const ReportInfo& info)
 {
-    const ReportField* object = fieldByKey(fields, "nob");
     const QString title = texts::ReportTitle;
-    HtmlWriter w;
-    w.html =
+    QString html =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n<h1>%1</h1>\n"
-                       "<table cellspacing=\"0\" cellpadding=\"2\">\n")
+                       "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n<h1>%1</h1>\n")
             .arg(escaped(title), Styles);
-    auto infoLine = [&w](const QString& caption, const QString& value) {
-        w.html += QStringLiteral("<tr><td style=\"border: none\"><b>%1:</b></td>"
-                                 "<td style=\"border: none\">%2</td></tr>\n")
-                      .arg(escaped(caption), escaped(value));
-    };
-    if (object) infoLine(captionLast(object->caption), object->value.trimmed());
-    infoLine(texts::ReportDate, info.made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
-    infoLine(texts::ReportProgram,
-             texts::ReportProgramVersion.arg(QLatin1String(program::Version)));
-    if (!info.terminalVersion.isEmpty()) infoLine(texts::ReportTerminal, info.terminalVersion);
-    if (!info.fileName.isEmpty()) infoLine(texts::ReportFile, info.fileName);
-    w.html +=
-        QStringLiteral("</table>\n<p class=\"note\">%1</p>\n").arg(escaped(texts::ReportGreyNote));
-
-    for (std::size_t i = 0; i < fields.size();) {
-        std::size_t end = i + 1;
-        while (end < fields.size() && fields[end].section == fields[i].section)
-            ++end;
-        w.section(fields, i, end);
-        i = end;
+    html += heading(fields, info);
+    for (const report::Page& page : report::reportPages(fields)) {
+        html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(page.title));
+        for (const report::Block& b : page.blocks)
+            html += block(b);
     }
-    w.html += QStringLiteral("</body>\n</html>\n");
-    return w.html;
+    html += signatures();
+    return html + QStringLiteral("</body>\n</html>\n");
 }
 
 // The report's font travels in a fonts folder beside the program where the system has none of

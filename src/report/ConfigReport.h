@@ -1,6 +1,8 @@
-// The printed configuration report: every field of a configuration as the installer checks it
-// on paper (A4, Polish), built as HTML into one document that prints page by page with its page
-// numbers, or is saved as that HTML.
+// The printed configuration report, the document an installer leaves at the site and sends to
+// the monitoring station: every field of a configuration grouped and titled as the window's pages
+// (report/ReportPages.h), under a head naming the object, the installer and the date, with room
+// for both signatures at the end (A4, Polish). Built as HTML into one document that prints page by
+// page with its page numbers, or is saved as that HTML.
 #pragma once
 
 #include <QDateTime>
@@ -27,6 +29,10 @@ struct ReportInfo {
     QDateTime made;          // the date in the heading
     QString terminalVersion; // as the tool bar shows it after a read; empty: not from a terminal
     QString fileName;        // the configuration file it was made from; empty: none
+    // Who and where: empty ones print as lines to write on.
+    QString objectName;
+    QString objectAddress;
+    QString installer;
 };
 
 class ConfigReport
