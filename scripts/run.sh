@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, builds, and starts the programmer attached to a simulated terminal on COM1.
+# Installs, builds the programmer and the simulator, and starts the programmer attached to a
+# simulated terminal on COM1.
 # The programmer runs in build/run, where the simulator's COM1 link and the settings file live.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +12,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-"$here/scripts/setup.sh" "$build"
+# The window and the simulator only: the tests and benchmarks are the test command's to build.
+QB7_TARGETS="qb7-programmer qb7-sim" "$here/scripts/setup.sh" "$build"
 
 run=$build/run
 mkdir -p "$run"

@@ -18,4 +18,7 @@ bash "$here/scripts/install-packages.sh" "${packages[@]}"
 # free.
 cd "$here"
 cmake "${configure[@]}" "$@"
-cmake --build "${build[@]}" -j"$(nproc)"
+# QB7_TARGETS (space-separated) builds those alone: the window and the simulator for a first run.
+targets=()
+for t in ${QB7_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "${build[@]}" -j"$(nproc)" "${targets[@]}"

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "AppTestMain.h"
@@ -217,6 +219,25 @@ private slots:
         };
         for (const auto& [control, name] : named)
             QCOMPARE(heard(*form().named<QWidget>(QLatin1String(control))), name);
+    }
+
+    // A window smaller than the form scrolls it, the controls where the form put them; at the
+    // form's size nothing scrolls.
+    void smallWindowScrollsTheForm()
+    {
+        auto* scroll = form().named<QScrollArea>(QStringLiteral("ClientScroll"));
+        QWidget* page = form().named<QWidget>(QStringLiteral("PageControl1"));
+        const QRect placed = page->geometry();
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible() &&
+                    !scroll->verticalScrollBar()->isVisible());
+        form().resize(600, 330);
+        QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible() &&
+                    scroll->verticalScrollBar()->isVisible());
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        QCOMPARE(page->geometry(), placed);
+        QVERIFY(page->mapTo(scroll, QPoint(0, 0)).x() < 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QShowEvent>
 #include <QTabBar>
@@ -127,6 +128,7 @@ TForm1::TForm1(const QString& settingsPath, QWidget* parent)
     // The new configuration is the first baseline.
     changes_ = std::make_unique<ChangeTracker>(*this, *ui->StatusBar1, *ui->TreeView1);
 
+    scrollBelowTheFormsSize();
     resize(RunningWidth, height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -147,6 +149,25 @@ TForm1::~TForm1()
     settings.remoteTexts = RemoteConnectTexts;
     settings.installerCode = defaultInstallerCode_;
     saveSettings(settingsPath_, settings); // not writable: the settings are lost silently
+}
+
+void TForm1::scrollBelowTheFormsSize()
+{
+    // The form's controls keep their given places; a window smaller than the pages, the tree and
+    // the progress bar scrolls them instead of cutting them off. The tool bar's frame reaches
+    // further right than any of them and is left out of the measure.
+    QRect extent;
+    for (const QWidget* w :
+         {static_cast<QWidget*>(ui->PageControl1), static_cast<QWidget*>(ui->TreeView1),
+          static_cast<QWidget*>(ui->ProgressBar1)})
+        extent |= w->geometry();
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ClientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    ui->ClientArea->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
 }
 
 void TForm1::buildCommandBar()

@@ -168,6 +168,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
 
     void buildCommandBar();
+    // The client area in a scroll area: scroll bars appear when the window is smaller than it.
+    void scrollBelowTheFormsSize();
     // The change commands' menu items and the commands' shortcuts.
     void buildChangeCommands();
     // The hidden form that decodes a file to compare, made on first use.
