@@ -18,6 +18,7 @@ install_package || { $sudo_cmd apt-get update -q && install_package; }
 fail() { echo "check-package: $*" >&2; exit 1; }
 
 for file in /usr/bin/qb7-programmer /usr/bin/qb7 /usr/bin/qb7-sim /usr/share/man/man1/qb7.1.gz \
+    /usr/share/man/pl/man1/qb7.1.gz \
     /usr/share/qb7-programmer/prog_qb7.html /usr/share/qb7-programmer/raport-strona-1.png \
     /usr/share/doc/qb7-programmer/copyright \
     /usr/share/man/man1/qb7-sim.1.gz /usr/share/applications/qb7-programmer.desktop \
@@ -28,6 +29,7 @@ done
 
 qb7-sim --help | grep -q -- '--link' || fail "qb7-sim --help does not describe its options"
 qb7 --help | grep -q 'qb7 program' || fail "qb7 --help does not list its commands"
+LANG=pl_PL.UTF-8 LC_ALL= LANGUAGE= qb7 --help | grep -q 'Użycie: qb7' || fail "qb7 --help is not Polish under a Polish locale"
 
 # The programmer in a scratch folder (it writes its settings file there), without a display,
 # until its window has been shown.

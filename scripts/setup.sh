@@ -9,9 +9,10 @@ source "$here/scripts/preset-args.sh"
 
 # fonts-dejavu-core: the report's font, with every Polish letter; poppler-utils: the tests read
 # the printed report back with pdftotext; python3-pyatspi, at-spi2-core and dbus-daemon: a test
-# hears the window through the desktop's accessibility bus.
+# hears the window through the desktop's accessibility bus; qt6-l10n-tools: lrelease makes qb7's Polish
+# catalogue.
 packages=(qt6-base-dev qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++ ccache xvfb xauth
-    fonts-dejavu-core poppler-utils python3-pyatspi at-spi2-core dbus-daemon)
+    fonts-dejavu-core poppler-utils python3-pyatspi at-spi2-core dbus-daemon qt6-l10n-tools)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 # ccache (found by CMakeLists.txt) makes a rebuild of unchanged sources, in any build folder, nearly

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <memory>
 
 #include "AppTestMain.h"
@@ -24,6 +25,7 @@
 #include "base/Guard.h"
 #include "base/Messages.h"
 #include "cli/CommandLine.h"
+#include "cli/Language.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
 #include "link/FrameTrace.h"
@@ -73,14 +75,18 @@ class TestCli : public QObject
         r.exitCode = runCommandLine(QStringList{QStringLiteral("qb7")} << args, io);
         return r;
     }
-    // The qb7 executable in the test's folder, its access code in the environment; its pauses are
-    // slept.
-    Result qb7Process(const QStringList& args, const QString& code = Code)
+    // The qb7 executable in the test's folder, its access code in the environment, in this
+    // language whatever the machine's; its pauses are slept.
+    Result qb7Process(const QStringList& args, const QString& code = Code,
+                      const QString& language = QStringLiteral("C.UTF-8"))
     {
         QProcess process;
         process.setWorkingDirectory(dir_->path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QB7_ACCESS_CODE"), code);
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QLatin1String(variable));
+        env.insert(QStringLiteral("LANG"), language);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(QB7_BINARY), args);
         if (!process.waitForFinished(120000)) return {};
@@ -343,6 +349,39 @@ private slots:
                                 "dialog takes\n"));
         QCOMPARE(sim_->frameCount(frames::Frame::AccessCode), 0);
         QVERIFY(!QFile::exists(path("cli.qb7")));
+    }
+
+    // Under a Polish locale qb7 says its own texts in Polish, its help and its errors alike; under
+    // any other, English. Every text of its own has a Polish one, with the same placeholders.
+    void speaksTheUsersLanguage()
+    {
+        const Result polish = qb7Process({"--help"}, Code, QStringLiteral("pl_PL.UTF-8"));
+        QVERIFY2(polish.out.startsWith("Użycie: qb7 POLECENIE [opcje]\n"), qPrintable(polish.out));
+        QVERIFY(polish.out.contains("Kody wyjścia:"));
+        const Result refused =
+            qb7Process({"show", path("missing.qb7")}, Code, QStringLiteral("pl_PL.UTF-8"));
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains("missing.qb7: nie można odczytać"), qPrintable(refused.err));
+        QVERIFY(qb7Process({"--help"}).out.startsWith("Usage: qb7 COMMAND [options]\n"));
+
+        QVERIFY(speaksPolish({"pl-PL", "en-US"}) && !speaksPolish({"en-US", "pl-PL"}) &&
+                !speaksPolish({}));
+        QTranslator catalogue;
+        QVERIFY(loadPolishCatalogue(catalogue));
+        const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        const auto placeholders = [&placeholder](const QString& text) {
+            QStringList found;
+            for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+                found << m.captured();
+            found.sort();
+            return found;
+        };
+        for (const Message* m : messageCatalogue()) {
+            if (!QLatin1String(m->name).startsWith(QLatin1String("Cli"))) continue;
+            const QString polishText = catalogue.translate("qb7", m->text.toUtf8().constData());
+            QVERIFY2(!polishText.isEmpty(), m->name);
+            QCOMPARE(placeholders(polishText), placeholders(m->text));
+        }
     }
 
     // The report of the sample as PDF and as HTML: the object number, a line's text with its

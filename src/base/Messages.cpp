@@ -13,11 +13,28 @@ constexpr const Message* Catalogue[]{
 #undef QB7_TEXT
 };
 
+// The same entries, to translate.
+constexpr Message* Translatable[]{
+#define QB7_TEXT(name, kind, literal) &messages::name,
+#include "base/MessageTable.h"
+#undef QB7_TEXT
+};
+
 } // namespace
 
 std::span<const Message* const> messageCatalogue()
 {
     return Catalogue;
+}
+
+void translateTexts(const char* prefix, const std::function<QString(const QString&)>& translated)
+{
+    const QLatin1String start(prefix);
+    for (Message* m : Translatable) {
+        if (!QLatin1String(m->name).startsWith(start)) continue;
+        QString text = translated(m->text);
+        if (!text.isEmpty()) m->text = std::move(text);
+    }
 }
 
 const QString& titleOf(MessageKind kind)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <span>
 
 enum class MessageKind {
@@ -43,11 +44,12 @@ constexpr bool isMessage(MessageKind kind)
     return kind <= MessageKind::Exception;
 }
 
-// The entries, one variable each, in the table's order.
+// The entries, one variable each, in the table's order. Not const only so that a program may
+// translate its own texts once, as it starts (translateTexts), before anything reads them.
 namespace messages
 {
 #define QB7_TEXT(name, kind, literal)                                                              \
-    inline const Message name{#name, MessageKind::kind, QStringLiteral(literal)};
+    inline Message name{#name, MessageKind::kind, QStringLiteral(literal)};
 #include "base/MessageTable.h"
 #undef QB7_TEXT
 } // namespace messages
@@ -62,6 +64,11 @@ namespace texts
 
 // Every entry, in the table's order.
 std::span<const Message* const> messageCatalogue();
+
+// As a program starts, before it says anything: each text whose entry's name begins with `prefix`
+// becomes what `translated` gives for it (the table's text when it gives an empty one). The
+// command line speaks Polish so; the window's texts are Polish already.
+void translateTexts(const char* prefix, const std::function<QString(const QString&)>& translated);
 
 // The title of a message box of this kind; empty for the exception box (the platform titles it)
 // and for the kinds that are not messages.

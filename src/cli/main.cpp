@@ -7,6 +7,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
+#include "cli/Language.h"
 #ifdef Q_OS_WIN
 #include "base/Messages.h"
 #include "base/win/CodePageCheck.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QB7_QT_MESSAGES")) qInstallMessageHandler(quietQtMessages);
     const std::unique_ptr<QCoreApplication> app = commandApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qb7"));
+    speakTheUsersLanguage();
     CommandLineIo io = processIo();
 #ifdef Q_OS_WIN
     // Texts read from terminals would come out wrong: refuse to run.
