@@ -31,8 +31,7 @@ const QString Styles =
                    "h3 { font-size: 9pt; margin-top: 8px; margin-bottom: 2px; }\n"
                    "table { border-collapse: collapse; }\n"
                    "td, th { padding: 2px 4px; border: 1px solid #999999; vertical-align: top; }\n"
-                   "th { background-color: #e6e6e6; font-weight: bold; text-align: left; "
-                   "white-space: nowrap; }\n"
+                   "th { background-color: #e6e6e6; font-weight: bold; text-align: left; }\n"
                    "table.rows { font-size: 8pt; }\n"
                    "td.name { font-weight: bold; white-space: nowrap; }\n"
                    "td.off { color: #8c8c8c; }\n"
@@ -70,6 +69,9 @@ QString block(const report::Block& b)
             QString span;
             if (t.columns > 1) span += QStringLiteral(" colspan=\"%1\"").arg(t.columns);
             if (t.tall) span += QStringLiteral(" rowspan=\"2\"");
+            // A title of one word stays whole; one of several may wrap between them, so that a
+            // table of a dozen columns fits the page.
+            if (!t.text.contains(u' ')) span += QStringLiteral(" style=\"white-space: nowrap\"");
             html += cell({t.text}, QStringLiteral("th"), span);
         }
         html += QStringLiteral("</tr>\n");
