@@ -45,10 +45,13 @@ find_file(QB7_QTBASE_PL qtbase_pl.qm PATHS /usr/share/qt6/translations NO_DEFAUL
           NO_CMAKE_FIND_ROOT_PATH)
 set(QB7_RUNTIME_DLLS
     ${qtBin}/Qt6Core.dll ${qtBin}/Qt6Gui.dll ${qtBin}/Qt6Widgets.dll ${qtBin}/Qt6PrintSupport.dll
+    ${qtBin}/Qt6Sql.dll
     ${libstdcxx} ${libgcc} ${QB7_WINPTHREAD_DLL})
 set(QB7_PLATFORM_PLUGINS ${qtPrefix}/plugins/platforms/qwindows.dll
                          ${qtPrefix}/plugins/platforms/qoffscreen.dll)
 set(QB7_STYLE_PLUGINS ${qtPrefix}/plugins/styles/qwindowsvistastyle.dll)
+# The site register's embedded store.
+set(QB7_SQL_PLUGINS ${qtPrefix}/plugins/sqldrivers/qsqlite.dll)
 set(qtConf ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf)
 
 # The same beside the programs in the build folder, so that they and the tests run there.
@@ -64,7 +67,7 @@ endforeach()
 set(dejavu /usr/share/fonts/truetype/dejavu)
 set(QB7_REPORT_FONTS ${dejavu}/DejaVuSans.ttf ${dejavu}/DejaVuSans-Bold.ttf
                      /usr/share/doc/fonts-dejavu-core/copyright)
-foreach(pair "platforms;QB7_PLATFORM_PLUGINS" "styles;QB7_STYLE_PLUGINS"
+foreach(pair "platforms;QB7_PLATFORM_PLUGINS" "styles;QB7_STYLE_PLUGINS" "sqldrivers;QB7_SQL_PLUGINS"
         "translations;QB7_QTBASE_PL" "fonts;QB7_REPORT_FONTS")
     list(GET pair 0 folder)
     list(GET pair 1 variable)
@@ -94,5 +97,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION . RENAME cop
         COMPONENT programs)
 install(FILES ${QB7_PLATFORM_PLUGINS} DESTINATION platforms COMPONENT programs)
 install(FILES ${QB7_STYLE_PLUGINS} DESTINATION styles COMPONENT programs)
+install(FILES ${QB7_SQL_PLUGINS} DESTINATION sqldrivers COMPONENT programs)
 install(FILES ${QB7_QTBASE_PL} DESTINATION translations COMPONENT programs)
 install(FILES ${QB7_REPORT_FONTS} DESTINATION fonts COMPONENT programs)

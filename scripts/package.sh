@@ -9,7 +9,7 @@ source "$here/scripts/preset-args.sh"
 
 # dpkg-dev computes the dependencies, librsvg2-bin renders the icon's sizes, appstream and
 # desktop-file-utils check the software centres' metadata and the menu entry.
-packages=(qt6-base-dev qt6-serialport-dev qt6-l10n-tools cmake ninja-build g++ ccache dpkg-dev file librsvg2-bin
+packages=(qt6-base-dev qt6-serialport-dev qt6-l10n-tools libqt6sql6-sqlite cmake ninja-build g++ ccache dpkg-dev file librsvg2-bin
     lintian appstream desktop-file-utils)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 

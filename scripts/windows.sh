@@ -38,7 +38,7 @@ fail() {
 # --- what is needed ------------------------------------------------------------------------------
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++
-    ccache fonts-dejavu-core poppler-utils qt6-l10n-tools)
+    ccache fonts-dejavu-core poppler-utils qt6-l10n-tools libqt6sql6-sqlite)
 timed "packages" bash scripts/install-packages.sh "${packages[@]}"
 
 # --- Qt for MinGW --------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // that no frame pause is slept; the round trip through the text form runs the real executable.
 #include <QtTest>
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,10 +63,15 @@ class TestCli : public QObject
 
     // qb7 as a call: its folder and access code the test's, its output kept, no one at a terminal
     // to type a code, and the pauses between frame and reply not slept.
+    // The site register of the next in-process runs; none: nothing is recorded.
+    QString register_;
+
     Result qb7(const QStringList& args, const QString& code = Code)
     {
         Result r;
         CommandLineIo io;
+        io.registerLocation = register_;
+        io.installer = QStringLiteral("Jan Kowalski");
         io.out = [&r](const QString& text) { r.out += text; };
         io.err = [&r](const QString& text) { r.err += text; };
         io.startFolder = dir_->path();
@@ -87,6 +93,9 @@ class TestCli : public QObject
         for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
             env.remove(QLatin1String(variable));
         env.insert(QStringLiteral("LANG"), language);
+        // Never the user's own register.
+        env.insert(QStringLiteral("QB7_REGISTER"),
+                   register_.isEmpty() ? path("process-register.sqlite") : register_);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(QB7_BINARY), args);
         if (!process.waitForFinished(120000)) return {};
@@ -349,6 +358,83 @@ private slots:
                                 "dialog takes\n"));
         QCOMPARE(sim_->frameCount(frames::Frame::AccessCode), 0);
         QVERIFY(!QFile::exists(path("cli.qb7")));
+    }
+
+    // Each read, programming and verify leaves one entry, whose cells are what the terminal held
+    // (read) or what was written (programming); `qb7 register` lists, shows, gets and compares
+    // them, brings files in and adds notes; --no-register records nothing; a register that cannot
+    // be written costs the run nothing but one line.
+    void runsAreRecorded()
+    {
+        register_ = path("register.sqlite");
+        QVERIFY(onTerminal({"read", "-o", path("read.qb7")}).exitCode == 0);
+        QByteArray changed = fileBytes(path("read.qb7"));
+        writeFile(path("changed.qb7"), changed);
+        const Result programmed = onTerminal({"program", path("changed.qb7"), "--verify"});
+        QVERIFY2(programmed.exitCode == 0, qPrintable(programmed.err));
+        QCOMPARE(onTerminal({"read", "-o", path("quiet.qb7"), "--no-register"}).exitCode, 0);
+
+        const Result listed = qb7({"register", "list", "--json"});
+        QCOMPARE(listed.exitCode, 0);
+        const QJsonArray entries = QJsonDocument::fromJson(listed.out.toUtf8()).array();
+        QCOMPARE(entries.size(), 3);
+        QStringList kinds;
+        for (const QJsonValue& e : entries) {
+            kinds << e[QStringLiteral("kind")].toString();
+            QCOMPARE(e[QStringLiteral("object")].toString(), QString("1234"));
+            QCOMPARE(e[QStringLiteral("result")].toString(), QString("completed"));
+            QCOMPARE(e[QStringLiteral("installer")].toString(), QString("Jan Kowalski"));
+            QVERIFY(
+                QDateTime::fromString(e[QStringLiteral("time")].toString(), Qt::ISODate).isValid());
+        }
+        QCOMPARE(kinds, (QStringList{"verify", "program", "read"}));
+        const QString readId = QString::number(entries[2][QStringLiteral("id")].toInteger());
+        QVERIFY(qb7({"register", "get", readId, "-o", path("got.qb7")}).exitCode == 0);
+        QCOMPARE(fileBytes(path("got.qb7")), fileBytes(path("read.qb7")));
+        QCOMPARE(entries[2][QStringLiteral("sha256")].toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(fileBytes(path("read.qb7")),
+                                                              QCryptographicHash::Sha256)
+                                         .toHex()));
+        const QString programId = QString::number(entries[1][QStringLiteral("id")].toInteger());
+        QVERIFY(qb7({"register", "get", programId, "-o", path("written.qb7")}).exitCode == 0);
+        QCOMPARE(fileBytes(path("written.qb7")), fileBytes(path("changed.qb7")));
+        QVERIFY(
+            qb7({"register", "show", programId}).out.contains("  port:      " + sim_->slavePath()));
+        QCOMPARE(qb7({"register", "diff", programId, readId}).exitCode, 0);
+
+        // Files brought in, compared, noted; nothing there changes.
+        QByteArray other = fileBytes(path("read.qb7"));
+        other.replace(5, 4, "4321");
+        QDir().mkpath(path("old/visits"));
+        writeFile(path("old/visits/site.qb7"), other);
+        writeFile(path("old/not-a-configuration.qb7"), "short");
+        const Result imported = qb7({"register", "import", path("old")});
+        QVERIFY2(imported.err.contains("brought 1 file(s)"), qPrintable(imported.err));
+        const QJsonArray objects4321 =
+            QJsonDocument::fromJson(
+                qb7({"register", "list", "--object", "4321", "--json"}).out.toUtf8())
+                .array();
+        QCOMPARE(objects4321.size(), 1);
+        QCOMPARE(objects4321[0][QStringLiteral("kind")].toString(), QString("file"));
+        const QString fileId = QString::number(objects4321[0][QStringLiteral("id")].toInteger());
+        const Result differs = qb7({"register", "diff", fileId, readId});
+        QCOMPARE(differs.exitCode, 1);
+        QVERIFY2(differs.out.contains("nob  Dane obiektu / Numer obiektu: \"1234\" -> \"4321\""),
+                 qPrintable(differs.out));
+        QVERIFY(qb7({"register", "note", readId, "wymiana akumulatora"}).exitCode == 0);
+        QVERIFY(qb7({"register", "show", readId}).out.contains("): wymiana akumulatora"));
+        QCOMPARE(qb7({"register", "show", "999"}).exitCode, 2);
+        QCOMPARE(qb7({"register", "erase", readId}).exitCode, 2);
+
+        // A damaged register: the read goes through and says once that it was not recorded.
+        register_ = path("damaged.sqlite");
+        writeFile(register_, QByteArray(4096, 'x'));
+        const Result unrecorded = onTerminal({"read", "-o", path("anyway.qb7")});
+        QCOMPARE(unrecorded.exitCode, 0);
+        QCOMPARE(fileBytes(path("anyway.qb7")), fileBytes(path("read.qb7")));
+        QCOMPARE(unrecorded.err.count("not recorded in the register"), 1);
+        QCOMPARE(fileBytes(register_), QByteArray(4096, 'x'));
+        register_.clear();
     }
 
     // Under a Polish locale qb7 says its own texts in Polish, its help and its errors alike; under

@@ -350,6 +350,8 @@ QB7_TEXT(CliQuietOption,        Usage,       "No progress bar and no notes; erro
 QB7_TEXT(CliObjectNameOption,   Usage,       "The object's name in the report's head (otherwise a line to write on).")
 QB7_TEXT(CliAddressOption,      Usage,       "The object's address in the report's head.")
 QB7_TEXT(CliInstallerOption,    Usage,       "Who set the terminal up, in the report's head.")
+QB7_TEXT(CliObjectOption,       Usage,       "list: only the entries of this object number.")
+QB7_TEXT(CliNoRegisterOption,   Usage,       "Record nothing in the site register (for tests and scripts that must not).")
 QB7_TEXT(CliCellsOption,        Usage,       "List each differing cell that no field covers, not only their count.")
 QB7_TEXT(CliHelpOption,         Usage,       "This text.")
 QB7_TEXT(CliSeeHelp,            Console,     " (qb7 --help)")
@@ -416,6 +418,32 @@ QB7_TEXT(CliReportSummary,      Usage,
     "ones without their settings), the bases, phones and service numbers as small tables; the "
     "installer code masked; room for the installer's and the customer's signatures; numbered "
     "pages. -o names a .pdf or an .html file.")
+QB7_TEXT(CliRegisterSummary,    Usage,
+    "The site register, where every read, programming and verify is recorded by itself (in "
+    "QB7_REGISTER: an SQLite file or a postgresql:// URI; else in the user's data folder). "
+    "list [--object N] [--json]: the entries, newest first; show ID: one entry with its notes; "
+    "get ID -o FILE.qb7: its cells as a file; diff ID [ID2|FILE]: it against another entry, a "
+    "file, or the object's entry before it; import FOLDER...: .qb7 files as entries of kind "
+    "file, dated by their modification time; note ID TEXT: a note beside an entry, which "
+    "itself never changes.")
+// The site register, as qb7 speaks of it.
+QB7_TEXT(CliNoRegister,         Console,     "no register: QB7_REGISTER names none")
+QB7_TEXT(CliRegisterNewer,      Console,     "%1: made by a newer qb7 (schema %2); left as it is")
+QB7_TEXT(CliRegisterDamaged,    Console,     "%1: not a register qb7 can read: %2")
+QB7_TEXT(CliRegisterUnreachable, Console,    "%1: the register cannot be opened: %2")
+QB7_TEXT(CliRegisterRefused,    Console,     "%1: the register refused the entry: %2")
+QB7_TEXT(CliNotRecorded,        Console,     "not recorded in the register: %1")
+QB7_TEXT(CliRegisterSubcommand, Console,     "qb7 register takes list, show, get, diff, import or note")
+QB7_TEXT(CliNoSuchEntry,        Console,     "no entry %1 in the register")
+QB7_TEXT(CliNoEarlierEntry,     Console,     "entry %1: object %2 has no entry before it to compare with")
+QB7_TEXT(CliRegisterImported,   Console,     "brought %1 file(s) into the register from %2")
+QB7_TEXT(CliNoteAdded,          Console,     "note added to entry %1")
+QB7_TEXT(CliEntryLine,          Console,     "%1  %2  %3  %4  object %5  %6  %7")
+QB7_TEXT(CliEntryDetails,       Console,
+    "entry %1\n  time:      %2\n  kind:      %3\n  result:    %4\n  section:   %5\n"
+    "  message:   %6\n  object:    %7\n  installer: %8\n  computer:  %9\n  program:   %10\n"
+    "  port:      %11\n  device:    %12\n  adapter:   %13\n  terminal:  %14\n  sha256:    %15")
+QB7_TEXT(CliEntryNote,          Console,     "  note (%1, %2): %3")
 QB7_TEXT(CliReportOutputKind,   Console,     "%1: qb7 report writes a .pdf or an .html file")
 QB7_TEXT(CliReportWritten,      Console,     "wrote the report of %1 to %2")
 // Unsaved changes: the status-bar marker, the question before they are dropped, the change list

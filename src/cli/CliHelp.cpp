@@ -29,6 +29,8 @@ enum Opt {
     ObjectName,
     ObjectAddress,
     Installer,
+    Object,
+    NoRegister,
     OptCount
 };
 
@@ -50,9 +52,14 @@ const std::array<QCommandLineOption, OptCount>& options()
         {"object-name", texts::CliObjectNameOption, "NAME"},
         {"address", texts::CliAddressOption, "ADDRESS"},
         {"installer", texts::CliInstallerOption, "NAME"},
+        {"object", texts::CliObjectOption, "N"},
+        {"no-register", texts::CliNoRegisterOption},
     }};
     return all;
 }
+
+// A command whose first argument says what it does, the rest what with.
+constexpr int AnyPositionals = -1;
 
 // The parser's entry for one subcommand: its name, the help it prints and the options it takes.
 struct CommandEntry {
@@ -68,16 +75,16 @@ const std::vector<CommandEntry>& commands()
 {
     static const std::vector<CommandEntry> all{
         {"read",
-         "-o FILE.qb7 [-p PORT]",
+         "-o FILE.qb7 [-p PORT] [--no-register]",
          texts::CliReadSummary,
-         {Port, Output, CodeFile, Trace, Quiet},
+         {Port, Output, CodeFile, Trace, Quiet, NoRegister},
          0,
          true},
         {"program",
          "FILE.qb7 [-p PORT] [--backup BEFORE.qb7] [--verify [--cells]] [--any-size] "
-         "[--set KEY=VALUE]...",
+         "[--set KEY=VALUE]... [--no-register]",
          texts::CliProgramSummary,
-         {Port, Backup, Verify, Cells, Set, CodeFile, Trace, Quiet, AnySize},
+         {Port, Backup, Verify, Cells, Set, CodeFile, Trace, Quiet, AnySize, NoRegister},
          1,
          false},
         {"show",
@@ -101,6 +108,13 @@ const std::vector<CommandEntry>& commands()
          true},
         {"export", "FILE.qb7 [--any-size]", texts::CliExportSummary, {Quiet, AnySize}, 1, false},
         {"ports", "", texts::CliPortsSummary, {Quiet}, 0, false},
+        {"register",
+         "list [--object N] [--json] | show ID | get ID -o FILE.qb7 | diff ID [ID2|FILE] | "
+         "import FOLDER... | note ID TEXT",
+         texts::CliRegisterSummary,
+         {Object, Json, Output, Cells, Quiet},
+         AnyPositionals,
+         false},
         {"import",
          "FILE.txt -o FILE.qb7 [--base OLD.qb7] [--any-size] [--set KEY=VALUE]...",
          texts::CliImportSummary,
@@ -200,7 +214,8 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv,
     }
     inv.command = first;
     inv.files = parser.positionalArguments();
-    if (inv.files.size() != chosen->positionals)
+    if (chosen->positionals == AnyPositionals ? inv.files.isEmpty()
+                                              : inv.files.size() != chosen->positionals)
         return usageError(io, texts::CliTakes.arg(first, QLatin1String(chosen->arguments)));
     // Only the command's own options are asked for: the parser warns of any other.
     const auto takes = [chosen](Opt opt) {
@@ -225,6 +240,8 @@ std::optional<int> parseArguments(const QStringList& arguments, Invocation& inv,
     inv.objectName = value(ObjectName);
     inv.objectAddress = value(ObjectAddress);
     inv.installer = value(Installer);
+    inv.object = value(Object);
+    inv.noRegister = isSet(NoRegister);
     inv.sets = takes(Set) ? parser.values(options()[Set]) : QStringList();
     if (chosen->needsOutput && inv.output.isEmpty())
         return usageError(io, texts::CliNeedsOutput.arg(first));

@@ -22,6 +22,11 @@ struct CommandLineIo {
     // Set: each fixed pause of the link is handed here instead of being slept, for a port with no
     // wire behind it.
     std::function<void(int ms)> pauseHook;
+    // The site register: QB7_REGISTER, else the one in the user's data folder; empty: reads and
+    // programmings are recorded nowhere and `qb7 register` has none to show.
+    QString registerLocation;
+    // Who records: QB7_INSTALLER, else the system user.
+    QString installer;
 };
 
 // The process's own: its standard output and error, its current folder, its environment and its

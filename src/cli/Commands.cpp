@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -8,6 +9,7 @@
 #include <QJsonObject>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/PortsListing.h"
 #include "cli/ReadCopy.h"
+#include "cli/Recorder.h"
 #include "cli/TextForm.h"
 #include "image/CellMap.h"
 #include "image/ConfigFile.h"
@@ -30,6 +33,7 @@
 #include "model/Enabling.h"
 #include "model/FieldStates.h"
 #include "model/FieldTable.h"
+#include "register/SiteRegister.h"
 #include "report/ConfigReport.h"
 #include "terminal/SettingsFile.h"
 #include "terminal/TerminalRuns.h"
@@ -67,7 +71,7 @@ class Run
 {
 public:
     Run(const Invocation& inv, const CommandLineIo& io)
-        : inv_(inv), io_(io), prompts_(io), codes_(io),
+        : inv_(inv), io_(io), prompts_(io), codes_(io), recorder_(io, inv.noRegister),
           settingsPath_(QDir(io.startFolder).filePath(QString::fromLatin1(SettingsFileName)))
     {
         prompts_.quiet = inv.quiet;
@@ -109,6 +113,12 @@ private:
     void printComparison(const model::Comparison& c, const model::Configuration& a,
                          const model::Configuration& b, const QString& aName, const QString& bName);
     QString failureText(const QString& what);
+    // A run's entry in the site register: how it ended, where, and the cells it concerned.
+    void record(siteregister::EntryKind kind, const terminal::RunResult& result,
+                const QByteArray& cells, const std::optional<QString>& version = std::nullopt,
+                const QString& outcome = {});
+    int registerCommand();
+    qint64 entryId(const QString& text) const;
     QByteArray withSetValues(const QByteArray& cells, const QString& path);
 
     int read();
@@ -126,6 +136,7 @@ private:
     QString loginCause_;
     ConsolePrompts prompts_;
     AccessCodeSource codes_;
+    Recorder recorder_;
     FrameTrace trace_;
     QString settingsPath_;
     std::unique_ptr<TerminalSession> session_;
@@ -203,10 +214,13 @@ QByteArray Run::readTerminal()
     const terminal::ReadResult result =
         terminal::readTerminal(session(), progressHooks(progress, texts::CliReading));
     progress.reset();
+    if (!result.done() && result.end != terminal::RunResult::End::NoLogin)
+        record(siteregister::EntryKind::Read, result, result.cells);
     check(result, texts::CliReadingOn);
     (void)describedFile(result.cells, texts::CliTerminal);
     // A copy of the terminal; where the window would save something else, the installer hears.
     const ReadCopy copy = readCopy(result.cells, result.taken, windowModem());
+    record(siteregister::EntryKind::Read, result, copy.cells, result.version);
     for (const QString& note : copy.notes)
         say(io_, note);
     return copy.cells;
@@ -224,6 +238,8 @@ std::vector<bool> Run::programTerminal(const QByteArray& cells, const QString& n
         terminal::programTerminal(session(), cells, model::InactiveRows::AsRead,
                                   progressHooks(progress, texts::CliProgramming), &written);
     progress.reset();
+    if (result.end != terminal::RunResult::End::NoLogin)
+        record(siteregister::EntryKind::Program, result, cells);
     check(result, texts::CliProgrammingOn);
     return written;
 }
@@ -236,6 +252,9 @@ int Run::verifyTerminal(const QByteArray& cells, const std::vector<bool>& writte
     const terminal::ReadBackResult result =
         terminal::readBack(session(), written, cells, progressHooks(progress, texts::CliVerifying));
     progress.reset();
+    if (result.end != terminal::RunResult::End::NoLogin)
+        record(siteregister::EntryKind::Verify, result, result.held, std::nullopt,
+               result.done() && result.held != cells ? QStringLiteral("differs") : QString());
     check(result, texts::CliReadingOn);
     if (result.held == cells) return Success;
     const model::Configuration wanted = model::Configuration::decode(cells);
@@ -453,6 +472,192 @@ int Run::report()
     return Success;
 }
 
+// The object number the cells hold, as the window shows it.
+QString objectNumber(const QByteArray& cells)
+{
+    const int nob = model::fieldIndex(QStringLiteral("nob"));
+    const std::vector<model::FieldState> states =
+        model::describe(model::Configuration::decode(cells), model::SimcomModem);
+    return states[std::size_t(nob)].value.trimmed();
+}
+
+void Run::record(siteregister::EntryKind kind, const terminal::RunResult& result,
+                 const QByteArray& cells, const std::optional<QString>& version,
+                 const QString& outcome)
+{
+    // A run that never reached the terminal's cells has nothing to record.
+    if (cells.size() != cellmap::CellCount) return;
+    siteregister::Entry e;
+    e.kind = kind;
+    e.result = !outcome.isEmpty() ? outcome
+               : result.done()    ? QStringLiteral("completed")
+                                  : QStringLiteral("failed");
+    e.failedSection = result.section;
+    if (result.message) e.message = result.message->text;
+    if (result.end == terminal::RunResult::End::CellFailed)
+        e.message = texts::CliCellNotReadBack.arg(result.cell);
+    e.port = portName();
+    e.device = TComPort::systemDevice(e.port);
+    if (const DetectedPort* adapter = findPort(detectedPorts(), e.device))
+        e.adapterSerial = adapter->serialNumber;
+    e.terminalVersion = version.value_or(QString());
+    e.object = objectNumber(cells);
+    e.cells = cells;
+    recorder_.record(e);
+}
+
+qint64 Run::entryId(const QString& text) const
+{
+    bool number = false;
+    const qint64 id = text.toLongLong(&number);
+    if (!number || id <= 0) throw CommandFailure(UsageOrFile, texts::CliNoSuchEntry.arg(text));
+    return id;
+}
+
+int Run::registerCommand()
+{
+    const QString what = inv_.files.at(0);
+    const QStringList args = inv_.files.mid(1);
+    using siteregister::Entry;
+    const auto known = {QStringLiteral("list"), QStringLiteral("show"),   QStringLiteral("get"),
+                        QStringLiteral("diff"), QStringLiteral("import"), QStringLiteral("note")};
+    const bool takesArgs = what != QLatin1String("list");
+    if (std::find(known.begin(), known.end(), what) == known.end() || args.isEmpty() == takesArgs ||
+        (what == QLatin1String("note") && args.size() != 2) ||
+        (what == QLatin1String("get") && (args.size() != 1 || inv_.output.isEmpty())) ||
+        (what == QLatin1String("show") && args.size() != 1) ||
+        (what == QLatin1String("diff") && args.size() > 2))
+        throw CommandFailure(UsageOrFile, texts::CliRegisterSubcommand + texts::CliSeeHelp);
+    OpenedRegister opened = openRegister(io_.registerLocation);
+    if (!opened.store) throw CommandFailure(UsageOrFile, opened.why);
+    siteregister::SiteRegister& store = *opened.store;
+    const auto entry = [&store, this](const QString& text) {
+        std::optional<Entry> e = store.entry(entryId(text));
+        if (!e) throw CommandFailure(UsageOrFile, texts::CliNoSuchEntry.arg(text));
+        return *e;
+    };
+    const auto localTime = [](const QDateTime& t) {
+        return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+
+    if (what == QLatin1String("list")) {
+        const std::vector<Entry> entries = store.entries(inv_.object);
+        if (inv_.json) {
+            QJsonArray list;
+            for (const Entry& e : entries)
+                list.append(QJsonObject{{QStringLiteral("id"), e.id},
+                                        {QStringLiteral("time"), e.time.toString(Qt::ISODate)},
+                                        {QStringLiteral("kind"), siteregister::kindName(e.kind)},
+                                        {QStringLiteral("result"), e.result},
+                                        {QStringLiteral("object"), e.object},
+                                        {QStringLiteral("installer"), e.installer},
+                                        {QStringLiteral("computer"), e.computer},
+                                        {QStringLiteral("port"), e.port},
+                                        {QStringLiteral("terminal_version"), e.terminalVersion},
+                                        {QStringLiteral("sha256"), e.sha256}});
+            io_.out(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)));
+            return Success;
+        }
+        for (const Entry& e : entries)
+            out(texts::CliEntryLine.arg(QString::number(e.id), localTime(e.time),
+                                        siteregister::kindName(e.kind), e.result, e.object,
+                                        e.installer, e.sha256.left(12)));
+        return Success;
+    }
+    if (what == QLatin1String("show")) {
+        const Entry e = entry(args.at(0));
+        out(texts::CliEntryDetails.arg(QString::number(e.id))
+                .arg(localTime(e.time))
+                .arg(siteregister::kindName(e.kind))
+                .arg(e.result)
+                .arg(e.failedSection)
+                .arg(e.message)
+                .arg(e.object)
+                .arg(e.installer)
+                .arg(e.computer)
+                .arg(e.programVersion)
+                .arg(e.port)
+                .arg(e.device)
+                .arg(e.adapterSerial)
+                .arg(e.terminalVersion)
+                .arg(e.sha256));
+        for (const siteregister::Note& n : e.notes)
+            out(texts::CliEntryNote.arg(localTime(n.time), n.installer, n.text));
+        return Success;
+    }
+    if (what == QLatin1String("get")) {
+        writeConfiguration(inv_.output, entry(args.at(0)).cells);
+        return Success;
+    }
+    if (what == QLatin1String("note")) {
+        if (const siteregister::Failure f =
+                store.addNote(entryId(args.at(0)),
+                              {QDateTime::currentDateTimeUtc(), io_.installer, args.at(1)})) {
+            throw CommandFailure(UsageOrFile,
+                                 f.problem == siteregister::Problem::NoSuchEntry
+                                     ? texts::CliNoSuchEntry.arg(args.at(0))
+                                     : texts::CliRegisterRefused.arg(store.location(), f.detail));
+        }
+        if (!inv_.quiet) say(io_, texts::CliNoteAdded.arg(args.at(0)));
+        return Success;
+    }
+    if (what == QLatin1String("import")) {
+        for (const QString& folder : args) {
+            int brought = 0;
+            QDirIterator files(folder, {QStringLiteral("*.qb7")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                QByteArray cells;
+                if (readConfigFile(path, cells) != ConfigFileRead::Ok ||
+                    configFileSize(path) != cellmap::CellCount)
+                    continue; // not a configuration: nothing to bring in
+                Entry e;
+                e.kind = siteregister::EntryKind::File;
+                e.time = QFileInfo(path).lastModified().toUTC();
+                e.result = QStringLiteral("completed");
+                e.message = QFileInfo(path).absoluteFilePath();
+                e.installer = io_.installer;
+                e.computer = QSysInfo::machineHostName();
+                e.object = objectNumber(cells);
+                e.cells = cells;
+                const siteregister::SiteRegister::Recorded r = store.record(e);
+                if (r.id <= 0)
+                    throw CommandFailure(UsageOrFile, texts::CliRegisterRefused.arg(
+                                                          store.location(), r.failure.detail));
+                ++brought;
+            }
+            if (!inv_.quiet) say(io_, texts::CliRegisterImported.arg(brought).arg(folder));
+        }
+        return Success;
+    }
+    // diff: against another entry, a file, or the object's entry before it.
+    const Entry a = entry(args.at(0));
+    QByteArray other;
+    QString otherName;
+    if (args.size() == 2) {
+        bool number = false;
+        args.at(1).toLongLong(&number);
+        otherName = args.at(1);
+        other = number ? entry(args.at(1)).cells : readConfiguration(args.at(1), inv_.anySize);
+    } else {
+        for (const Entry& e : store.entries(a.object))
+            if (e.id < a.id) {
+                other = store.entry(e.id)->cells;
+                otherName = QString::number(e.id);
+                break;
+            }
+        if (other.isEmpty())
+            throw CommandFailure(UsageOrFile, texts::CliNoEarlierEntry.arg(a.id).arg(a.object));
+    }
+    if (a.cells == other) return Success;
+    const model::Configuration before = model::Configuration::decode(other);
+    const model::Configuration after = model::Configuration::decode(a.cells);
+    printComparison(model::compare(before, after, windowModem()), before, after, otherName,
+                    QString::number(a.id));
+    return Differences;
+}
+
 int Run::listPorts()
 {
     for (const QString& line : portsListing(detectedPorts(), io_.startFolder))
@@ -464,10 +669,15 @@ int Run::exec()
 {
     using Command = int (Run::*)();
     static const std::map<QString, Command> commands{
-        {QStringLiteral("read"), &Run::read},         {QStringLiteral("program"), &Run::program},
-        {QStringLiteral("show"), &Run::show},         {QStringLiteral("diff"), &Run::diff},
-        {QStringLiteral("export"), &Run::exportText}, {QStringLiteral("import"), &Run::importText},
-        {QStringLiteral("report"), &Run::report},     {QStringLiteral("ports"), &Run::listPorts},
+        {QStringLiteral("read"), &Run::read},
+        {QStringLiteral("program"), &Run::program},
+        {QStringLiteral("show"), &Run::show},
+        {QStringLiteral("diff"), &Run::diff},
+        {QStringLiteral("export"), &Run::exportText},
+        {QStringLiteral("import"), &Run::importText},
+        {QStringLiteral("report"), &Run::report},
+        {QStringLiteral("ports"), &Run::listPorts},
+        {QStringLiteral("register"), &Run::registerCommand},
     };
     const auto found = commands.find(inv_.command);
     if (found == commands.end())

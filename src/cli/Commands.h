@@ -24,8 +24,10 @@ struct Invocation {
     bool verify = false;
     bool json = false;
     bool quiet = false;
-    bool anySize = false; // --any-size: a longer .qb7 file is read as its first 1024 bytes
-    bool cells = false;   // --cells: every differing cell no field covers, not their count
+    bool anySize = false;    // --any-size: a longer .qb7 file is read as its first 1024 bytes
+    bool cells = false;      // --cells: every differing cell no field covers, not their count
+    bool noRegister = false; // --no-register: the run records nothing
+    QString object;          // register list --object N
 };
 
 // Runs the command; returns its exit code (see ExitCodes.h), having said why on io.err when it

@@ -543,5 +543,101 @@ Opcje:
         <source>  (no such device)</source>
         <translation>  (brak urządzenia)</translation>
     </message>
+    <message>
+        <source>list: only the entries of this object number.</source>
+        <translation>list: tylko wpisy obiektu o tym numerze.</translation>
+    </message>
+    <message>
+        <source>Record nothing in the site register (for tests and scripts that must not).</source>
+        <translation>Niczego nie zapisuje w rejestrze obiektów (dla testów i skryptów, które nie powinny).</translation>
+    </message>
+    <message>
+        <source>The site register, where every read, programming and verify is recorded by itself (in QB7_REGISTER: an SQLite file or a postgresql:// URI; else in the user&apos;s data folder). list [--object N] [--json]: the entries, newest first; show ID: one entry with its notes; get ID -o FILE.qb7: its cells as a file; diff ID [ID2|FILE]: it against another entry, a file, or the object&apos;s entry before it; import FOLDER...: .qb7 files as entries of kind file, dated by their modification time; note ID TEXT: a note beside an entry, which itself never changes.</source>
+        <translation>Rejestr obiektów, w którym każdy odczyt, programowanie i sprawdzenie zapisuje się samo (w QB7_REGISTER: plik SQLite albo adres postgresql://; w przeciwnym razie w folderze danych użytkownika). list [--object N] [--json]: wpisy, od najnowszego; show ID: jeden wpis z jego uwagami; get ID -o PLIK.qb7: jego komórki jako plik; diff ID [ID2|PLIK]: porównanie z innym wpisem, z plikiem albo z poprzednim wpisem obiektu; import FOLDER...: pliki .qb7 jako wpisy rodzaju file, z datą ich modyfikacji; note ID TEKST: uwaga obok wpisu, który sam nigdy się nie zmienia.</translation>
+    </message>
+    <message>
+        <source>no register: QB7_REGISTER names none</source>
+        <translation>brak rejestru: QB7_REGISTER żadnego nie wskazuje</translation>
+    </message>
+    <message>
+        <source>%1: made by a newer qb7 (schema %2); left as it is</source>
+        <translation>%1: utworzony przez nowszy qb7 (schemat %2); pozostawiony bez zmian</translation>
+    </message>
+    <message>
+        <source>%1: not a register qb7 can read: %2</source>
+        <translation>%1: to nie jest rejestr, który qb7 potrafi odczytać: %2</translation>
+    </message>
+    <message>
+        <source>%1: the register cannot be opened: %2</source>
+        <translation>%1: nie można otworzyć rejestru: %2</translation>
+    </message>
+    <message>
+        <source>%1: the register refused the entry: %2</source>
+        <translation>%1: rejestr odrzucił wpis: %2</translation>
+    </message>
+    <message>
+        <source>not recorded in the register: %1</source>
+        <translation>nie zapisano w rejestrze: %1</translation>
+    </message>
+    <message>
+        <source>qb7 register takes list, show, get, diff, import or note</source>
+        <translation>qb7 register przyjmuje list, show, get, diff, import albo note</translation>
+    </message>
+    <message>
+        <source>no entry %1 in the register</source>
+        <translation>w rejestrze nie ma wpisu %1</translation>
+    </message>
+    <message>
+        <source>entry %1: object %2 has no entry before it to compare with</source>
+        <translation>wpis %1: obiekt %2 nie ma wcześniejszego wpisu do porównania</translation>
+    </message>
+    <message>
+        <source>brought %1 file(s) into the register from %2</source>
+        <translation>przeniesiono do rejestru plików z %2: %1</translation>
+    </message>
+    <message>
+        <source>note added to entry %1</source>
+        <translation>dodano uwagę do wpisu %1</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4  object %5  %6  %7</source>
+        <translation>%1  %2  %3  %4  obiekt %5  %6  %7</translation>
+    </message>
+    <message>
+        <source>entry %1
+  time:      %2
+  kind:      %3
+  result:    %4
+  section:   %5
+  message:   %6
+  object:    %7
+  installer: %8
+  computer:  %9
+  program:   %10
+  port:      %11
+  device:    %12
+  adapter:   %13
+  terminal:  %14
+  sha256:    %15</source>
+        <translation>wpis %1
+  czas:        %2
+  rodzaj:      %3
+  wynik:       %4
+  sekcja:      %5
+  komunikat:   %6
+  obiekt:      %7
+  instalator:  %8
+  komputer:    %9
+  program:     %10
+  port:        %11
+  urządzenie:  %12
+  przejściówka: %13
+  terminal:    %14
+  sha256:      %15</translation>
+    </message>
+    <message>
+        <source>  note (%1, %2): %3</source>
+        <translation>  uwaga (%1, %2): %3</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,355 @@
+#include "register/SiteRegister.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVariant>
+
+namespace siteregister
+{
+namespace
+{
+
+bool isPostgres(const QString& location)
+{
+    return location.startsWith(QLatin1String("postgresql://")) ||
+           location.startsWith(QLatin1String("postgres://"));
+}
+
+// Each store its own connection: two stores of one process never share a transaction.
+QString newConnectionName()
+{
+    static QAtomicInteger<int> made;
+    return QStringLiteral("qb7-register-%1").arg(made.fetchAndAddRelaxed(1));
+}
+
+// The statements that differ between the two databases.
+struct Dialect {
+    QString key;            // an entry's id, given by the database
+    QString bytes;          // the cells
+    QStringList appendOnly; // what refuses to change or delete an entry or a note
+};
+
+Dialect dialectOf(bool postgres)
+{
+    if (postgres) {
+        return {QStringLiteral("BIGSERIAL PRIMARY KEY"),
+                QStringLiteral("BYTEA"),
+                {QStringLiteral(
+                     "CREATE OR REPLACE FUNCTION qb7_append_only() RETURNS trigger AS $$ BEGIN "
+                     "RAISE EXCEPTION 'the register''s journal is never changed'; END $$ "
+                     "LANGUAGE plpgsql"),
+                 QStringLiteral("CREATE TRIGGER entries_append_only BEFORE UPDATE OR DELETE ON "
+                                "entries FOR EACH ROW EXECUTE FUNCTION qb7_append_only()"),
+                 QStringLiteral("CREATE TRIGGER notes_append_only BEFORE UPDATE OR DELETE ON "
+                                "notes FOR EACH ROW EXECUTE FUNCTION qb7_append_only()"),
+                 QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON entries, notes FROM PUBLIC")}};
+    }
+    QStringList appendOnly;
+    for (const char* table : {"entries", "notes"})
+        for (const char* change : {"UPDATE", "DELETE"})
+            appendOnly << QStringLiteral("CREATE TRIGGER %1_no_%2 BEFORE %3 ON %1 BEGIN SELECT "
+                                         "RAISE(ABORT, 'the register''s journal is never "
+                                         "changed'); END")
+                              .arg(QLatin1String(table), QString::fromLatin1(change).toLower(),
+                                   QLatin1String(change));
+    return {QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"), QStringLiteral("BLOB"),
+            appendOnly};
+}
+
+QStringList schema(const Dialect& d)
+{
+    QStringList statements{
+        QStringLiteral("CREATE TABLE register_schema (version INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE objects (number TEXT PRIMARY KEY, name TEXT NOT NULL "
+                       "DEFAULT '', address TEXT NOT NULL DEFAULT '')"),
+        QStringLiteral("CREATE TABLE entries (id %1, recorded TEXT NOT NULL, installer TEXT NOT "
+                       "NULL, computer TEXT NOT NULL, program_version TEXT NOT NULL, kind TEXT NOT "
+                       "NULL, result TEXT NOT NULL, failed_section TEXT NOT NULL, message TEXT NOT "
+                       "NULL, port TEXT NOT NULL, device TEXT NOT NULL, adapter_serial TEXT NOT "
+                       "NULL, terminal_version TEXT NOT NULL, object TEXT NOT NULL, remote_object "
+                       "TEXT NOT NULL, cells %2 NOT NULL, sha256 TEXT NOT NULL)")
+            .arg(d.key, d.bytes),
+        QStringLiteral("CREATE INDEX entries_by_object ON entries (object, id)"),
+        QStringLiteral("CREATE TABLE notes (id %1, entry_id BIGINT NOT NULL REFERENCES "
+                       "entries (id), recorded TEXT NOT NULL, installer TEXT NOT NULL, text TEXT "
+                       "NOT NULL)")
+            .arg(d.key),
+        QStringLiteral("CREATE INDEX notes_by_entry ON notes (entry_id)"),
+    };
+    statements << d.appendOnly;
+    statements << QStringLiteral("INSERT INTO register_schema (version) VALUES (%1)")
+                      .arg(SiteRegister::SchemaVersion);
+    return statements;
+}
+
+// Times as the store keeps them: ISO 8601 in UTC, which sorts as it reads.
+QString storedTime(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QDateTime timeStored(const QVariant& value)
+{
+    QDateTime t = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    t.setTimeSpec(Qt::UTC);
+    return t;
+}
+
+Failure failed(Problem problem, const QSqlError& error)
+{
+    return {problem, error.text().trimmed()};
+}
+
+const QString EntryColumns = QStringLiteral(
+    "id, recorded, installer, computer, program_version, kind, result, failed_section, message, "
+    "port, device, adapter_serial, terminal_version, object, remote_object, sha256");
+
+Entry entryFrom(const QSqlQuery& q)
+{
+    Entry e;
+    e.id = q.value(0).toLongLong();
+    e.time = timeStored(q.value(1));
+    e.installer = q.value(2).toString();
+    e.computer = q.value(3).toString();
+    e.programVersion = q.value(4).toString();
+    e.kind = kindNamed(q.value(5).toString()).value_or(EntryKind::File);
+    e.result = q.value(6).toString();
+    e.failedSection = q.value(7).toString();
+    e.message = q.value(8).toString();
+    e.port = q.value(9).toString();
+    e.device = q.value(10).toString();
+    e.adapterSerial = q.value(11).toString();
+    e.terminalVersion = q.value(12).toString();
+    e.object = q.value(13).toString();
+    e.remoteObject = q.value(14).toString();
+    e.sha256 = q.value(15).toString();
+    return e;
+}
+
+} // namespace
+
+QString defaultRegisterLocation()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("qb7-programmer/register.sqlite"));
+}
+
+SiteRegister::SiteRegister(QString location, QString connection)
+    : location_(std::move(location)), connection_(std::move(connection))
+{
+}
+
+SiteRegister::~SiteRegister()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+bool SiteRegister::shared() const
+{
+    return isPostgres(location_);
+}
+
+SiteRegister::Opened SiteRegister::open(const QString& location)
+{
+    const bool postgres = isPostgres(location);
+    const QString connection = newConnectionName();
+    std::unique_ptr<SiteRegister> store(new SiteRegister(location, connection));
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), connection);
+    if (!db.isValid()) return {nullptr, {Problem::CannotOpen, db.lastError().text().trimmed()}};
+    if (postgres) {
+        const QUrl url(location);
+        const QUrlQuery query(url);
+        // A socket folder comes as ?host=/run/postgresql, a server as the URI's host.
+        db.setHostName(query.hasQueryItem(QStringLiteral("host"))
+                           ? query.queryItemValue(QStringLiteral("host"))
+                           : url.host());
+        if (url.port() > 0) db.setPort(url.port());
+        db.setUserName(url.userName());
+        db.setPassword(url.password());
+        db.setDatabaseName(url.path().mid(1));
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    } else {
+        if (!QDir().mkpath(QFileInfo(location).absolutePath()))
+            return {nullptr, {Problem::CannotOpen, QFileInfo(location).absolutePath()}};
+        db.setDatabaseName(location);
+        // Two installers' programs writing at once wait for each other rather than fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (!db.open()) return {nullptr, failed(Problem::CannotOpen, db.lastError())};
+    if (const Failure f = store->prepare()) return {nullptr, f};
+    return {std::move(store), {}};
+}
+
+Failure SiteRegister::prepare()
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    QSqlQuery q(db);
+    // A file that is not a database says so at its first query.
+    if (!shared() && !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return failed(Problem::Damaged, q.lastError());
+    const QStringList tables = db.tables();
+    if (tables.contains(QStringLiteral("register_schema"))) {
+        if (!q.exec(QStringLiteral("SELECT max(version) FROM register_schema")) || !q.next())
+            return failed(Problem::Damaged, q.lastError());
+        const int version = q.value(0).toInt();
+        if (version > SchemaVersion) return {Problem::NewerSchema, QString::number(version)};
+        return {};
+    }
+    // Someone else's tables: not a register to add ours to.
+    if (!tables.isEmpty()) return {Problem::Damaged, tables.join(QStringLiteral(", "))};
+    // A new register: its tables at once, or none of them.
+    if (!db.transaction()) return failed(Problem::CannotOpen, db.lastError());
+    for (const QString& statement : schema(dialectOf(shared()))) {
+        if (!q.exec(statement)) {
+            Failure f = failed(Problem::Refused, q.lastError());
+            db.rollback();
+            return f;
+        }
+    }
+    if (!db.commit()) return failed(Problem::Refused, db.lastError());
+    return {};
+}
+
+SiteRegister::Recorded SiteRegister::record(const Entry& e)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    if (!db.transaction()) return {0, failed(Problem::Refused, db.lastError())};
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("INSERT INTO entries (recorded, installer, computer, "
+                       "program_version, kind, result, failed_section, message, port, "
+                       "device, adapter_serial, terminal_version, object, remote_object, "
+                       "cells, sha256) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
+        (shared() ? QStringLiteral(" RETURNING id") : QString()));
+    const QDateTime time = e.time.isValid() ? e.time : QDateTime::currentDateTimeUtc();
+    // An empty text is kept as one, not as a missing value.
+    for (const QString& text :
+         {storedTime(time), e.installer, e.computer, e.programVersion, kindName(e.kind), e.result,
+          e.failedSection, e.message, e.port, e.device, e.adapterSerial, e.terminalVersion,
+          e.object, e.remoteObject})
+        q.addBindValue(text.isNull() ? QStringLiteral("") : text);
+    q.addBindValue(e.cells);
+    q.addBindValue(cellsDigest(e.cells));
+    qint64 id = 0;
+    if (q.exec())
+        id = shared() && q.next() ? q.value(0).toLongLong() : q.lastInsertId().toLongLong();
+    if (id <= 0) {
+        Failure f = failed(Problem::Refused, q.lastError());
+        db.rollback();
+        return {0, std::move(f)};
+    }
+    QSqlQuery object(db);
+    object.prepare(QStringLiteral("INSERT INTO objects (number) VALUES (?) ON CONFLICT (number) "
+                                  "DO NOTHING"));
+    object.addBindValue(e.object.isNull() ? QStringLiteral("") : e.object);
+    if (!object.exec() || !db.commit()) {
+        Failure f = failed(Problem::Refused, object.lastError());
+        db.rollback();
+        return {0, std::move(f)};
+    }
+    return {id, {}};
+}
+
+Failure SiteRegister::addNote(qint64 entry, const Note& note)
+{
+    if (!this->entry(entry)) return {Problem::NoSuchEntry, QString::number(entry)};
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("INSERT INTO notes (entry_id, recorded, installer, text) VALUES (?, "
+                             "?, ?, ?)"));
+    q.addBindValue(entry);
+    q.addBindValue(storedTime(note.time.isValid() ? note.time : QDateTime::currentDateTimeUtc()));
+    q.addBindValue(note.installer.isNull() ? QStringLiteral("") : note.installer);
+    q.addBindValue(note.text.isNull() ? QStringLiteral("") : note.text);
+    if (!q.exec()) return failed(Problem::Refused, q.lastError());
+    return {};
+}
+
+Failure SiteRegister::describeObject(const QString& number, const QString& name,
+                                     const QString& address)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("INSERT INTO objects (number, name, address) VALUES (?, ?, ?) ON "
+                             "CONFLICT (number) DO UPDATE SET name = excluded.name, address = "
+                             "excluded.address"));
+    for (const QString& text : {number, name, address})
+        q.addBindValue(text.isNull() ? QStringLiteral("") : text);
+    if (!q.exec()) return failed(Problem::Refused, q.lastError());
+    return {};
+}
+
+std::vector<Entry> SiteRegister::entries(const QString& object, bool withCells) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1%2 FROM entries %3 ORDER BY id DESC")
+                  .arg(EntryColumns, withCells ? QStringLiteral(", cells") : QString(),
+                       object.isEmpty() ? QString() : QStringLiteral("WHERE object = ?")));
+    if (!object.isEmpty()) q.addBindValue(object);
+    std::vector<Entry> out;
+    if (!q.exec()) return out;
+    while (q.next()) {
+        out.push_back(entryFrom(q));
+        if (withCells) out.back().cells = q.value(16).toByteArray();
+    }
+    return out;
+}
+
+std::optional<Entry> SiteRegister::entry(qint64 id) const
+{
+    const QSqlDatabase db = QSqlDatabase::database(connection_);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1, cells FROM entries WHERE id = ?").arg(EntryColumns));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next()) return std::nullopt;
+    Entry e = entryFrom(q);
+    e.cells = q.value(16).toByteArray();
+    QSqlQuery notes(db);
+    notes.prepare(QStringLiteral("SELECT recorded, installer, text FROM notes WHERE entry_id = ? "
+                                 "ORDER BY id"));
+    notes.addBindValue(id);
+    if (notes.exec())
+        while (notes.next())
+            e.notes.push_back(
+                {timeStored(notes.value(0)), notes.value(1).toString(), notes.value(2).toString()});
+    return e;
+}
+
+std::vector<ObjectSummary> SiteRegister::objects(const QString& search) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT o.number, o.name, o.address, count(e.id), max(e.id), "
+        "(SELECT p.recorded FROM entries p WHERE p.object = o.number AND p.kind = 'program' "
+        "ORDER BY p.id DESC LIMIT 1), "
+        "(SELECT p.installer FROM entries p WHERE p.object = o.number AND p.kind = 'program' "
+        "ORDER BY p.id DESC LIMIT 1) "
+        "FROM objects o LEFT JOIN entries e ON e.object = o.number "
+        "WHERE ? = '' OR o.number LIKE ? OR lower(o.name) LIKE lower(?) "
+        "GROUP BY o.number, o.name, o.address ORDER BY o.number"));
+    const QString pattern = u'%' + search + u'%';
+    q.addBindValue(search);
+    q.addBindValue(pattern);
+    q.addBindValue(pattern);
+    std::vector<ObjectSummary> out;
+    if (!q.exec()) return out;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                       q.value(3).toInt(), q.value(4).toLongLong(), timeStored(q.value(5)),
+                       q.value(6).toString()});
+    return out;
+}
+
+} // namespace siteregister

@@ -1,0 +1,185 @@
+// The site register's store on a real SQLite file: entries kept and read back whole, the journal
+// refusing any change, the stores it must not touch, and two writers at once.
+#include <QtTest>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "register/SiteRegister.h"
+
+using namespace siteregister;
+
+namespace
+{
+
+QByteArray cellsOf(char fill, const QByteArray& object)
+{
+    QByteArray cells(1024, fill);
+    cells.replace(5, object.size(), object);
+    return cells;
+}
+
+Entry entryOf(EntryKind kind, const QString& object, const QByteArray& cells)
+{
+    Entry e;
+    e.kind = kind;
+    e.result = QStringLiteral("completed");
+    e.installer = QStringLiteral("Jan Kowalski");
+    e.port = QStringLiteral("COM1");
+    e.object = object;
+    e.cells = cells;
+    return e;
+}
+
+// A query straight on the file, as another program (or a person with sqlite3) would run it.
+QString rawExec(const QString& path, const QString& statement)
+{
+    QString error;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(path);
+        if (!db.open()) return db.lastError().text();
+        QSqlQuery q(db);
+        if (!q.exec(statement)) error = q.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return error;
+}
+
+} // namespace
+
+class TestRegister : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
+private slots:
+    // Made on first use in a folder of its own; what went in comes out, newest first, the cells
+    // with their digest, notes beside an entry, each object with its count and last programming.
+    void keepsWhatWasRecorded()
+    {
+        const QString file = path("new/folder/register.sqlite");
+        auto opened = SiteRegister::open(file);
+        QVERIFY2(opened.store, qPrintable(opened.failure.detail));
+        SiteRegister& store = *opened.store;
+        const QByteArray a = cellsOf('\x11', "4711");
+        const QByteArray b = cellsOf('\x22', "1234");
+        const qint64 read = store.record(entryOf(EntryKind::Read, "4711", a)).id;
+        Entry programmed = entryOf(EntryKind::Program, "4711", b);
+        programmed.result = QStringLiteral("failed");
+        programmed.failedSection = QStringLiteral("20/30");
+        programmed.message = QStringLiteral("Błąd programowania sekcji 20/30");
+        const qint64 program = store.record(programmed).id;
+        const qint64 file2 = store.record(entryOf(EntryKind::File, "1234", b)).id;
+        QVERIFY(read > 0 && program > read && file2 > program);
+
+        QCOMPARE(store.entries().size(), std::size_t(3));
+        QCOMPARE(store.entries().front().id, file2);
+        const std::vector<Entry> of4711 = store.entries(QStringLiteral("4711"));
+        QCOMPARE(of4711.size(), std::size_t(2));
+        QCOMPARE(of4711[0].kind, EntryKind::Program);
+        QCOMPARE(of4711[0].failedSection, QString("20/30"));
+        QCOMPARE(of4711[0].message, QString("Błąd programowania sekcji 20/30"));
+
+        const std::optional<Entry> back = store.entry(read);
+        QVERIFY(back);
+        QCOMPARE(back->cells, a);
+        QCOMPARE(back->sha256, cellsDigest(a));
+        QCOMPARE(back->sha256.size(), 64);
+        QCOMPARE(back->installer, QString("Jan Kowalski"));
+        QVERIFY(qAbs(back->time.secsTo(QDateTime::currentDateTimeUtc())) < 600);
+        QVERIFY(!store.entry(999));
+
+        QVERIFY(!store.addNote(read, {{}, QStringLiteral("Anna"), QStringLiteral("po wizycie")}));
+        QCOMPARE(store.addNote(999, {}).problem, Problem::NoSuchEntry);
+        QCOMPARE(store.entry(read)->notes.size(), std::size_t(1));
+        QCOMPARE(store.entry(read)->notes[0].text, QString("po wizycie"));
+
+        QVERIFY(!store.describeObject("4711", QStringLiteral("Sklep Pod Lipą"), "ul. Polna 12"));
+        const std::vector<ObjectSummary> objects = store.objects();
+        QCOMPARE(objects.size(), std::size_t(2));
+        QCOMPARE(objects[1].number, QString("4711"));
+        QCOMPARE(objects[1].name, QString("Sklep Pod Lipą"));
+        QCOMPARE(objects[1].entries, 2);
+        QCOMPARE(objects[1].lastEntry, program);
+        QCOMPARE(objects[1].lastProgrammedBy, QString("Jan Kowalski"));
+        QCOMPARE(store.objects(QStringLiteral("lipą")).size(), std::size_t(1));
+        QCOMPARE(store.objects(QStringLiteral("123")).front().number, QString("1234"));
+
+        // Opened again: the same store, not a new one.
+        opened.store.reset();
+        QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(3));
+    }
+
+    // Neither an entry nor a note changes or goes, whoever asks the file.
+    void journalNeverChanges()
+    {
+        const QString file = path("journal.sqlite");
+        {
+            auto opened = SiteRegister::open(file);
+            const qint64 id =
+                opened.store->record(entryOf(EntryKind::Read, "1", cellsOf(0, "1"))).id;
+            QVERIFY(!opened.store->addNote(id, {{}, "a", "b"}));
+        }
+        for (const char* statement : {"UPDATE entries SET object = 'x'", "DELETE FROM entries",
+                                      "UPDATE notes SET text = ''", "DELETE FROM notes"})
+            QVERIFY2(rawExec(file, QLatin1String(statement)).contains("never changed"), statement);
+        QCOMPARE(SiteRegister::open(file).store->entries().front().object, QString("1"));
+    }
+
+    // What is not this program's register is left as it is and said: a newer schema, a file
+    // that is not a database, a database with other tables.
+    void refusesWhatIsNotItsOwn()
+    {
+        const QString newer = path("newer.sqlite");
+        QVERIFY(SiteRegister::open(newer).store);
+        QCOMPARE(rawExec(newer, "UPDATE register_schema SET version = 99"), QString());
+        const auto opened = SiteRegister::open(newer);
+        QVERIFY(!opened.store);
+        QCOMPARE(opened.failure.problem, Problem::NewerSchema);
+        QCOMPARE(opened.failure.detail, QString("99"));
+
+        const QString damaged = path("damaged.sqlite");
+        QFile garbage(damaged);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        QCOMPARE(SiteRegister::open(damaged).failure.problem, Problem::Damaged);
+        QCOMPARE(QFileInfo(damaged).size(), 4096);
+
+        const QString foreign = path("foreign.sqlite");
+        QCOMPARE(rawExec(foreign, "CREATE TABLE other (x INTEGER)"), QString());
+        QCOMPARE(SiteRegister::open(foreign).failure.problem, Problem::Damaged);
+    }
+
+    // Two programs recording at the same moment: every entry of both is kept.
+    void twoWritersLoseNothing()
+    {
+        const QString file = path("busy.sqlite");
+        QVERIFY(SiteRegister::open(file).store);
+        constexpr int Each = 40;
+        std::atomic<int> kept{0};
+        const auto writer = [&](char fill) {
+            auto opened = SiteRegister::open(file);
+            if (!opened.store) return;
+            for (int i = 0; i < Each; ++i)
+                if (opened.store->record(entryOf(EntryKind::Read, "7", cellsOf(fill, "7"))).id > 0)
+                    ++kept;
+        };
+        std::thread one(writer, '\x01');
+        std::thread two(writer, '\x02');
+        one.join();
+        two.join();
+        QCOMPARE(kept.load(), 2 * Each);
+        QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(2 * Each));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegister)
+#include "test_register.moc"
