@@ -16,6 +16,7 @@
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
 #include "editor/RowGrid.h"
+#include "register/SiteRegister.h"
 
 namespace
 {
@@ -31,6 +32,7 @@ class TestCommands : public QObject
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> fx_;
+    sim::Cells cellsBefore_{}; // the terminal's as the test began
 
     TForm1& form() { return fx_->form; }
     sim::TerminalSimulator& terminal() { return *fx_->sim; }
@@ -49,8 +51,46 @@ class TestCommands : public QObject
     }
 
 private slots:
-    void init() { fx_ = std::make_unique<WindowFixture>(); }
+    void init()
+    {
+        fx_ = std::make_unique<WindowFixture>();
+        cellsBefore_ = terminal().cells();
+    }
     void cleanup() { fx_.reset(); }
+
+    // Each read and programming of the window leaves one entry in the site register: the read's
+    // cells the terminal's, the programming's what it wrote; the wire is as without one.
+    void readAndProgramAreRecorded()
+    {
+        const QString file = path("register.sqlite");
+        form().setRegister(file, QStringLiteral("Anna Nowak"));
+        read();
+        const QList<int> readWire = cellFrames(terminal().received(), '1');
+        form().named<QLineEdit>(QStringLiteral("nob"))->setText(QStringLiteral("4321"));
+        terminal().clearReceived();
+        fx_->runWithCode(&TForm1::Programowanie1Click);
+        const QList<int> written = cellFrames(terminal().received(), '2');
+        QVERIFY(!written.isEmpty());
+
+        auto opened = siteregister::SiteRegister::open(file);
+        QVERIFY(opened.store);
+        const std::vector<siteregister::Entry> entries = opened.store->entries({}, true);
+        QCOMPARE(entries.size(), std::size_t(2));
+        const siteregister::Entry& programmed = entries[0];
+        const siteregister::Entry& readEntry = entries[1];
+        QCOMPARE(readEntry.kind, siteregister::EntryKind::Read);
+        QCOMPARE(readEntry.object, QString("1234"));
+        QCOMPARE(readEntry.installer, QString("Anna Nowak"));
+        QVERIFY(!readEntry.terminalVersion.isEmpty());
+        QCOMPARE(programmed.kind, siteregister::EntryKind::Program);
+        QCOMPARE(programmed.result, QString("completed"));
+        QCOMPARE(programmed.object, QString("4321"));
+        const sim::Cells now = terminal().cells();
+        for (const int cell : readWire)
+            QCOMPARE(uchar(readEntry.cells[cell]), uchar(cellsBefore_[std::size_t(cell)]));
+        for (const int cell : written)
+            QCOMPARE(uchar(programmed.cells[cell]), now[std::size_t(cell)]);
+    }
 
     // A read fills the editor from the terminal, every cell a section reads in the order of the
     // sections; a save right after writes those cells as read and 0xFF where nothing was read.

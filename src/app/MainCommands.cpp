@@ -16,6 +16,7 @@
 #include "image/CellMap.h"
 #include "image/CellPort.h"
 #include "image/ConfigFile.h"
+#include "register/RunRecorder.h"
 #include "terminal/TerminalRuns.h"
 #include "ui_TForm1.h"
 
@@ -122,6 +123,7 @@ void TForm1::Odczyt1Click()
     }
     // The editor shows what came whole from the terminal, the image holds every cell read.
     image_.replace(read.cells);
+    if (!read.done()) record(siteregister::EntryKind::Read, read, image_.bytes(), read.version);
     ImagePort port(image_);
     if (const Message* failed = decodeSections(*this, port, read.sectionsRead)) {
         prompts().message(*failed);
@@ -131,6 +133,7 @@ void TForm1::Odczyt1Click()
         prompts().message(*read.message);
         return;
     }
+    record(siteregister::EntryKind::Read, read, image_.bytes(), read.version);
     showTerminalVersion(*this, read.version);
     loading.done();
     prompts().message(messages::ReadDone);
@@ -157,12 +160,31 @@ void TForm1::Programowanie1Click()
         if (result.message) prompts().message(*result.message);
         return;
     }
+    record(siteregister::EntryKind::Program, result, encoded.bytes());
     // A failed section says so; the end of programming is still said.
     if (result.done())
         changes_->takeBaseline(); // the terminal holds the editor
     else
         prompts().message(*result.message);
     prompts().message(messages::ProgramDone);
+}
+
+void TForm1::setRegister(const QString& location, const QString& installer)
+{
+    recorder_ = std::make_unique<siteregister::RunRecorder>(location, installer);
+}
+
+void TForm1::record(siteregister::EntryKind kind, const terminal::RunResult& result,
+                    const QByteArray& cells, const std::optional<QString>& version)
+{
+    if (!recorder_) return;
+    siteregister::Entry entry =
+        siteregister::runEntry(kind, result, cells, session.ComPort1.port(), version);
+    // Through a remote connection, the object reached is the one the connect dialog named.
+    if (session.remoteConnected) entry.remoteObject = RemoteConnectTexts[0].trimmed();
+    if (const std::optional<siteregister::Failure> failure = recorder_->record(entry))
+        ui->StatusBar1->showMessage(
+            texts::RegisterNotRecorded.arg(recorder_->location(), failure->detail));
 }
 
 void TForm1::Otwrz1Click()

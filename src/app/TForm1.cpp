@@ -32,6 +32,7 @@
 #include "image/ConfigImage.h"
 #include "link/DetectedPorts.h"
 #include "link/PortChoice.h"
+#include "register/RunRecorder.h"
 #include "sections/FieldBindings.h"
 #include "sections/FieldHandlers.h"
 #include "terminal/SettingsFile.h"

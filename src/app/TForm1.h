@@ -16,6 +16,7 @@
 #include "image/CellPort.h"
 #include "image/ConfigImage.h"
 #include "link/TerminalSession.h"
+#include "register/RegisterEntry.h"
 #include "sections/Drivers.h"
 #include "terminal/TerminalRuns.h"
 
@@ -25,6 +26,10 @@ class TForm1;
 }
 class ChangeTracker;
 class HeldStatus;
+namespace siteregister
+{
+class RunRecorder;
+}
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -117,6 +122,9 @@ public:
     bool mayDropChanges();
     // Says in the status bar why the last command failed, until the next command speaks.
     void holdStatus(const QString& cause);
+    // From now on each read and programming is recorded in the site register at `location`
+    // (none: nothing is recorded), by `installer`.
+    void setRegister(const QString& location, const QString& installer);
     // The tree's node of the section whose page holds this control; -1 for none.
     int sectionNodeOf(const QWidget& control) const;
     // "Nowy", "Porównaj z plikiem…", "Pokaż zmiany…" in the menu "Plik".
@@ -223,4 +231,8 @@ private:
     FileDialog compareDialog_;
     std::unique_ptr<FieldBindings> bindings_;
     std::unique_ptr<ChangeTracker> changes_;
+    std::unique_ptr<siteregister::RunRecorder> recorder_;
+    // The run's entry in the register; where it cannot be kept, the status bar says so once.
+    void record(siteregister::EntryKind kind, const terminal::RunResult& result,
+                const QByteArray& cells, const std::optional<QString>& version = std::nullopt);
 };

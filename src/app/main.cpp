@@ -13,6 +13,7 @@
 #include "app/TPasswordDlg.h"
 #include "base/Messages.h"
 #include "link/FrameTrace.h"
+#include "register/SiteRegister.h"
 #include "terminal/SettingsFile.h"
 #ifdef Q_OS_WIN
 #include "app/win/WindowsStart.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv)
         TComPort::setStartFolder(startFolder);
         TForm1 form(QDir(startFolder).filePath(QString::fromLatin1(SettingsFileName)));
         if (traceAt != 0) trace.attach(form.session.link);
+        // Each read and programming goes into the site register by itself.
+        form.setRegister(siteregister::namedRegisterLocation(), siteregister::installerName());
 #ifdef Q_OS_WIN
         showTestLine(form);
 #endif

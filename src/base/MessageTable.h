@@ -426,6 +426,10 @@ QB7_TEXT(CliRegisterSummary,    Usage,
     "file, or the object's entry before it; import FOLDER...: .qb7 files as entries of kind "
     "file, dated by their modification time; note ID TEXT: a note beside an entry, which "
     "itself never changes.")
+// The site register: a verify's cell that did not come back, as an entry says it; a register the
+// window could not record in, said once in the status bar.
+QB7_TEXT(RegisterCellNotReadBack, Status,   "Nie udało się odczytać z powrotem komórki %1")
+QB7_TEXT(RegisterNotRecorded,   Status,      "Nie zapisano w rejestrze obiektów (%1): %2")
 // The site register, as qb7 speaks of it.
 QB7_TEXT(CliNoRegister,         Console,     "no register: QB7_REGISTER names none")
 QB7_TEXT(CliRegisterNewer,      Console,     "%1: made by a newer qb7 (schema %2); left as it is")

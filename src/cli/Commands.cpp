@@ -33,6 +33,7 @@
 #include "model/Enabling.h"
 #include "model/FieldStates.h"
 #include "model/FieldTable.h"
+#include "register/RunRecorder.h"
 #include "register/SiteRegister.h"
 #include "report/ConfigReport.h"
 #include "terminal/SettingsFile.h"
@@ -71,7 +72,8 @@ class Run
 {
 public:
     Run(const Invocation& inv, const CommandLineIo& io)
-        : inv_(inv), io_(io), prompts_(io), codes_(io), recorder_(io, inv.noRegister),
+        : inv_(inv), io_(io), prompts_(io), codes_(io),
+          recorder_(inv.noRegister ? QString() : io.registerLocation, io.installer),
           settingsPath_(QDir(io.startFolder).filePath(QString::fromLatin1(SettingsFileName)))
     {
         prompts_.quiet = inv.quiet;
@@ -136,7 +138,7 @@ private:
     QString loginCause_;
     ConsolePrompts prompts_;
     AccessCodeSource codes_;
-    Recorder recorder_;
+    siteregister::RunRecorder recorder_;
     FrameTrace trace_;
     QString settingsPath_;
     std::unique_ptr<TerminalSession> session_;
@@ -472,38 +474,13 @@ int Run::report()
     return Success;
 }
 
-// The object number the cells hold, as the window shows it.
-QString objectNumber(const QByteArray& cells)
-{
-    const int nob = model::fieldIndex(QStringLiteral("nob"));
-    const std::vector<model::FieldState> states =
-        model::describe(model::Configuration::decode(cells), model::SimcomModem);
-    return states[std::size_t(nob)].value.trimmed();
-}
-
 void Run::record(siteregister::EntryKind kind, const terminal::RunResult& result,
                  const QByteArray& cells, const std::optional<QString>& version,
                  const QString& outcome)
 {
-    // A run that never reached the terminal's cells has nothing to record.
-    if (cells.size() != cellmap::CellCount) return;
-    siteregister::Entry e;
-    e.kind = kind;
-    e.result = !outcome.isEmpty() ? outcome
-               : result.done()    ? QStringLiteral("completed")
-                                  : QStringLiteral("failed");
-    e.failedSection = result.section;
-    if (result.message) e.message = result.message->text;
-    if (result.end == terminal::RunResult::End::CellFailed)
-        e.message = texts::CliCellNotReadBack.arg(result.cell);
-    e.port = portName();
-    e.device = TComPort::systemDevice(e.port);
-    if (const DetectedPort* adapter = findPort(detectedPorts(), e.device))
-        e.adapterSerial = adapter->serialNumber;
-    e.terminalVersion = version.value_or(QString());
-    e.object = objectNumber(cells);
-    e.cells = cells;
-    recorder_.record(e);
+    if (const std::optional<siteregister::Failure> failure = recorder_.record(
+            siteregister::runEntry(kind, result, cells, portName(), version, outcome)))
+        say(io_, texts::CliNotRecorded.arg(registerFailure(recorder_.location(), *failure)));
 }
 
 qint64 Run::entryId(const QString& text) const
@@ -619,7 +596,7 @@ int Run::registerCommand()
                 e.message = QFileInfo(path).absoluteFilePath();
                 e.installer = io_.installer;
                 e.computer = QSysInfo::machineHostName();
-                e.object = objectNumber(cells);
+                e.object = siteregister::objectNumber(cells);
                 e.cells = cells;
                 const siteregister::SiteRegister::Recorded r = store.record(e);
                 if (r.id <= 0)

@@ -79,13 +79,8 @@ CommandLineIo processIo()
     io.startFolder = QDir::currentPath();
     io.accessCodeVariable = QString::fromLocal8Bit(qgetenv(AccessCodeSource::EnvironmentVariable));
     io.typedCode = readCodeFromTerminal;
-    io.registerLocation = qEnvironmentVariable("QB7_REGISTER");
-    if (io.registerLocation.isEmpty())
-        io.registerLocation = siteregister::defaultRegisterLocation();
-    io.installer = qEnvironmentVariable("QB7_INSTALLER");
-    if (io.installer.isEmpty()) io.installer = qEnvironmentVariable("USER");
-    if (io.installer.isEmpty()) io.installer = qEnvironmentVariable("USERNAME");
-    if (io.installer.isEmpty()) io.installer = QDir::home().dirName();
+    io.registerLocation = siteregister::namedRegisterLocation();
+    io.installer = siteregister::installerName();
     return io;
 }
 

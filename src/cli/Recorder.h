@@ -1,42 +1,18 @@
-// What qb7's runs leave in the site register: each read, programming and verify one entry, in
-// the register the run names. A register that cannot be opened or written costs the run nothing
-// but one line on standard error.
+// The site register as qb7 speaks of it: opened for `qb7 register`, and why a register could not
+// be opened or written, in qb7's words.
 #pragma once
 
 #include <QString>
 #include <memory>
 
-#include "register/RegisterEntry.h"
+#include "register/SiteRegister.h"
 
-struct CommandLineIo;
-namespace siteregister
-{
-class SiteRegister;
-}
-
-class Recorder
-{
-public:
-    // `off`: --no-register, or no register named.
-    Recorder(const CommandLineIo& io, bool off);
-    ~Recorder();
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-
-    // The entry with who recorded it, on which computer, with which program; said once when it
-    // could not be kept.
-    void record(siteregister::Entry entry);
-
-private:
-    const CommandLineIo& io_;
-    bool off_;
-    bool told_ = false;
-    std::unique_ptr<siteregister::SiteRegister> store_;
-};
-
-// The register named by the run, opened; or why not, in qb7's words.
+// The register named by the run, opened; or why not.
 struct OpenedRegister {
     std::unique_ptr<siteregister::SiteRegister> store;
     QString why;
 };
 OpenedRegister openRegister(const QString& location);
+
+// Why the register at `location` failed, in qb7's words.
+QString registerFailure(const QString& location, const siteregister::Failure& failure);

@@ -141,6 +141,19 @@ QString defaultRegisterLocation()
         .filePath(QStringLiteral("qb7-programmer/register.sqlite"));
 }
 
+QString namedRegisterLocation()
+{
+    const QString named = qEnvironmentVariable("QB7_REGISTER");
+    return named.isEmpty() ? defaultRegisterLocation() : named;
+}
+
+QString installerName()
+{
+    for (const char* variable : {"QB7_INSTALLER", "USER", "USERNAME", "LOGNAME"})
+        if (QString name = qEnvironmentVariable(variable); !name.isEmpty()) return name;
+    return QDir::home().dirName();
+}
+
 SiteRegister::SiteRegister(QString location, QString connection)
     : location_(std::move(location)), connection_(std::move(connection))
 {

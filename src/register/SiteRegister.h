@@ -89,5 +89,9 @@ struct SiteRegister::Opened {
 
 // Where the register is when nothing names one: register.sqlite in the user's data folder.
 QString defaultRegisterLocation();
+// The register a program records in: QB7_REGISTER, else the default.
+QString namedRegisterLocation();
+// Who records: QB7_INSTALLER, else the system user.
+QString installerName();
 
 } // namespace siteregister
