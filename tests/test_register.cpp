@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <thread>
 
 #include "register/SiteRegister.h"
@@ -34,14 +36,27 @@ Entry entryOf(EntryKind kind, const QString& object, const QByteArray& cells)
     return e;
 }
 
-// A query straight on the file, as another program (or a person with sqlite3) would run it.
-QString rawExec(const QString& path, const QString& statement)
+bool isPostgres(const QString& location)
+{
+    return location.startsWith(QLatin1String("postgresql://"));
+}
+
+// A query straight on the store, as another program (or a person at its console) would run it.
+QString rawExec(const QString& location, const QString& statement)
 {
     QString error;
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        db.setDatabaseName(path);
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            isPostgres(location) ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+            QStringLiteral("raw"));
+        if (isPostgres(location)) {
+            const QUrl url(location);
+            db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
+            db.setUserName(url.userName());
+            db.setDatabaseName(url.path().mid(1));
+        } else {
+            db.setDatabaseName(location);
+        }
         if (!db.open()) return db.lastError().text();
         QSqlQuery q(db);
         if (!q.exec(statement)) error = q.lastError().text();
@@ -57,14 +72,46 @@ class TestRegister : public QObject
     Q_OBJECT
 
     QTemporaryDir dir_;
+    int made_ = 0;
     QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+    // A new store of the row's kind: an SQLite file in the test's folder, or a database of its own
+    // on the PostgreSQL server the test script started.
+    QString location(const char* name)
+    {
+        QFETCH_GLOBAL(QString, server);
+        if (server.isEmpty()) return path(name);
+        QUrl url(server);
+        const QString database = QStringLiteral("qb7_%1").arg(++made_);
+        const QString created = rawExec(server, QStringLiteral("CREATE DATABASE ") + database);
+        if (!created.isEmpty()) qWarning("%s", qPrintable(created));
+        url.setPath(u'/' + database);
+        return url.toString();
+    }
 
 private slots:
+    // Each test on both stores: SQLite always; PostgreSQL where the test script started a server
+    // (tests/postgres/with-postgres.sh), else said as skipped.
+    void initTestCase_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("sqlite") << QString() << false;
+        QTest::newRow("postgresql") << qEnvironmentVariable("QB7_TEST_POSTGRES") << true;
+    }
+
+    void init()
+    {
+        QFETCH_GLOBAL(QString, server);
+        QFETCH_GLOBAL(bool, shared);
+        if (shared && server.isEmpty())
+            QSKIP("no PostgreSQL server: run through tests/postgres/with-postgres.sh (ctest does)");
+    }
+
     // Made on first use in a folder of its own; what went in comes out, newest first, the cells
     // with their digest, notes beside an entry, each object with its count and last programming.
     void keepsWhatWasRecorded()
     {
-        const QString file = path("new/folder/register.sqlite");
+        const QString file = location("new/folder/register.sqlite");
         auto opened = SiteRegister::open(file);
         QVERIFY2(opened.store, qPrintable(opened.failure.detail));
         SiteRegister& store = *opened.store;
@@ -120,7 +167,7 @@ private slots:
     // Neither an entry nor a note changes or goes, whoever asks the file.
     void journalNeverChanges()
     {
-        const QString file = path("journal.sqlite");
+        const QString file = location("journal.sqlite");
         {
             auto opened = SiteRegister::open(file);
             const qint64 id =
@@ -137,7 +184,7 @@ private slots:
     // that is not a database, a database with other tables.
     void refusesWhatIsNotItsOwn()
     {
-        const QString newer = path("newer.sqlite");
+        const QString newer = location("newer.sqlite");
         QVERIFY(SiteRegister::open(newer).store);
         QCOMPARE(rawExec(newer, "UPDATE register_schema SET version = 99"), QString());
         const auto opened = SiteRegister::open(newer);
@@ -145,6 +192,11 @@ private slots:
         QCOMPARE(opened.failure.problem, Problem::NewerSchema);
         QCOMPARE(opened.failure.detail, QString("99"));
 
+        const QString foreign = location("foreign.sqlite");
+        QCOMPARE(rawExec(foreign, "CREATE TABLE other (x INTEGER)"), QString());
+        QCOMPARE(SiteRegister::open(foreign).failure.problem, Problem::Damaged);
+
+        if (isPostgres(foreign)) return;
         const QString damaged = path("damaged.sqlite");
         QFile garbage(damaged);
         QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -152,16 +204,12 @@ private slots:
         garbage.close();
         QCOMPARE(SiteRegister::open(damaged).failure.problem, Problem::Damaged);
         QCOMPARE(QFileInfo(damaged).size(), 4096);
-
-        const QString foreign = path("foreign.sqlite");
-        QCOMPARE(rawExec(foreign, "CREATE TABLE other (x INTEGER)"), QString());
-        QCOMPARE(SiteRegister::open(foreign).failure.problem, Problem::Damaged);
     }
 
     // Two programs recording at the same moment: every entry of both is kept.
     void twoWritersLoseNothing()
     {
-        const QString file = path("busy.sqlite");
+        const QString file = location("busy.sqlite");
         QVERIFY(SiteRegister::open(file).store);
         constexpr int Each = 40;
         std::atomic<int> kept{0};

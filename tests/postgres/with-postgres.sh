@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a command beside a PostgreSQL server of its own: a private cluster in a temporary folder,
+# reached only through a Unix socket there, stopped and removed afterwards. The command finds it
+# in QB7_TEST_POSTGRES (postgresql://USER@/postgres?host=FOLDER). Run as root, the server runs as
+# the postgres user, which PostgreSQL demands.
+# Exits 77 (reported as skipped) saying so when Debian's postgresql is not installed.
+# Usage: with-postgres.sh COMMAND...
+set -euo pipefail
+bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n1 || true)
+if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
+    echo "PostgreSQL is not installed (Debian's postgresql): the shared register's tests did not run"
+    exit 77
+fi
+work=$(mktemp -d)
+user=$(id -un)
+as=()
+if [ "$(id -u)" -eq 0 ]; then
+    user=postgres
+    chown postgres "$work"
+    as=(runuser -u postgres --)
+fi
+stop() {
+    "${as[@]}" "$bin/pg_ctl" -D "$work/data" -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap stop EXIT
+"${as[@]}" "$bin/initdb" -D "$work/data" -A trust -U "$user" -E UTF8 --locale=C.UTF-8 >"$work/initdb.log" 2>&1 ||
+    { cat "$work/initdb.log" >&2; exit 1; }
+"${as[@]}" "$bin/pg_ctl" -D "$work/data" -l "$work/server.log" -w -t 60 \
+    -o "-k $work -c listen_addresses= -c fsync=off" start >/dev/null ||
+    { cat "$work/server.log" >&2; exit 1; }
+status=0
+QB7_TEST_POSTGRES="postgresql://$user@/postgres?host=$work" "$@" || status=$?
+exit "$status"
