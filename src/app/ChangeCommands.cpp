@@ -6,6 +6,7 @@
 
 #include "app/ChangeTracker.h"
 #include "app/FileQuestions.h"
+#include "app/RegisterWindow.h"
 #include "app/TChangesForm.h"
 #include "app/TForm1.h"
 #include "base/Guard.h"
@@ -32,6 +33,10 @@ void TForm1::buildChangeCommands()
     Nowy1 = item(texts::NewItem, "Nowy1", &TForm1::Nowy1Click);
     Porwnajzplikiem1 = item(texts::CompareItem, "Porwnajzplikiem1", &TForm1::Porwnajzplikiem1Click);
     Pokazmiany1 = item(texts::ChangesItem, "Pokazmiany1", &TForm1::Pokazmiany1Click);
+    registerItem_ = new QAction(texts::RegisterItem, this);
+    registerItem_->setObjectName(QStringLiteral("RegisterItem"));
+    registerItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connectGuarded(registerItem_, &QAction::triggered, this, [this] { showRegisterWindow(*this); });
     compareDialog_.title = texts::CompareDialogTitle; // its filter and folder: connectCommands
 
     // The window holds them too, so that their keys work while the menu is closed (Ctrl+P, the
@@ -42,7 +47,7 @@ void TForm1::buildChangeCommands()
     // The terminal's two: keys no field takes, shown in their menu.
     ui->Odczyt1->setShortcut(QKeySequence(Qt::Key_F5));
     ui->Programowanie1->setShortcut(QKeySequence(Qt::Key_F6));
-    addActions({Nowy1, ui->Otwrz1, ui->Zapisz1, ui->Odczyt1, ui->Programowanie1});
+    addActions({Nowy1, ui->Otwrz1, ui->Zapisz1, ui->Odczyt1, ui->Programowanie1, registerItem_});
 }
 
 bool TForm1::mayDropChanges()
@@ -100,6 +105,12 @@ void TForm1::Porwnajzplikiem1Click()
     }
     if (!mayOpenAsConfiguration(path)) return;
     const QString name = QFileInfo(path).fileName();
+    compareWithEditor(file, name, texts::CompareTitle.arg(name), texts::FileColumn);
+}
+
+void TForm1::compareWithEditor(const QByteArray& file, const QString& name, const QString& title,
+                               const QString& heading)
+{
     // What "Zapisz" would write now: the editor over the cells it holds, which stay as they are.
     ConfigImage editor = image_;
     ImagePort port(editor);
@@ -122,8 +133,7 @@ void TForm1::Porwnajzplikiem1Click()
         return;
     }
     TChangesForm list(this);
-    list.fill(texts::CompareTitle.arg(name), texts::FileColumn, texts::EditorColumn,
-              changes_->fields(), comparison);
+    list.fill(title, heading, texts::EditorColumn, changes_->fields(), comparison);
     prompts().exec(list);
     if (list.chosenField() >= 0)
         showField(*changes_->fields()[std::size_t(list.chosenField())].control);

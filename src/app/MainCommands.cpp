@@ -169,6 +169,11 @@ void TForm1::Programowanie1Click()
     prompts().message(messages::ProgramDone);
 }
 
+QString TForm1::registerLocation() const
+{
+    return recorder_ ? recorder_->location() : QString();
+}
+
 void TForm1::setRegister(const QString& location, const QString& installer)
 {
     recorder_ = std::make_unique<siteregister::RunRecorder>(location, installer);
@@ -207,23 +212,29 @@ void TForm1::Otwrz1Click()
         // later saves.
         prompts().message(messages::FileReadError);
         return;
-    case ConfigFileRead::Ok: {
+    case ConfigFileRead::Ok:
         if (!mayOpenAsConfiguration(path)) break; // the image and the editor keep what they held
-        // Asked only now: a cancelled dialog, or a file that could not have replaced the edits,
-        // puts nothing at risk.
-        if (!mayDropChanges()) break;
-        image_.replace(cells);
-        ChangeTracker::Loading loading(*changes_);
-        ImagePort port(image_);
-        port.setObserver(cellObserver_);
-        if (const Message* failed = readAllSections(*this, port, QFileInfo(path).fileName()))
-            prompts().message(*failed);
-        else
-            loading.done();
+        openCells(cells, QFileInfo(path).fileName());
         break;
     }
-    }
     moveCursorToClientOrigin();
+}
+
+bool TForm1::openCells(const QByteArray& cells, const QString& name)
+{
+    // Asked only now: a cancelled dialog, or a file that could not have replaced the edits,
+    // puts nothing at risk.
+    if (!mayDropChanges()) return false;
+    image_.replace(cells);
+    ChangeTracker::Loading loading(*changes_);
+    ImagePort port(image_);
+    port.setObserver(cellObserver_);
+    if (const Message* failed = readAllSections(*this, port, name)) {
+        prompts().message(*failed);
+        return false;
+    }
+    loading.done();
+    return true;
 }
 
 void TForm1::Zapisz1Click()

@@ -122,6 +122,14 @@ public:
     bool mayDropChanges();
     // Says in the status bar why the last command failed, until the next command speaks.
     void holdStatus(const QString& cause);
+    // Opens the cells into the editor as "Otwórz" opens a file named so, after the unsaved-edits
+    // question; false when the editor keeps what it held.
+    bool openCells(const QByteArray& cells, const QString& name);
+    // "Porównaj z plikiem…" of these cells, named so, against the editor, under this title.
+    void compareWithEditor(const QByteArray& cells, const QString& name, const QString& title,
+                           const QString& heading);
+    // The site register the window records in; empty: none.
+    QString registerLocation() const;
     // From now on each read and programming is recorded in the site register at `location`
     // (none: nothing is recorded), by `installer`.
     void setRegister(const QString& location, const QString& installer);
@@ -131,6 +139,7 @@ public:
     QAction* Nowy1 = nullptr;
     QAction* Porwnajzplikiem1 = nullptr;
     QAction* Pokazmiany1 = nullptr;
+    QAction* registerItem_ = nullptr; // "Rejestr obiektów…"
 
 public slots:
     // The file and terminal commands; the picture buttons run the same.

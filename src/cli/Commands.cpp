@@ -36,6 +36,7 @@
 #include "register/RunRecorder.h"
 #include "register/SiteRegister.h"
 #include "report/ConfigReport.h"
+#include "report/ReportFields.h"
 #include "terminal/SettingsFile.h"
 #include "terminal/TerminalRuns.h"
 
@@ -446,18 +447,9 @@ int Run::report()
     const model::Configuration config =
         describedFile(readConfiguration(path, inv_.anySize), fileName(path));
     refuseUnopenable(config, fileName(path));
-    // A file is described as it is: the paths as stored.
-    const std::vector<model::FieldState> states = model::describe(config, model::SimcomModem);
-    std::vector<ReportField> fields;
-    for (std::size_t i = 0; i < model::fields().size(); ++i) {
-        const model::Field& f = model::fields()[i];
-        fields.push_back(
-            {f.section, f.key, captionOf(f), states[i].value,
-             f.kind == model::FieldKind::Flag || f.kind == model::FieldKind::NonZeroFlag, f.secret,
-             states[i].stored, states[i].enabled});
-    }
-    const ConfigReport report(fields, {QDateTime::currentDateTime(), QString(), fileName(path),
-                                       inv_.objectName, inv_.objectAddress, inv_.installer});
+    const ConfigReport report(reportFields(config),
+                              {QDateTime::currentDateTime(), QString(), fileName(path),
+                               inv_.objectName, inv_.objectAddress, inv_.installer});
     QSaveFile file(inv_.output);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && pdf) {

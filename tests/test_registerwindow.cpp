@@ -1,0 +1,155 @@
+// "Rejestr obiektów" over the register the window records in: what the window's own reads and
+// programmings left there, found, opened into the editor, compared, saved and printed.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "AppTestMain.h"
+#include "PdfText.h"
+#include "WindowFixture.h"
+#include "app/ChangeTracker.h"
+#include "app/RegisterWindow.h"
+#include "app/TChangesForm.h"
+#include "base/Messages.h"
+#include "editor/MaskEdit.h"
+#include "image/CellMap.h"
+#include "register/SiteRegister.h"
+
+namespace
+{
+
+// The list dialog's rows, "caption|a|b" each, the dialog closed.
+ScriptedPrompts::DialogAnswer rowsOf(QStringList& rows)
+{
+    return [&rows](QDialog& dialog) {
+        QTreeWidget& list = static_cast<TChangesForm&>(dialog).list();
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list.topLevelItem(i);
+            rows << QStringList{item->text(1), item->text(2), item->text(3)}.join(u'|');
+        }
+        return int(QDialog::Rejected);
+    };
+}
+
+void choose(QTreeWidget& list, const QString& first, const QString& second = {})
+{
+    list.clearSelection();
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list.topLevelItem(i);
+        if (item->text(0) == first || (!second.isEmpty() && item->text(0) == second)) {
+            item->setSelected(true);
+            list.setCurrentItem(item, 0, QItemSelectionModel::Select);
+        }
+    }
+}
+
+} // namespace
+
+class TestRegisterWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findOpenCompareSavePrint()
+    {
+        WindowFixture fx;
+        const QString file = fx.path("register.sqlite");
+        fx.form.setRegister(file, QStringLiteral("Anna Nowak"));
+        fx.runWithCode(&TForm1::Odczyt1Click);
+        fx.form.named<QLineEdit>(QStringLiteral("nob"))->setText(QStringLiteral("4321"));
+        fx.runWithCode(&TForm1::Programowanie1Click);
+        // A file of object 4321 brought in later, one of its line texts changed.
+        {
+            auto store = siteregister::SiteRegister::open(file).store;
+            siteregister::Entry fromFile = store->entries(QStringLiteral("4321"), true).front();
+            QByteArray cells = fromFile.cells;
+            cells.replace(cellmap::rows::alarmText(1).start, 6, "Pozar!");
+            fromFile.kind = siteregister::EntryKind::File;
+            fromFile.cells = cells;
+            QVERIFY(store->record(fromFile).id > 0);
+        }
+        fx.prompts().messages.clear();
+        fx.prompts().answers.clear(); // the login stayed open: no second code was asked
+
+        QAction* item = fx.form.named<QAction>(QStringLiteral("RegisterItem"));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        item->trigger();
+        auto* window = fx.form.findChild<RegisterWindow*>();
+        QVERIFY(window);
+        QCOMPARE(window->objects().topLevelItemCount(), 2);
+        window->search().setText(QStringLiteral("43"));
+        QCOMPARE(window->objects().topLevelItemCount(), 1);
+        QCOMPARE(window->objects().currentItem()->text(0), QString("4321"));
+        QCOMPARE(window->objects().currentItem()->text(3), QString("2"));
+        QCOMPARE(window->objects().currentItem()->text(5), QString("Anna Nowak"));
+        QCOMPARE(window->entries().topLevelItemCount(), 2);
+        QCOMPARE(window->entries().topLevelItem(0)->text(2), texts::RegisterKindFile);
+        QCOMPARE(window->entries().topLevelItem(1)->text(2), texts::RegisterKindProgram);
+
+        // Two entries compared: the line's text, nothing else.
+        choose(window->entries(), window->entries().topLevelItem(0)->text(0),
+               window->entries().topLevelItem(1)->text(0));
+        QVERIFY(
+            window->findChild<QPushButton*>(QStringLiteral("RegisterCompareTwoB"))->isEnabled());
+        QStringList rows;
+        fx.prompts().answers << rowsOf(rows);
+        window->compareEntries();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows[0].startsWith("Linie dozorowe / Linia 1 / Komunikaty GSM / Alarm|"),
+                 qPrintable(rows[0]));
+        QVERIFY(rows[0].contains("Pozar!"));
+
+        // A name and an address for the object, found by name afterwards.
+        window->findChild<QLineEdit*>(QStringLiteral("RegisterNameE"))->setText("Sklep Pod Lipą");
+        window->describeObject();
+        window->search().setText(QStringLiteral("lipą"));
+        QCOMPARE(window->objects().topLevelItemCount(), 1);
+        QCOMPARE(window->objects().currentItem()->text(1), QString("Sklep Pod Lipą"));
+
+        // The read of object 1234: against the editor, then into it.
+        window->search().clear();
+        choose(window->objects(), QStringLiteral("1234"));
+        QCOMPARE(window->entries().topLevelItemCount(), 1);
+        choose(window->entries(), window->entries().topLevelItem(0)->text(0));
+        rows.clear();
+        fx.prompts().answers << rowsOf(rows);
+        window->compareWithEditor();
+        QVERIFY2(rows.contains("Dane obiektu / Numer obiektu|\"1234\"|\"4321\""),
+                 qPrintable(rows.join(u'\n')));
+        QVERIFY2(!rows.join(u'\n').contains(QLatin1String(sim::SampleAccessCode)),
+                 "the access code stays masked");
+        window->openInEditor();
+        QCOMPARE(fx.form.named<MaskEdit>(QStringLiteral("nob"))->fixedText(), QString("1234"));
+
+        // Saved as a file, printed as a report.
+        fx.prompts().fileAnswers << fx.path("entry.qb7");
+        window->saveAs();
+        const auto store = siteregister::SiteRegister::open(file).store;
+        const qint64 readId = window->entries().topLevelItem(0)->text(0).toLongLong();
+        QCOMPARE(fileBytes(fx.path("entry.qb7")), store->entry(readId)->cells);
+        fx.prompts().printAnswers << fx.path("entry.pdf");
+        window->printReport();
+        const QString printed = pdfText(fx.path("entry.pdf"));
+        QVERIFY2(printed.contains(QRegularExpression("Numer obiektu:\\s+1234")),
+                 qPrintable(printed));
+        QVERIFY(printed.contains("Anna Nowak"));
+        QCOMPARE(fx.prompts().messages, Messages{});
+        window->close();
+    }
+
+    // A window without a register says so and shows nothing.
+    void noRegisterIsSaid()
+    {
+        WindowFixture fx;
+        fx.form.named<QAction>(QStringLiteral("RegisterItem"))->trigger();
+        QVERIFY(!fx.form.findChild<RegisterWindow*>());
+        QCOMPARE(fx.prompts().messages,
+                 (Messages{{texts::ErrorTitle, texts::RegisterUnavailable}}));
+        QCOMPARE(fx.prompts().causes, QStringList{texts::RegisterNone});
+    }
+};
+
+QB7_APP_TEST_MAIN(TestRegisterWindow)
+#include "test_registerwindow.moc"
