@@ -379,7 +379,7 @@ private slots:
         const QJsonArray entries = QJsonDocument::fromJson(listed.out.toUtf8()).array();
         QCOMPARE(entries.size(), 3);
         QStringList kinds;
-        for (const QJsonValue& e : entries) {
+        for (const auto& e : entries) {
             kinds << e[QStringLiteral("kind")].toString();
             QCOMPARE(e[QStringLiteral("object")].toString(), QString("1234"));
             QCOMPARE(e[QStringLiteral("result")].toString(), QString("completed"));

@@ -46,6 +46,15 @@ QString kindShown(EntryKind kind)
     return texts::RegisterKindFile;
 }
 
+// The store's result as the window says it.
+QString resultShown(const QString& result)
+{
+    if (result == QLatin1String("completed")) return texts::RegisterCompleted;
+    if (result == QLatin1String("failed")) return texts::RegisterFailed;
+    if (result == QLatin1String("differs")) return texts::RegisterDiffers;
+    return result;
+}
+
 QString localTime(const QDateTime& time)
 {
     return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
@@ -169,9 +178,9 @@ void RegisterWindow::showEntries()
     address_->setText(object ? object->text(2) : QString());
     if (object) {
         for (const Entry& e : store_->entries(object->text(0))) {
-            auto* row = new QTreeWidgetItem(QStringList{QString::number(e.id), localTime(e.time),
-                                                        kindShown(e.kind), e.result, e.installer,
-                                                        e.port, e.terminalVersion, e.message});
+            auto* row = new QTreeWidgetItem(QStringList{
+                QString::number(e.id), localTime(e.time), kindShown(e.kind), resultShown(e.result),
+                e.installer, e.port, e.terminalVersion, e.message});
             row->setData(0, IdRole, e.id);
             entries_->addTopLevelItem(row);
         }
