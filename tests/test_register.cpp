@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 #include <thread>
 
+#include "register/RunRecorder.h"
 #include "register/SiteRegister.h"
 
 using namespace siteregister;
@@ -204,6 +205,40 @@ private slots:
         garbage.close();
         QCOMPARE(SiteRegister::open(damaged).failure.problem, Problem::Damaged);
         QCOMPARE(QFileInfo(damaged).size(), 4096);
+    }
+
+    // A shared register out of reach: the entries wait in the local queue, said once, and go on to
+    // it, oldest first and with their own times, at the first record once it is back.
+    void unreachableSharedRegisterQueues()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (!shared) QSKIP("the queue stands in for a shared register only");
+        const QString reachable = location("queued");
+        QUrl unreachable(reachable);
+        unreachable.setQuery(QStringLiteral("host=") + path("no-server-here"));
+        const QString queue = path("queue.sqlite");
+        {
+            RunRecorder offline(unreachable.toString(), QStringLiteral("Jan"), queue);
+            const std::optional<RecordNotice> said =
+                offline.record(entryOf(EntryKind::Read, "4711", cellsOf('\x01', "4711")));
+            QVERIFY(said);
+            QCOMPARE(said->kind, RecordNotice::Queued);
+            QVERIFY(!said->failure.detail.isEmpty());
+            QVERIFY(!offline.record(entryOf(EntryKind::Program, "4711", cellsOf('\x02', "4711"))));
+        }
+        QCOMPARE(SiteRegister::open(queue).store->undelivered().size(), std::size_t(2));
+
+        RunRecorder online(reachable, QStringLiteral("Jan"), queue);
+        QVERIFY(!online.record(entryOf(EntryKind::Verify, "4711", cellsOf('\x03', "4711"))));
+        const std::vector<Entry> entries = SiteRegister::open(reachable).store->entries({}, true);
+        QCOMPARE(entries.size(), std::size_t(3));
+        QCOMPARE(entries[2].kind, EntryKind::Read);
+        QCOMPARE(entries[2].cells, cellsOf('\x01', "4711"));
+        QCOMPARE(entries[1].kind, EntryKind::Program);
+        QCOMPARE(entries[0].kind, EntryKind::Verify);
+        QVERIFY(entries[2].time <= entries[0].time);
+        QCOMPARE(entries[2].installer, QString("Jan"));
+        QCOMPARE(SiteRegister::open(queue).store->undelivered().size(), std::size_t(0));
     }
 
     // Two programs recording at the same moment: every entry of both is kept.

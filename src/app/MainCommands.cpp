@@ -187,9 +187,12 @@ void TForm1::record(siteregister::EntryKind kind, const terminal::RunResult& res
         siteregister::runEntry(kind, result, cells, session.ComPort1.port(), version);
     // Through a remote connection, the object reached is the one the connect dialog named.
     if (session.remoteConnected) entry.remoteObject = RemoteConnectTexts[0].trimmed();
-    if (const std::optional<siteregister::Failure> failure = recorder_->record(entry))
-        ui->StatusBar1->showMessage(
-            texts::RegisterNotRecorded.arg(recorder_->location(), failure->detail));
+    const std::optional<siteregister::RecordNotice> notice = recorder_->record(entry);
+    if (!notice) return;
+    ui->StatusBar1->showMessage((notice->kind == siteregister::RecordNotice::Queued
+                                     ? texts::RegisterQueued
+                                     : texts::RegisterNotRecorded)
+                                    .arg(recorder_->location(), notice->failure.detail));
 }
 
 void TForm1::Otwrz1Click()

@@ -470,9 +470,13 @@ void Run::record(siteregister::EntryKind kind, const terminal::RunResult& result
                  const QByteArray& cells, const std::optional<QString>& version,
                  const QString& outcome)
 {
-    if (const std::optional<siteregister::Failure> failure = recorder_.record(
-            siteregister::runEntry(kind, result, cells, portName(), version, outcome)))
-        say(io_, texts::CliNotRecorded.arg(registerFailure(recorder_.location(), *failure)));
+    const std::optional<siteregister::RecordNotice> notice =
+        recorder_.record(siteregister::runEntry(kind, result, cells, portName(), version, outcome));
+    if (!notice) return;
+    const QString why = registerFailure(recorder_.location(), notice->failure);
+    say(io_, notice->kind == siteregister::RecordNotice::Queued
+                 ? texts::CliRecordQueued.arg(why, recorder_.queueLocation())
+                 : texts::CliNotRecorded.arg(why));
 }
 
 qint64 Run::entryId(const QString& text) const

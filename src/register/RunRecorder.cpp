@@ -1,5 +1,6 @@
 #include "register/RunRecorder.h"
 
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include "BuildInfo.h"
@@ -44,33 +45,72 @@ Entry runEntry(EntryKind kind, const terminal::RunResult& result, const QByteArr
     return e;
 }
 
-RunRecorder::RunRecorder(QString location, QString installer)
-    : location_(std::move(location)), installer_(std::move(installer))
+RunRecorder::RunRecorder(QString location, QString installer, QString queue)
+    : location_(std::move(location)), installer_(std::move(installer)), queue_(std::move(queue))
 {
 }
 
 RunRecorder::~RunRecorder() = default;
 
-std::optional<Failure> RunRecorder::record(Entry entry)
+Failure RunRecorder::reach()
+{
+    if (store_) return {};
+    SiteRegister::Opened opened = SiteRegister::open(location_);
+    store_ = std::move(opened.store);
+    return opened.failure;
+}
+
+void RunRecorder::deliverQueued()
+{
+    if (!queueStore_ && QFileInfo::exists(queue_)) queueStore_ = SiteRegister::open(queue_).store;
+    if (!queueStore_ || !store_) return;
+    for (const Entry& waiting : queueStore_->undelivered()) {
+        if (store_->record(waiting).id <= 0) {
+            store_.reset(); // reached again at the next record
+            return;
+        }
+        (void)queueStore_->markDelivered(waiting.id);
+    }
+}
+
+std::optional<RecordNotice> RunRecorder::notice(RecordNotice::Kind kind, Failure failure)
+{
+    bool& told = kind == RecordNotice::Queued ? toldQueued_ : toldLost_;
+    if (std::exchange(told, true)) return std::nullopt;
+    return RecordNotice{kind, std::move(failure)};
+}
+
+std::optional<RecordNotice> RunRecorder::record(Entry entry)
 {
     // A run that never reached the terminal's cells has nothing to record.
     if (location_.isEmpty() || entry.cells.size() != cellmap::CellCount) return std::nullopt;
     entry.installer = installer_;
     entry.computer = QSysInfo::machineHostName();
     entry.programVersion = QLatin1String(program::Version);
-    Failure failure;
-    if (!store_) {
-        SiteRegister::Opened opened = SiteRegister::open(location_);
-        store_ = std::move(opened.store);
-        failure = opened.failure;
-    }
+    if (!entry.time.isValid()) entry.time = QDateTime::currentDateTimeUtc();
+    Failure failure = reach();
     if (store_) {
-        const SiteRegister::Recorded recorded = store_->record(entry);
-        if (recorded.id > 0) return std::nullopt;
-        failure = recorded.failure;
+        if (shared()) deliverQueued();
+        if (store_) {
+            const SiteRegister::Recorded recorded = store_->record(entry);
+            if (recorded.id > 0) return std::nullopt;
+            failure = recorded.failure;
+            if (shared()) store_.reset(); // a connection lost mid-run is opened anew
+        }
     }
-    if (std::exchange(told_, true)) return std::nullopt;
-    return failure;
+    // Out of reach or refusing: a shared register's entry waits in the local queue.
+    if (shared() && failure.problem != Problem::NewerSchema) {
+        if (!queueStore_) queueStore_ = SiteRegister::open(queue_).store;
+        if (queueStore_ && queueStore_->record(entry).id > 0)
+            return notice(RecordNotice::Queued, std::move(failure));
+    }
+    return notice(RecordNotice::NotRecorded, std::move(failure));
+}
+
+bool RunRecorder::shared() const
+{
+    return location_.startsWith(QLatin1String("postgresql://")) ||
+           location_.startsWith(QLatin1String("postgres://"));
 }
 
 } // namespace siteregister

@@ -82,6 +82,9 @@ QStringList schema(const Dialect& d)
                        "NOT NULL)")
             .arg(d.key),
         QStringLiteral("CREATE INDEX notes_by_entry ON notes (entry_id)"),
+        // A local queue's entries handed on to the shared register: the entries stay as they are.
+        QStringLiteral(
+            "CREATE TABLE delivered (entry_id BIGINT PRIMARY KEY REFERENCES entries (id))"),
     };
     statements << d.appendOnly;
     statements << QStringLiteral("INSERT INTO register_schema (version) VALUES (%1)")
@@ -139,6 +142,12 @@ QString defaultRegisterLocation()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("qb7-programmer/register.sqlite"));
+}
+
+QString defaultQueueLocation()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("qb7-programmer/register-queue.sqlite"));
 }
 
 QString namedRegisterLocation()
@@ -273,6 +282,30 @@ SiteRegister::Recorded SiteRegister::record(const Entry& e)
         return {0, std::move(f)};
     }
     return {id, {}};
+}
+
+std::vector<Entry> SiteRegister::undelivered() const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.setForwardOnly(true);
+    std::vector<qint64> ids;
+    if (q.exec(QStringLiteral("SELECT id FROM entries WHERE id NOT IN (SELECT entry_id FROM "
+                              "delivered) ORDER BY id")))
+        while (q.next())
+            ids.push_back(q.value(0).toLongLong());
+    std::vector<Entry> out;
+    for (const qint64 id : ids)
+        if (std::optional<Entry> e = entry(id)) out.push_back(std::move(*e));
+    return out;
+}
+
+Failure SiteRegister::markDelivered(qint64 entry)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("INSERT INTO delivered (entry_id) VALUES (?)"));
+    q.addBindValue(entry);
+    if (!q.exec()) return failed(Problem::Refused, q.lastError());
+    return {};
 }
 
 Failure SiteRegister::addNote(qint64 entry, const Note& note)

@@ -71,6 +71,10 @@ public:
     // Newest first; all objects' when `object` is empty. Without their cells unless asked.
     std::vector<Entry> entries(const QString& object = {}, bool withCells = false) const;
     std::optional<Entry> entry(qint64 id) const;
+    // As a local queue of a shared register: the entries not yet handed on, oldest first, with
+    // their cells; and one marked as handed on.
+    std::vector<Entry> undelivered() const;
+    [[nodiscard]] Failure markDelivered(qint64 entry);
     // The objects whose number or name contains `search` (all for an empty one), by number.
     std::vector<ObjectSummary> objects(const QString& search = {}) const;
 
@@ -89,6 +93,9 @@ struct SiteRegister::Opened {
 
 // Where the register is when nothing names one: register.sqlite in the user's data folder.
 QString defaultRegisterLocation();
+// Where entries for a shared register wait while it cannot be reached: register-queue.sqlite
+// beside the default register.
+QString defaultQueueLocation();
 // The register a program records in: QB7_REGISTER, else the default.
 QString namedRegisterLocation();
 // Who records: QB7_INSTALLER, else the system user.

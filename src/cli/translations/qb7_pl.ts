@@ -639,5 +639,9 @@ Opcje:
         <source>  note (%1, %2): %3</source>
         <translation>  uwaga (%1, %2): %3</translation>
     </message>
+    <message>
+        <source>%1; the entry waits in the local queue %2 until the register is back</source>
+        <translation>%1; wpis czeka w kolejce lokalnej %2, aż rejestr znów będzie dostępny</translation>
+    </message>
 </context>
 </TS>
