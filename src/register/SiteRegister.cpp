@@ -376,15 +376,17 @@ std::vector<ObjectSummary> SiteRegister::objects(const QString& search) const
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
+    // The objects found first; their entries counted in one pass (through the index for a few,
+    // a scan for all); then each one's last programming by its id.
     q.prepare(QStringLiteral(
-        "SELECT o.number, o.name, o.address, count(e.id), max(e.id), "
-        "(SELECT p.recorded FROM entries p WHERE p.object = o.number AND p.kind = 'program' "
-        "ORDER BY p.id DESC LIMIT 1), "
-        "(SELECT p.installer FROM entries p WHERE p.object = o.number AND p.kind = 'program' "
-        "ORDER BY p.id DESC LIMIT 1) "
-        "FROM objects o LEFT JOIN entries e ON e.object = o.number "
-        "WHERE ? = '' OR o.number LIKE ? OR lower(o.name) LIKE lower(?) "
-        "GROUP BY o.number, o.name, o.address ORDER BY o.number"));
+        "WITH found AS (SELECT number, name, address FROM objects WHERE ? = '' OR number LIKE ? "
+        "OR lower(name) LIKE lower(?)), "
+        "summary AS (SELECT e.object, count(*) AS n, max(e.id) AS last, "
+        "max(CASE WHEN e.kind = 'program' THEN e.id END) AS programmed FROM entries e "
+        "JOIN found f ON e.object = f.number GROUP BY e.object) "
+        "SELECT f.number, f.name, f.address, coalesce(s.n, 0), coalesce(s.last, 0), p.recorded, "
+        "p.installer FROM found f LEFT JOIN summary s ON s.object = f.number "
+        "LEFT JOIN entries p ON p.id = s.programmed ORDER BY f.number"));
     const QString pattern = u'%' + search + u'%';
     q.addBindValue(search);
     q.addBindValue(pattern);

@@ -1,0 +1,163 @@
+// The site register at a service company's size: 100,000 entries over 10,000 objects. Records
+// one more entry (what a read or programming pays for recording it), opens the register window,
+// finds an object by number, and runs `qb7 register list --object N` as a whole process; on an
+// SQLite file, and on PostgreSQL when QB7_TEST_POSTGRES names a server (run it through
+// tests/postgres/with-postgres.sh), side by side.
+// Usage: register_bench [ENTRIES [OBJECTS]]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/RegisterWindow.h"
+#include "app/TForm1.h"
+#include "register/RunRecorder.h"
+#include "register/SiteRegister.h"
+
+using namespace siteregister;
+
+namespace
+{
+
+constexpr int Runs = 11;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename F> double medianMs(F&& run)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        run();
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return median(ms);
+}
+
+// The store filled in one transaction straight through SQL: what years of recording leave.
+bool fill(const QString& location, int entries, int objects)
+{
+    if (!SiteRegister::open(location).store) return false;
+    const bool postgres = location.startsWith(QLatin1String("postgresql://"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+    if (postgres) {
+        const QUrl url(location);
+        db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+    } else {
+        db.setDatabaseName(location);
+    }
+    bool ok = db.open() && db.transaction();
+    QSqlQuery q(db);
+    ok = ok && q.prepare(QStringLiteral(
+                   "INSERT INTO entries (recorded, installer, computer, program_version, kind, "
+                   "result, failed_section, message, port, device, adapter_serial, "
+                   "terminal_version, object, remote_object, cells, sha256) VALUES (?, 'Jan', "
+                   "'pc', '2.2.9', ?, 'completed', '', '', 'COM1', '/dev/ttyUSB0', '', "
+                   "'Wersja v.2.14 w.07', ?, '', ?, ?)"));
+    const QByteArray cells(1024, '\x5a');
+    const QString digest = cellsDigest(cells);
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-3650);
+    for (int i = 0; ok && i < entries; ++i) {
+        q.addBindValue(start.addSecs(qint64(i) * 3000).toString(Qt::ISODateWithMs));
+        q.addBindValue(i % 3 == 0 ? QStringLiteral("program") : QStringLiteral("read"));
+        q.addBindValue(QString::number(1000 + i % objects));
+        q.addBindValue(cells);
+        q.addBindValue(digest);
+        ok = q.exec();
+    }
+    QSqlQuery objectsQuery(db);
+    ok = ok && objectsQuery.exec(QStringLiteral("INSERT INTO objects (number) SELECT DISTINCT "
+                                                "object FROM entries"));
+    ok = ok && db.commit();
+    // As the server's autovacuum would have done long since for a store this old.
+    if (ok && postgres) QSqlQuery(db).exec(QStringLiteral("ANALYZE"));
+    if (!ok) std::fprintf(stderr, "fill: %s\n", qPrintable(q.lastError().text()));
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    return ok;
+}
+
+void measure(const char* name, const QString& location, int entries, int objects, TForm1& form)
+{
+    QElapsedTimer filling;
+    filling.start();
+    if (!fill(location, entries, objects)) return;
+    std::printf("%s: %d entries over %d objects (filled in %.1f s)\n", name, entries, objects,
+                filling.nsecsElapsed() / 1e9);
+    RunRecorder recorder(location, QStringLiteral("Jan"));
+    Entry e;
+    e.kind = EntryKind::Read;
+    e.result = QStringLiteral("completed");
+    e.object = QStringLiteral("1234");
+    e.cells = QByteArray(1024, '\x11');
+    (void)recorder.record(e); // opens the store
+    std::printf("  record an entry:                 %7.2f ms\n",
+                medianMs([&] { (void)recorder.record(e); }));
+    std::printf("  open the register window:        %7.2f ms\n", medianMs([&] {
+                    auto opened = SiteRegister::open(location);
+                    RegisterWindow window(form, std::move(opened.store));
+                    window.show();
+                    QApplication::processEvents();
+                }));
+    auto store = SiteRegister::open(location).store;
+    std::printf("  find an object by number:        %7.2f ms\n",
+                medianMs([&] { (void)store->objects(QStringLiteral("5678")); }));
+    std::printf("  an object's entries:             %7.2f ms\n",
+                medianMs([&] { (void)store->entries(QStringLiteral("5678")); }));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QB7_REGISTER"), location);
+    std::printf(
+        "  qb7 register list --object N:    %7.2f ms (whole process)\n", medianMs([&] {
+            QProcess qb7;
+            qb7.setProcessEnvironment(env);
+            qb7.start(QStringLiteral(QB7_CLI), {"register", "list", "--object", "5678", "--json"});
+            qb7.waitForFinished(60000);
+        }));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int entries = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int objects = argc > 2 ? std::atoi(argv[2]) : 10000;
+    QTemporaryDir dir;
+    TForm1 form(dir.filePath(QStringLiteral("prog_qb7.cfg")));
+    measure("SQLite", dir.filePath(QStringLiteral("register.sqlite")), entries, objects, form);
+    const QString server = qEnvironmentVariable("QB7_TEST_POSTGRES");
+    if (server.isEmpty()) {
+        std::printf("PostgreSQL: not measured (run through tests/postgres/with-postgres.sh)\n");
+        return 0;
+    }
+    QUrl url(server);
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("make"));
+        db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+        if (db.open()) QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE qb7_bench"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make"));
+    url.setPath(QStringLiteral("/qb7_bench"));
+    measure("PostgreSQL", url.toString(), entries, objects, form);
+    return 0;
+}
