@@ -165,6 +165,59 @@ private slots:
         QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(3));
     }
 
+    // A team's register: an installer's role as doc/register-grants.sql grants it records and
+    // reads, and the database refuses it any change of the journal.
+    void installersMayOnlyAdd()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (!shared) QSKIP("roles and grants are a shared register's");
+        const QString owner = location("granted");
+        QVERIFY(SiteRegister::open(owner).store);
+        QFile grants(QStringLiteral(QB7_REGISTER_GRANTS));
+        QVERIFY(grants.open(QIODevice::ReadOnly));
+        QCOMPARE(rawExec(owner, QString::fromUtf8(grants.readAll())), QString());
+        rawExec(owner, "CREATE ROLE jan LOGIN IN ROLE qb7_installers"); // made once per server
+        QUrl asJan(owner);
+        asJan.setUserName(QStringLiteral("jan"));
+        auto opened = SiteRegister::open(asJan.toString());
+        QVERIFY2(opened.store, qPrintable(opened.failure.detail));
+        const qint64 id = opened.store->record(entryOf(EntryKind::Read, "5", cellsOf(0, "5"))).id;
+        QVERIFY(id > 0);
+        QVERIFY(!opened.store->addNote(id, {{}, "jan", "ok"}));
+        QVERIFY(!opened.store->describeObject("5", "Magazyn", ""));
+        for (const char* statement : {"UPDATE entries SET object = 'x'", "DELETE FROM entries",
+                                      "DELETE FROM notes", "TRUNCATE entries"})
+            QVERIFY2(
+                rawExec(asJan.toString(), QLatin1String(statement)).contains("permission denied"),
+                statement);
+    }
+
+    // A register an older program made is brought to this schema, its entries kept, and (an SQLite
+    // file) a copy of it kept beside it first.
+    void upgradesAnOlderSchema()
+    {
+        const QString old = location("old.sqlite");
+        {
+            auto opened = SiteRegister::open(old);
+            QVERIFY(opened.store->record(entryOf(EntryKind::Read, "9", cellsOf('\x09', "9"))).id >
+                    0);
+        }
+        // What version 1 was: no record of entries handed on.
+        QCOMPARE(rawExec(old, "DROP TABLE delivered"), QString());
+        QCOMPARE(rawExec(old, "UPDATE register_schema SET version = 1"), QString());
+        auto opened = SiteRegister::open(old);
+        QVERIFY2(opened.store, qPrintable(opened.failure.detail));
+        QCOMPARE(opened.store->entries().size(), std::size_t(1));
+        QCOMPARE(opened.store->undelivered().size(), std::size_t(1));
+        if (!isPostgres(old)) {
+            QVERIFY(QFile::exists(old + ".schema-1.bak"));
+            QVERIFY(rawExec(old + ".schema-1.bak", "SELECT * FROM delivered")
+                        .contains("no such table"));
+        }
+        opened.store.reset();
+        QCOMPARE(rawExec(old, "SELECT entry_id FROM delivered"), QString());
+    }
+
     // Neither an entry nor a note changes or goes, whoever asks the file.
     void journalNeverChanges()
     {

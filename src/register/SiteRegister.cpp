@@ -2,6 +2,7 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -227,6 +228,7 @@ Failure SiteRegister::prepare()
             return failed(Problem::Damaged, q.lastError());
         const int version = q.value(0).toInt();
         if (version > SchemaVersion) return {Problem::NewerSchema, QString::number(version)};
+        if (version < SchemaVersion) return upgrade(version);
         return {};
     }
     // Someone else's tables: not a register to add ours to.
@@ -241,6 +243,44 @@ Failure SiteRegister::prepare()
         }
     }
     if (!db.commit()) return failed(Problem::Refused, db.lastError());
+    return {};
+}
+
+// What each version adds to the one before it.
+QStringList upgradeSteps(int to)
+{
+    if (to == 2)
+        return {QStringLiteral("CREATE TABLE delivered (entry_id BIGINT PRIMARY KEY REFERENCES "
+                               "entries (id))")};
+    return {};
+}
+
+Failure SiteRegister::upgrade(int from)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    if (!shared()) {
+        // The file as it was, beside it, before anything changes.
+        const QString copy = QStringLiteral("%1.schema-%2.bak").arg(location_).arg(from);
+        QFile::remove(copy);
+        if (!QFile::copy(location_, copy)) return {Problem::Refused, copy};
+    }
+    if (!db.transaction()) return failed(Problem::Refused, db.lastError());
+    QSqlQuery q(db);
+    for (int to = from + 1; to <= SchemaVersion; ++to) {
+        for (const QString& statement : upgradeSteps(to)) {
+            if (!q.exec(statement)) {
+                Failure f = failed(Problem::Refused, q.lastError());
+                db.rollback();
+                return f;
+            }
+        }
+    }
+    if (!q.exec(QStringLiteral("UPDATE register_schema SET version = %1").arg(SchemaVersion)) ||
+        !db.commit()) {
+        Failure f = failed(Problem::Refused, q.lastError());
+        db.rollback();
+        return f;
+    }
     return {};
 }
 

@@ -45,7 +45,8 @@ struct ObjectSummary {
 class SiteRegister
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    // 1: entries, notes, objects; 2: the queue's record of entries handed on.
+    static constexpr int SchemaVersion = 2;
 
     // The register at `location`: a postgresql:// (or postgres://) URI, else the path of an SQLite
     // file, made with its folder on first use.
@@ -81,6 +82,9 @@ public:
 private:
     explicit SiteRegister(QString location, QString connection);
     [[nodiscard]] Failure prepare();
+    // From an older schema to this one, after a copy of the file is kept (SQLite; a shared
+    // database upgrades in one transaction, all or nothing).
+    [[nodiscard]] Failure upgrade(int from);
 
     QString location_;
     QString connection_; // the Qt SQL connection's name, one per store
