@@ -237,6 +237,11 @@ e2e() {
     cmp <(head -n $((lines / 2)) "$work/sim-read.log") <(tail -n $((lines / 2)) "$work/sim-read.log") ||
         fail "qb7.exe read with other frames than qb7"
     echo "qb7.exe read the same 1024 bytes as the native qb7, with the same frames"
+    # The read recorded itself in the embedded register (SQLite, in Wine's user data folder).
+    wine_qb7 register list --json >"$work/windows-register.json"
+    grep -q "\"sha256\": \"$(sha256sum "$work/windows.qb7" | cut -d' ' -f1)\"" \
+        "$work/windows-register.json" || fail "qb7.exe read left no entry in its register"
+    echo "qb7.exe read left its entry, with the cells it read, in the embedded register"
     native_qb7 show native.qb7 >"$work/native-show.txt"
     wine_qb7 show windows.qb7 >"$work/windows-show.txt"
     sed 's/$/\r/' "$work/native-show.txt" | cmp - "$work/windows-show.txt" ||
