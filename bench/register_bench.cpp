@@ -12,7 +12,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QUrlQuery>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -52,16 +51,7 @@ bool fill(const QString& location, int entries, int objects)
 {
     if (!SiteRegister::open(location).store) return false;
     const bool postgres = location.startsWith(QLatin1String("postgresql://"));
-    QSqlDatabase db = QSqlDatabase::addDatabase(
-        postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-    if (postgres) {
-        const QUrl url(location);
-        db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
-        db.setUserName(url.userName());
-        db.setDatabaseName(url.path().mid(1));
-    } else {
-        db.setDatabaseName(location);
-    }
+    QSqlDatabase db = storeConnection(location, QStringLiteral("fill"));
     bool ok = db.open() && db.transaction();
     QSqlQuery q(db);
     ok = ok && q.prepare(QStringLiteral(
@@ -149,11 +139,7 @@ int main(int argc, char** argv)
     }
     QUrl url(server);
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("make"));
-        db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
-        db.setUserName(url.userName());
-        db.setDatabaseName(url.path().mid(1));
+        QSqlDatabase db = storeConnection(server, QStringLiteral("make"));
         if (db.open()) QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE qb7_bench"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("make"));

@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QUrlQuery>
 #include <thread>
 
 #include "register/RunRecorder.h"
@@ -47,17 +46,7 @@ QString rawExec(const QString& location, const QString& statement)
 {
     QString error;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            isPostgres(location) ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
-            QStringLiteral("raw"));
-        if (isPostgres(location)) {
-            const QUrl url(location);
-            db.setHostName(QUrlQuery(url).queryItemValue(QStringLiteral("host")));
-            db.setUserName(url.userName());
-            db.setDatabaseName(url.path().mid(1));
-        } else {
-            db.setDatabaseName(location);
-        }
+        QSqlDatabase db = storeConnection(location, QStringLiteral("raw"));
         if (!db.open()) return db.lastError().text();
         QSqlQuery q(db);
         if (!q.exec(statement)) error = q.lastError().text();

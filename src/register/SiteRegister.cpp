@@ -183,14 +183,11 @@ bool SiteRegister::shared() const
     return isPostgres(location_);
 }
 
-SiteRegister::Opened SiteRegister::open(const QString& location)
+QSqlDatabase storeConnection(const QString& location, const QString& connection)
 {
     const bool postgres = isPostgres(location);
-    const QString connection = newConnectionName();
-    std::unique_ptr<SiteRegister> store(new SiteRegister(location, connection));
     QSqlDatabase db = QSqlDatabase::addDatabase(
         postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), connection);
-    if (!db.isValid()) return {nullptr, {Problem::CannotOpen, db.lastError().text().trimmed()}};
     if (postgres) {
         const QUrl url(location);
         const QUrlQuery query(url);
@@ -204,12 +201,21 @@ SiteRegister::Opened SiteRegister::open(const QString& location)
         db.setDatabaseName(url.path().mid(1));
         db.setConnectOptions(QStringLiteral("connect_timeout=5"));
     } else {
-        if (!QDir().mkpath(QFileInfo(location).absolutePath()))
-            return {nullptr, {Problem::CannotOpen, QFileInfo(location).absolutePath()}};
         db.setDatabaseName(location);
         // Two installers' programs writing at once wait for each other rather than fail.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     }
+    return db;
+}
+
+SiteRegister::Opened SiteRegister::open(const QString& location)
+{
+    const QString connection = newConnectionName();
+    std::unique_ptr<SiteRegister> store(new SiteRegister(location, connection));
+    if (!isPostgres(location) && !QDir().mkpath(QFileInfo(location).absolutePath()))
+        return {nullptr, {Problem::CannotOpen, QFileInfo(location).absolutePath()}};
+    QSqlDatabase db = storeConnection(location, connection);
+    if (!db.isValid()) return {nullptr, {Problem::CannotOpen, db.lastError().text().trimmed()}};
     if (!db.open()) return {nullptr, failed(Problem::CannotOpen, db.lastError())};
     if (const Failure f = store->prepare()) return {nullptr, f};
     return {std::move(store), {}};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -94,6 +95,10 @@ struct SiteRegister::Opened {
     std::unique_ptr<SiteRegister> store;
     Failure failure;
 };
+
+// A Qt SQL connection named `connection` to the store at `location` (a postgresql:// URI or an
+// SQLite path), not yet opened; also for programs that look into a store as its tools would.
+QSqlDatabase storeConnection(const QString& location, const QString& connection);
 
 // Where the register is when nothing names one: register.sqlite in the user's data folder.
 QString defaultRegisterLocation();
