@@ -10,11 +10,13 @@
 #include "PdfText.h"
 #include "WindowFixture.h"
 #include "app/ChangeTracker.h"
+#include "app/RegisterSettingsDialog.h"
 #include "app/RegisterWindow.h"
 #include "app/TChangesForm.h"
 #include "base/Messages.h"
 #include "editor/MaskEdit.h"
 #include "image/CellMap.h"
+#include "register/RegisterSettings.h"
 #include "register/SiteRegister.h"
 
 namespace
@@ -137,6 +139,40 @@ private slots:
         QVERIFY(printed.contains("Anna Nowak"));
         QCOMPARE(fx.prompts().messages, Messages{});
         window->close();
+    }
+
+    // The register and the installer named once, in the user's settings: the window records there
+    // under that name from then on, and so do the next programs (QB7_REGISTER and QB7_INSTALLER
+    // win over them).
+    void settingsNameTheRegisterAndTheInstaller()
+    {
+        WindowFixture fx;
+        // The user's configuration folder is the test's own, whatever runs beside it.
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(fx.path("config")));
+        qunsetenv("QB7_REGISTER");
+        qunsetenv("QB7_INSTALLER");
+        QVERIFY(siteregister::registerSettingsPath().startsWith(fx.path("config")));
+        const QString file = fx.path("team.sqlite");
+        fx.prompts().answers << [&file](QDialog& dialog) {
+            auto& settings = static_cast<RegisterSettingsDialog&>(dialog);
+            settings.installer().setText(QStringLiteral("  Ewa Zielińska "));
+            settings.location().setText(file);
+            return int(QDialog::Accepted);
+        };
+        fx.form.named<QAction>(QStringLiteral("RegisterSettingsItem"))->trigger();
+        const siteregister::RegisterSettings saved = siteregister::loadRegisterSettings();
+        QCOMPARE(saved.installer, QString("Ewa Zielińska"));
+        QCOMPARE(saved.location, file);
+        QCOMPARE(fx.form.registerLocation(), file);
+        QCOMPARE(siteregister::installerName(), QString("Ewa Zielińska"));
+        fx.runWithCode(&TForm1::Odczyt1Click);
+        QCOMPARE(siteregister::SiteRegister::open(file).store->entries().front().installer,
+                 QString("Ewa Zielińska"));
+        qputenv("QB7_INSTALLER", "Jan");
+        QCOMPARE(siteregister::installerName(), QString("Jan"));
+        qunsetenv("QB7_INSTALLER");
+        qputenv("XDG_CONFIG_HOME", configHome);
     }
 
     // A window without a register says so and shows nothing.

@@ -6,6 +6,7 @@
 
 #include "app/ChangeTracker.h"
 #include "app/FileQuestions.h"
+#include "app/RegisterSettingsDialog.h"
 #include "app/RegisterWindow.h"
 #include "app/TChangesForm.h"
 #include "app/TForm1.h"
@@ -37,6 +38,10 @@ void TForm1::buildChangeCommands()
     registerItem_->setObjectName(QStringLiteral("RegisterItem"));
     registerItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connectGuarded(registerItem_, &QAction::triggered, this, [this] { showRegisterWindow(*this); });
+    registerSettingsItem_ = new QAction(texts::RegisterSettingsItem, this);
+    registerSettingsItem_->setObjectName(QStringLiteral("RegisterSettingsItem"));
+    connectGuarded(registerSettingsItem_, &QAction::triggered, this,
+                   [this] { askRegisterSettings(*this); });
     compareDialog_.title = texts::CompareDialogTitle; // its filter and folder: connectCommands
 
     // The window holds them too, so that their keys work while the menu is closed (Ctrl+P, the

@@ -183,7 +183,7 @@ void TForm1::buildCommandBar()
     const QList<DropDown> menus{
         {ui->ToolButton1,
          {Nowy1, ui->Otwrz1, ui->Zapisz1, Porwnajzplikiem1, Pokazmiany1, registerItem_,
-          ui->Drukujraport1, nullptr, ui->Zakocz1}},
+          registerSettingsItem_, ui->Drukujraport1, nullptr, ui->Zakocz1}},
         {ui->ToolButton2, {ui->Odczyt1, ui->Programowanie1}},
         {ui->ToolButton3, portItems},
         {ui->ToolButton4, {ui->Oprogramie1, ui->Pomoc2}},

@@ -139,7 +139,8 @@ public:
     QAction* Nowy1 = nullptr;
     QAction* Porwnajzplikiem1 = nullptr;
     QAction* Pokazmiany1 = nullptr;
-    QAction* registerItem_ = nullptr; // "Rejestr obiektów…"
+    QAction* registerItem_ = nullptr;         // "Rejestr obiektów…"
+    QAction* registerSettingsItem_ = nullptr; // "Rejestr i instalator…"
 
 public slots:
     // The file and terminal commands; the picture buttons run the same.

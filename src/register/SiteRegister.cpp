@@ -12,6 +12,8 @@
 #include <QUrlQuery>
 #include <QVariant>
 
+#include "register/RegisterSettings.h"
+
 namespace siteregister
 {
 namespace
@@ -153,13 +155,16 @@ QString defaultQueueLocation()
 
 QString namedRegisterLocation()
 {
-    const QString named = qEnvironmentVariable("QB7_REGISTER");
-    return named.isEmpty() ? defaultRegisterLocation() : named;
+    if (QString named = qEnvironmentVariable("QB7_REGISTER"); !named.isEmpty()) return named;
+    if (QString set = loadRegisterSettings().location; !set.isEmpty()) return set;
+    return defaultRegisterLocation();
 }
 
 QString installerName()
 {
-    for (const char* variable : {"QB7_INSTALLER", "USER", "USERNAME", "LOGNAME"})
+    if (QString named = qEnvironmentVariable("QB7_INSTALLER"); !named.isEmpty()) return named;
+    if (QString set = loadRegisterSettings().installer; !set.isEmpty()) return set;
+    for (const char* variable : {"USER", "USERNAME", "LOGNAME"})
         if (QString name = qEnvironmentVariable(variable); !name.isEmpty()) return name;
     return QDir::home().dirName();
 }

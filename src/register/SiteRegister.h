@@ -105,9 +105,10 @@ QString defaultRegisterLocation();
 // Where entries for a shared register wait while it cannot be reached: register-queue.sqlite
 // beside the default register.
 QString defaultQueueLocation();
-// The register a program records in: QB7_REGISTER, else the default.
+// The register a program records in: QB7_REGISTER, else the one its settings name
+// (RegisterSettings.h), else the default.
 QString namedRegisterLocation();
-// Who records: QB7_INSTALLER, else the system user.
+// Who records: QB7_INSTALLER, else the name the settings give, else the system user.
 QString installerName();
 
 } // namespace siteregister
