@@ -2,6 +2,7 @@
 // refusing any change, the stores it must not touch, and two writers at once.
 #include <QtTest>
 
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -281,6 +282,33 @@ private slots:
         QVERIFY(entries[2].time <= entries[0].time);
         QCOMPARE(entries[2].installer, QString("Jan"));
         QCOMPARE(SiteRegister::open(queue).store->undelivered().size(), std::size_t(0));
+    }
+
+    // The server stopped in the middle of a day's work, then started again: what was recorded
+    // meanwhile waits in the queue and reaches the register in its order, nothing lost.
+    void serverStoppedThenBack()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        const QString control = qEnvironmentVariable("QB7_TEST_POSTGRES_CTL");
+        if (!shared || control.isEmpty()) QSKIP("a shared register's server to stop and start");
+        const QString uri = location("midrun");
+        RunRecorder recorder(uri, QStringLiteral("Jan"), path("midrun-queue.sqlite"));
+        const auto entry = [](EntryKind kind, char fill) {
+            return entryOf(kind, "77", cellsOf(fill, "77"));
+        };
+        QVERIFY(!recorder.record(entry(EntryKind::Read, '\x01')));
+        QCOMPARE(QProcess::execute(control, {QStringLiteral("stop")}), 0);
+        const std::optional<RecordNotice> said = recorder.record(entry(EntryKind::Program, '\x02'));
+        const int restarted = QProcess::execute(control, {QStringLiteral("start")});
+        QVERIFY(said);
+        QCOMPARE(said->kind, RecordNotice::Queued);
+        QCOMPARE(restarted, 0);
+        QVERIFY(!recorder.record(entry(EntryKind::Verify, '\x03')));
+        const std::vector<Entry> entries = SiteRegister::open(uri).store->entries({}, true);
+        QCOMPARE(entries.size(), std::size_t(3));
+        QCOMPARE(entries[2].cells, cellsOf('\x01', "77"));
+        QCOMPARE(entries[1].cells, cellsOf('\x02', "77"));
+        QCOMPARE(entries[0].cells, cellsOf('\x03', "77"));
     }
 
     // Two programs recording at the same moment: every entry of both is kept.

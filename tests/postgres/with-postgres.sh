@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command beside a PostgreSQL server of its own: a private cluster in a temporary folder,
 # reached only through a Unix socket there, stopped and removed afterwards. The command finds it
-# in QB7_TEST_POSTGRES (postgresql://USER@/postgres?host=FOLDER). Run as root, the server runs as
-# the postgres user, which PostgreSQL demands.
+# in QB7_TEST_POSTGRES (postgresql://USER@/postgres?host=FOLDER), and in QB7_TEST_POSTGRES_CTL a
+# command that takes "stop" or "start", to take the server away and bring it back. Run as root,
+# the server runs as the postgres user, which PostgreSQL demands.
 # Exits 77 (reported as skipped) saying so when Debian's postgresql is not installed.
 # Usage: with-postgres.sh COMMAND...
 set -euo pipefail
@@ -26,9 +27,18 @@ stop() {
 trap stop EXIT
 "${as[@]}" "$bin/initdb" -D "$work/data" -A trust -U "$user" -E UTF8 --locale=C.UTF-8 >"$work/initdb.log" 2>&1 ||
     { cat "$work/initdb.log" >&2; exit 1; }
-"${as[@]}" "$bin/pg_ctl" -D "$work/data" -l "$work/server.log" -w -t 60 \
-    -o "-k $work -c listen_addresses= -c fsync=off" start >/dev/null ||
-    { cat "$work/server.log" >&2; exit 1; }
+# The server's own control, as the command may call it too.
+cat > "$work/ctl" <<CTL
+#!/usr/bin/env bash
+case "\$1" in
+stop) exec ${as[*]} "$bin/pg_ctl" -D "$work/data" -m fast -w stop >/dev/null ;;
+start) exec ${as[*]} "$bin/pg_ctl" -D "$work/data" -l "$work/server.log" -w -t 60 \\
+    -o "-k $work -c listen_addresses= -c fsync=off" start >/dev/null ;;
+esac
+CTL
+chmod +x "$work/ctl"
+bash "$work/ctl" start || { cat "$work/server.log" >&2; exit 1; }
 status=0
-QB7_TEST_POSTGRES="postgresql://$user@/postgres?host=$work" "$@" || status=$?
+QB7_TEST_POSTGRES="postgresql://$user@/postgres?host=$work" QB7_TEST_POSTGRES_CTL="$work/ctl" "$@" ||
+    status=$?
 exit "$status"
