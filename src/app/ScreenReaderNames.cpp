@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,17 +17,19 @@
 namespace
 {
 
+using Labels = QHash<QString, const QLabel*>;
+
 // The label after the field on its page that gives its unit ("s", "* 10 ms", "min."); nullptr
-// where the page shows none.
-const QLabel* unitLabel(SectionForm& form, const model::Field& f)
+// where the page shows none. Most fields have none: the labels are looked up in one walk of the
+// window, not each by a search.
+const QLabel* unitLabel(SectionForm& form, const Labels& labels, const model::Field& f)
 {
     const qsizetype dot = f.key.indexOf(u'.');
-    if (dot < 0) return qobject_cast<const QLabel*>(form.control(f.key + QStringLiteral("UnitL")));
+    if (dot < 0) return labels.value(f.key + QStringLiteral("UnitL"));
     const QString column = f.key.mid(dot + 1);
     if (f.row < RowGrid::FirstRow) return nullptr;
     if (column == QLatin1String("delay")) return form.rowGrid().DelayUnit[f.row];
-    if (column == QLatin1String("second"))
-        return qobject_cast<const QLabel*>(form.control(QStringLiteral("S%1L").arg(f.row)));
+    if (column == QLatin1String("second")) return labels.value(QStringLiteral("S%1L").arg(f.row));
     return nullptr;
 }
 
@@ -80,12 +83,15 @@ void hearListsByTheirNames()
 
 void nameForScreenReaders(SectionForm& form, const FieldBindings& bound, QWidget& tree)
 {
+    Labels labels;
+    for (const QLabel* label : tree.window()->findChildren<QLabel*>())
+        if (!labels.contains(label->objectName())) labels.insert(label->objectName(), label);
     const std::vector<model::Field>& fields = model::fields();
     for (int i = 0; i < int(fields.size()); ++i) {
         const model::Field& f = fields[std::size_t(i)];
         const model::FieldCaption* caption = model::fieldCaption(f.key);
         if (!caption) continue; // the catalogue refuses such a field at start-up
-        const QLabel* unit = unitLabel(form, f);
+        const QLabel* unit = unitLabel(form, labels, f);
         const QString description = unit ? unit->text().trimmed() : QString();
         QWidget& control = bound.control(i);
         name(control, caption->name, description);
