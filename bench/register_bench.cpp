@@ -50,7 +50,7 @@ template <typename F> double medianMs(F&& run)
 bool fill(const QString& location, int entries, int objects)
 {
     if (!SiteRegister::open(location).store) return false;
-    const bool postgres = location.startsWith(QLatin1String("postgresql://"));
+    const bool postgres = isSharedLocation(location);
     QSqlDatabase db = storeConnection(location, QStringLiteral("fill"));
     bool ok = db.open() && db.transaction();
     QSqlQuery q(db);

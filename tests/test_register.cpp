@@ -37,11 +37,6 @@ Entry entryOf(EntryKind kind, const QString& object, const QByteArray& cells)
     return e;
 }
 
-bool isPostgres(const QString& location)
-{
-    return location.startsWith(QLatin1String("postgresql://"));
-}
-
 // A query straight on the store, as another program (or a person at its console) would run it.
 QString rawExec(const QString& location, const QString& statement)
 {
@@ -199,7 +194,7 @@ private slots:
         QVERIFY2(opened.store, qPrintable(opened.failure.detail));
         QCOMPARE(opened.store->entries().size(), std::size_t(1));
         QCOMPARE(opened.store->undelivered().size(), std::size_t(1));
-        if (!isPostgres(old)) {
+        if (!isSharedLocation(old)) {
             QVERIFY(QFile::exists(old + ".schema-1.bak"));
             QVERIFY(rawExec(old + ".schema-1.bak", "SELECT * FROM delivered")
                         .contains("no such table"));
@@ -240,7 +235,7 @@ private slots:
         QCOMPARE(rawExec(foreign, "CREATE TABLE other (x INTEGER)"), QString());
         QCOMPARE(SiteRegister::open(foreign).failure.problem, Problem::Damaged);
 
-        if (isPostgres(foreign)) return;
+        if (isSharedLocation(foreign)) return;
         const QString damaged = path("damaged.sqlite");
         QFile garbage(damaged);
         QVERIFY(garbage.open(QIODevice::WriteOnly));

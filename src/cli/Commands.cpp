@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSysInfo>
 #include <functional>
 #include <map>
 #include <optional>
@@ -590,8 +589,7 @@ int Run::registerCommand()
                 e.time = QFileInfo(path).lastModified().toUTC();
                 e.result = QStringLiteral("completed");
                 e.message = QFileInfo(path).absoluteFilePath();
-                e.installer = io_.installer;
-                e.computer = QSysInfo::machineHostName();
+                siteregister::stampEntry(e, io_.installer);
                 e.object = siteregister::objectNumber(cells);
                 e.cells = cells;
                 const siteregister::SiteRegister::Recorded r = store.record(e);

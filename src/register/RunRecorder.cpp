@@ -84,9 +84,7 @@ std::optional<RecordNotice> RunRecorder::record(Entry entry)
 {
     // A run that never reached the terminal's cells has nothing to record.
     if (location_.isEmpty() || entry.cells.size() != cellmap::CellCount) return std::nullopt;
-    entry.installer = installer_;
-    entry.computer = QSysInfo::machineHostName();
-    entry.programVersion = QLatin1String(program::Version);
+    stampEntry(entry, installer_);
     if (!entry.time.isValid()) entry.time = QDateTime::currentDateTimeUtc();
     Failure failure = reach();
     if (store_) {
@@ -109,8 +107,14 @@ std::optional<RecordNotice> RunRecorder::record(Entry entry)
 
 bool RunRecorder::shared() const
 {
-    return location_.startsWith(QLatin1String("postgresql://")) ||
-           location_.startsWith(QLatin1String("postgres://"));
+    return isSharedLocation(location_);
+}
+
+void stampEntry(Entry& entry, const QString& installer)
+{
+    entry.installer = installer;
+    entry.computer = QSysInfo::machineHostName();
+    entry.programVersion = QLatin1String(program::Version);
 }
 
 } // namespace siteregister

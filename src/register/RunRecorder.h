@@ -32,6 +32,9 @@ struct RecordNotice {
     Failure failure; // why the register did not take it
 };
 
+// Who recorded the entry, on which computer, with which program.
+void stampEntry(Entry& entry, const QString& installer);
+
 class RunRecorder
 {
 public:

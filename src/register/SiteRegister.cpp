@@ -19,12 +19,6 @@ namespace siteregister
 namespace
 {
 
-bool isPostgres(const QString& location)
-{
-    return location.startsWith(QLatin1String("postgresql://")) ||
-           location.startsWith(QLatin1String("postgres://"));
-}
-
 // Each store its own connection: two stores of one process never share a transaction.
 QString newConnectionName()
 {
@@ -141,6 +135,12 @@ Entry entryFrom(const QSqlQuery& q)
 
 } // namespace
 
+bool isSharedLocation(const QString& location)
+{
+    return location.startsWith(QLatin1String("postgresql://")) ||
+           location.startsWith(QLatin1String("postgres://"));
+}
+
 QString defaultRegisterLocation()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
@@ -185,12 +185,12 @@ SiteRegister::~SiteRegister()
 
 bool SiteRegister::shared() const
 {
-    return isPostgres(location_);
+    return isSharedLocation(location_);
 }
 
 QSqlDatabase storeConnection(const QString& location, const QString& connection)
 {
-    const bool postgres = isPostgres(location);
+    const bool postgres = isSharedLocation(location);
     QSqlDatabase db = QSqlDatabase::addDatabase(
         postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), connection);
     if (postgres) {
@@ -217,7 +217,7 @@ SiteRegister::Opened SiteRegister::open(const QString& location)
 {
     const QString connection = newConnectionName();
     std::unique_ptr<SiteRegister> store(new SiteRegister(location, connection));
-    if (!isPostgres(location) && !QDir().mkpath(QFileInfo(location).absolutePath()))
+    if (!isSharedLocation(location) && !QDir().mkpath(QFileInfo(location).absolutePath()))
         return {nullptr, {Problem::CannotOpen, QFileInfo(location).absolutePath()}};
     QSqlDatabase db = storeConnection(location, connection);
     if (!db.isValid()) return {nullptr, {Problem::CannotOpen, db.lastError().text().trimmed()}};

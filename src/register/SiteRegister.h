@@ -96,6 +96,9 @@ struct SiteRegister::Opened {
     Failure failure;
 };
 
+// Whether the location names a shared (PostgreSQL) register rather than an SQLite file.
+bool isSharedLocation(const QString& location);
+
 // A Qt SQL connection named `connection` to the store at `location` (a postgresql:// URI or an
 // SQLite path), not yet opened; also for programs that look into a store as its tools would.
 QSqlDatabase storeConnection(const QString& location, const QString& connection);
