@@ -327,6 +327,39 @@ private slots:
         QCOMPARE(kept.load(), 2 * Each);
         QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(2 * Each));
     }
+
+    // Two qb7 processes bringing in a folder each at the same moment: every file of both is kept.
+    void twoProcessesLoseNothing()
+    {
+        const QString file = location("processes.sqlite");
+        QVERIFY(SiteRegister::open(file).store);
+        constexpr int Each = 40;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (const char fill : {'\x01', '\x02'}) {
+            const QString folder =
+                dir_.filePath(QStringLiteral("files-%1-%2").arg(made_).arg(int(fill)));
+            QVERIFY(QDir().mkpath(folder));
+            for (int i = 0; i < Each; ++i) {
+                QFile f(QStringLiteral("%1/%2.qb7").arg(folder).arg(i));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(cellsOf(fill, QByteArray::number(i)));
+            }
+            auto run = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QB7_REGISTER"), file);
+            run->setProcessEnvironment(env);
+            run->setProgram(QStringLiteral(QB7_PROGRAM));
+            run->setArguments({QStringLiteral("register"), QStringLiteral("import"), folder});
+            runs.push_back(std::move(run));
+        }
+        for (auto& run : runs)
+            run->start();
+        for (auto& run : runs) {
+            QVERIFY(run->waitForFinished(60000));
+            QCOMPARE(run->exitCode(), 0);
+        }
+        QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(2 * Each));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRegister)

@@ -1,7 +1,6 @@
 #include "cli/Commands.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,11 +15,14 @@
 #include "base/ConfigText.h"
 #include "base/FieldText.h"
 #include "base/Messages.h"
+#include "cli/ComparisonText.h"
+#include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/PortsListing.h"
 #include "cli/ReadCopy.h"
 #include "cli/Recorder.h"
+#include "cli/RegisterCommand.h"
 #include "cli/TextForm.h"
 #include "image/CellMap.h"
 #include "image/ConfigFile.h"
@@ -43,29 +45,6 @@ namespace
 {
 
 constexpr qint64 MostTextFileBytes = 1 << 20;
-
-// A file longer than a configuration is read as its first 1024 bytes only when asked for.
-QByteArray readConfiguration(const QString& path, bool anySize)
-{
-    QByteArray cells;
-    switch (readConfigFile(path, cells)) {
-    case ConfigFileRead::Ok:
-        if (const qint64 size = configFileSize(path); size != cellmap::CellCount && !anySize)
-            throw CommandFailure(UsageOrFile, texts::CliFileOtherSize.arg(path).arg(size));
-        return cells;
-    case ConfigFileRead::Short:
-        throw CommandFailure(UsageOrFile, texts::CliFileShort.arg(path));
-    case ConfigFileRead::CannotOpen:
-        break;
-    }
-    throw CommandFailure(UsageOrFile, texts::CliFileUnreadable.arg(path));
-}
-
-void writeConfiguration(const QString& path, const QByteArray& cells)
-{
-    if (!writeConfigFile(path, cells))
-        throw CommandFailure(UsageOrFile, texts::CliFileUnwritable.arg(path));
-}
 
 // Everything a command needs: the terminal session, the console's seams, the trace.
 class Run
@@ -113,14 +92,16 @@ private:
     int verifyTerminal(const QByteArray& cells, const std::vector<bool>& written,
                        const QString& name);
     void printComparison(const model::Comparison& c, const model::Configuration& a,
-                         const model::Configuration& b, const QString& aName, const QString& bName);
+                         const model::Configuration& b, const QString& aName, const QString& bName)
+    {
+        ::printComparison(io_, c, a, b, aName, bName, inv_.cells);
+    }
     QString failureText(const QString& what);
     // A run's entry in the site register: how it ended, where, and the cells it concerned.
     void record(siteregister::EntryKind kind, const terminal::RunResult& result,
                 const QByteArray& cells, const std::optional<QString>& version = std::nullopt,
                 const QString& outcome = {});
     int registerCommand();
-    qint64 entryId(const QString& text) const;
     QByteArray withSetValues(const QByteArray& cells, const QString& path);
 
     int read();
@@ -265,36 +246,6 @@ int Run::verifyTerminal(const QByteArray& cells, const std::vector<bool>& writte
     printComparison(model::compare(wanted, found, windowModem()), wanted, found, name,
                     texts::CliTerminal);
     return Differences;
-}
-
-void Run::printComparison(const model::Comparison& c, const model::Configuration& a,
-                          const model::Configuration& b, const QString& aName, const QString& bName)
-{
-    if (!c.fields.empty()) {
-        out(texts::CliFieldsDiffer.arg(aName, bName));
-        for (const model::FieldDifference& d : c.fields) {
-            const model::Field& f = model::fields()[std::size_t(d.field)];
-            out(QStringLiteral("  [%1] %2  %3: %4 -> %5%6")
-                    .arg(f.section, f.key, captionOf(f), quotedValue(shownValue(f, d.a.value)),
-                         quotedValue(shownValue(f, d.b.value)),
-                         d.a.stored == d.b.stored ? stateMarks(d.a) : QString()));
-        }
-    }
-    auto cells = [&](const std::vector<int>& list, const QString& title) {
-        if (list.empty()) return;
-        out(title);
-        for (const int cell : list)
-            out(texts::CliCellDiffers.arg(cell).arg(cellByteText(a.cells()[std::size_t(cell)]),
-                                                    cellByteText(b.cells()[std::size_t(cell)])));
-    };
-    const std::size_t uncovered = c.uncoveredCells.size();
-    if (inv_.cells)
-        cells(c.uncoveredCells, texts::CliUncoveredCells);
-    else if (uncovered == 1)
-        out(texts::CliUncoveredCellOne);
-    else if (uncovered > 1)
-        out(texts::CliUncoveredCellsMany.arg(uncovered));
-    cells(c.hiddenCells, texts::CliHiddenCells);
 }
 
 int Run::read()
@@ -478,155 +429,9 @@ void Run::record(siteregister::EntryKind kind, const terminal::RunResult& result
                  : texts::CliNotRecorded.arg(why));
 }
 
-qint64 Run::entryId(const QString& text) const
-{
-    bool number = false;
-    const qint64 id = text.toLongLong(&number);
-    if (!number || id <= 0) throw CommandFailure(UsageOrFile, texts::CliNoSuchEntry.arg(text));
-    return id;
-}
-
 int Run::registerCommand()
 {
-    const QString what = inv_.files.at(0);
-    const QStringList args = inv_.files.mid(1);
-    using siteregister::Entry;
-    const auto known = {QStringLiteral("list"), QStringLiteral("show"),   QStringLiteral("get"),
-                        QStringLiteral("diff"), QStringLiteral("import"), QStringLiteral("note")};
-    const bool takesArgs = what != QLatin1String("list");
-    if (std::find(known.begin(), known.end(), what) == known.end() || args.isEmpty() == takesArgs ||
-        (what == QLatin1String("note") && args.size() != 2) ||
-        (what == QLatin1String("get") && (args.size() != 1 || inv_.output.isEmpty())) ||
-        (what == QLatin1String("show") && args.size() != 1) ||
-        (what == QLatin1String("diff") && args.size() > 2))
-        throw CommandFailure(UsageOrFile, texts::CliRegisterSubcommand + texts::CliSeeHelp);
-    OpenedRegister opened = openRegister(io_.registerLocation);
-    if (!opened.store) throw CommandFailure(UsageOrFile, opened.why);
-    siteregister::SiteRegister& store = *opened.store;
-    const auto entry = [&store, this](const QString& text) {
-        std::optional<Entry> e = store.entry(entryId(text));
-        if (!e) throw CommandFailure(UsageOrFile, texts::CliNoSuchEntry.arg(text));
-        return *e;
-    };
-    const auto localTime = [](const QDateTime& t) {
-        return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    };
-
-    if (what == QLatin1String("list")) {
-        const std::vector<Entry> entries = store.entries(inv_.object);
-        if (inv_.json) {
-            QJsonArray list;
-            for (const Entry& e : entries)
-                list.append(QJsonObject{{QStringLiteral("id"), e.id},
-                                        {QStringLiteral("time"), e.time.toString(Qt::ISODate)},
-                                        {QStringLiteral("kind"), siteregister::kindName(e.kind)},
-                                        {QStringLiteral("result"), e.result},
-                                        {QStringLiteral("object"), e.object},
-                                        {QStringLiteral("installer"), e.installer},
-                                        {QStringLiteral("computer"), e.computer},
-                                        {QStringLiteral("port"), e.port},
-                                        {QStringLiteral("terminal_version"), e.terminalVersion},
-                                        {QStringLiteral("sha256"), e.sha256}});
-            io_.out(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)));
-            return Success;
-        }
-        for (const Entry& e : entries)
-            out(texts::CliEntryLine.arg(QString::number(e.id), localTime(e.time),
-                                        siteregister::kindName(e.kind), e.result, e.object,
-                                        e.installer, e.sha256.left(12)));
-        return Success;
-    }
-    if (what == QLatin1String("show")) {
-        const Entry e = entry(args.at(0));
-        out(texts::CliEntryDetails.arg(QString::number(e.id))
-                .arg(localTime(e.time))
-                .arg(siteregister::kindName(e.kind))
-                .arg(e.result)
-                .arg(e.failedSection)
-                .arg(e.message)
-                .arg(e.object)
-                .arg(e.installer)
-                .arg(e.computer)
-                .arg(e.programVersion)
-                .arg(e.port)
-                .arg(e.device)
-                .arg(e.adapterSerial)
-                .arg(e.terminalVersion)
-                .arg(e.sha256));
-        for (const siteregister::Note& n : e.notes)
-            out(texts::CliEntryNote.arg(localTime(n.time), n.installer, n.text));
-        return Success;
-    }
-    if (what == QLatin1String("get")) {
-        writeConfiguration(inv_.output, entry(args.at(0)).cells);
-        return Success;
-    }
-    if (what == QLatin1String("note")) {
-        if (const siteregister::Failure f =
-                store.addNote(entryId(args.at(0)),
-                              {QDateTime::currentDateTimeUtc(), io_.installer, args.at(1)})) {
-            throw CommandFailure(UsageOrFile,
-                                 f.problem == siteregister::Problem::NoSuchEntry
-                                     ? texts::CliNoSuchEntry.arg(args.at(0))
-                                     : texts::CliRegisterRefused.arg(store.location(), f.detail));
-        }
-        if (!inv_.quiet) say(io_, texts::CliNoteAdded.arg(args.at(0)));
-        return Success;
-    }
-    if (what == QLatin1String("import")) {
-        for (const QString& folder : args) {
-            int brought = 0;
-            QDirIterator files(folder, {QStringLiteral("*.qb7")}, QDir::Files,
-                               QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                const QString path = files.next();
-                QByteArray cells;
-                if (readConfigFile(path, cells) != ConfigFileRead::Ok ||
-                    configFileSize(path) != cellmap::CellCount)
-                    continue; // not a configuration: nothing to bring in
-                Entry e;
-                e.kind = siteregister::EntryKind::File;
-                e.time = QFileInfo(path).lastModified().toUTC();
-                e.result = QStringLiteral("completed");
-                e.message = QFileInfo(path).absoluteFilePath();
-                siteregister::stampEntry(e, io_.installer);
-                e.object = siteregister::objectNumber(cells);
-                e.cells = cells;
-                const siteregister::SiteRegister::Recorded r = store.record(e);
-                if (r.id <= 0)
-                    throw CommandFailure(UsageOrFile, texts::CliRegisterRefused.arg(
-                                                          store.location(), r.failure.detail));
-                ++brought;
-            }
-            if (!inv_.quiet) say(io_, texts::CliRegisterImported.arg(brought).arg(folder));
-        }
-        return Success;
-    }
-    // diff: against another entry, a file, or the object's entry before it.
-    const Entry a = entry(args.at(0));
-    QByteArray other;
-    QString otherName;
-    if (args.size() == 2) {
-        bool number = false;
-        args.at(1).toLongLong(&number);
-        otherName = args.at(1);
-        other = number ? entry(args.at(1)).cells : readConfiguration(args.at(1), inv_.anySize);
-    } else {
-        for (const Entry& e : store.entries(a.object))
-            if (e.id < a.id) {
-                other = store.entry(e.id)->cells;
-                otherName = QString::number(e.id);
-                break;
-            }
-        if (other.isEmpty())
-            throw CommandFailure(UsageOrFile, texts::CliNoEarlierEntry.arg(a.id).arg(a.object));
-    }
-    if (a.cells == other) return Success;
-    const model::Configuration before = model::Configuration::decode(other);
-    const model::Configuration after = model::Configuration::decode(a.cells);
-    printComparison(model::compare(before, after, windowModem()), before, after, otherName,
-                    QString::number(a.id));
-    return Differences;
+    return ::registerCommand(inv_, io_, windowModem());
 }
 
 int Run::listPorts()
