@@ -11,10 +11,10 @@ source "$here/scripts/preset-args.sh"
 # the printed report back with pdftotext; python3-pyatspi, at-spi2-core and dbus-daemon: a test
 # hears the window through the desktop's accessibility bus; qt6-l10n-tools: lrelease makes qb7's Polish
 # catalogue; libqt6sql6-sqlite and -psql: the site register's stores, postgresql the server its tests
-# start in a private cluster.
+# start in a private cluster; ser2net: the network serial server the tests put before the simulator.
 packages=(qt6-base-dev qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++ ccache xvfb xauth
     fonts-dejavu-core poppler-utils python3-pyatspi at-spi2-core dbus-daemon qt6-l10n-tools
-    libqt6sql6-sqlite libqt6sql6-psql postgresql)
+    libqt6sql6-sqlite libqt6sql6-psql postgresql ser2net)
 bash "$here/scripts/install-packages.sh" "${packages[@]}"
 
 # ccache (found by CMakeLists.txt) makes a rebuild of unchanged sources, in any build folder, nearly

@@ -562,6 +562,23 @@ QB7_TEXT(PortNotPermittedAsk,   Status,
     "brak uprawnień do %1 (właściciel %2, grupa %3, tryb %4); dostęp do urządzenia może nadać "
     "administrator")
 QB7_TEXT(PortOtherFailure,      Diagnostic,  "%1: %2")
+// A terminal on a network serial server: why its port would not open (after "Nie można
+// otworzyć portu %1:"); a connection lost in a run is said as a local port's failure is.
+QB7_TEXT(NetworkAddressInvalid, Status,
+    "błędny adres portu sieciowego %1: podaj rfc2217://HOST:PORT lub socket://HOST:PORT")
+QB7_TEXT(NetworkHostUnknown,    Status,      "nie znaleziono serwera %1 (nazwa nie istnieje)")
+QB7_TEXT(NetworkRefused,        Status,
+    "serwer %1 odmówił połączenia: nic nie nasłuchuje na tym porcie")
+QB7_TEXT(NetworkNoAnswer,       Status,      "serwer %1 nie odpowiada (minął czas połączenia)")
+QB7_TEXT(NetworkOtherFailure,   Status,      "połączenie z %1: %2")
+QB7_TEXT(NetworkOptionRefused,  Status,
+    "serwer %1 nie przyjął opcji RFC 2217 (COM-PORT-OPTION); dla zwykłego TCP użyj %2")
+QB7_TEXT(NetworkPlainTcp,       Status,
+    "serwer %1 nie mówi RFC 2217 (to zwykłe TCP): użyj %2")
+QB7_TEXT(NetworkLineRefused,    Status,
+    "serwer %1 nie przyjął ustawień linii 19200 8E1 (odpowiedział %2)")
+QB7_TEXT(NetworkLineUnconfirmed, Status,
+    "serwer %1 nie potwierdził ustawień linii 19200 8E1")
 QB7_TEXT(ConnectingStatus,      Status,      "Łączenie z terminalem (%1)…")
 QB7_TEXT(TerminalSilent,        Status,
     "Terminal na %1 nie odpowiada (nie przysłał ani jednego bajtu): sprawdź zasilanie, kabel "

@@ -23,14 +23,6 @@ QString& startFolderPath()
 
 } // namespace
 
-TComPort::TComPort() = default;
-
-TComPort::~TComPort()
-{
-    if (link_) link_->forget(*this);
-    close();
-}
-
 void TComPort::setStartFolder(const QString& folder)
 {
     startFolderPath() = folder;
@@ -66,14 +58,11 @@ void TComPort::fail(const QString& failure)
     const QString named = openedDevice_.isEmpty() || openedDevice_ == port_
                               ? port_
                               : QStringLiteral("%1 (%2)").arg(port_, openedDevice_);
-    close();
-    if (failureListener_) failureListener_();
-    throw EComPort(failure.arg(named, detail).toStdString());
+    raise(failure, named, detail);
 }
 
-void TComPort::open()
+void TComPort::openSerial()
 {
-    close();
     // The device itself, not a link to it: its lock file is the one other programs look for.
     const QString device = systemDevice(port_);
     openedDevice_ = device;
@@ -97,18 +86,18 @@ void TComPort::open()
     serial_.clearError();
 }
 
-void TComPort::close()
+void TComPort::closeSerial()
 {
     if (serial_.isOpen()) serial_.close();
     serial_.clearError();
 }
 
-bool TComPort::connected() const
+bool TComPort::serialConnected() const
 {
     return serial_.isOpen();
 }
 
-int TComPort::read(char* buffer, int count)
+int TComPort::readSerial(char* buffer, int count)
 {
     if (!serial_.isOpen()) throw EComPort(texts::PortClosedRead.arg(port_).toStdString());
     QDeadlineTimer deadline(readTimeoutMs_);
@@ -141,7 +130,7 @@ int TComPort::read(char* buffer, int count)
     return got;
 }
 
-int TComPort::write(const char* buffer, int count)
+int TComPort::writeSerial(const char* buffer, int count)
 {
     if (!serial_.isOpen()) throw EComPort(texts::PortClosedWrite.arg(port_).toStdString());
     if (serial_.write(buffer, count) != count) fail(texts::PortWriteFailed);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #ifdef Q_OS_WIN
 // The line as the Win32 serial API holds it (win/TComPortWin32.cpp): Qt Serial Port is not built
@@ -18,6 +19,7 @@ struct TComPortLine {
 using TComPortLine = QSerialPort;
 #endif
 
+class NetworkLine;
 class TerminalLink;
 
 class TComPort
@@ -32,13 +34,16 @@ public:
     TComPort(const TComPort&) = delete;
     TComPort& operator=(const TComPort&) = delete;
 
-    // The program's name of the port ("COM1".."COM8") or a device path.
+    // The program's name of the port ("COM1".."COM8"), a device path, or a network serial
+    // server's rfc2217://HOST:PORT or socket://HOST:PORT.
     void setPort(const QString& name) { port_ = name; }
     QString port() const { return port_; }
     // The device that the port name resolves to (see resolveDevice).
     QString device() const { return resolveDevice(port_); }
 
-    virtual void open(); // throws EComPort when the port is missing, busy or refuses its settings
+    // Throws EComPort when the port is missing, busy or refuses its settings, or the server cannot
+    // be reached or refuses the line.
+    virtual void open();
     virtual void close();
     virtual bool connected() const;
 
@@ -79,6 +84,17 @@ protected:
     [[noreturn]] void fail(const QString& failure);
 
 private:
+    // The serial port's own line operations, one implementation per system; the ones above
+    // choose between them and a network server's line by the port's name.
+    void openSerial();
+    void closeSerial();
+    bool serialConnected() const;
+    int readSerial(char* buffer, int count);
+    int writeSerial(const char* buffer, int count);
+    void openNetwork();
+    [[noreturn]] void failNetwork(const QString& failure);
+    // Raises EComPort after a failure in use: the port named, the cause given.
+    [[noreturn]] void raise(const QString& failure, const QString& named, const QString& detail);
 #ifdef Q_OS_WIN
     // Takes up to count bytes that are already waiting, without waiting for more.
     int readWaiting(char* buffer, int count);
@@ -91,6 +107,7 @@ private:
     static constexpr int WaitSliceMs = 50;
 
     TComPortLine serial_;
+    std::unique_ptr<NetworkLine> network_; // while a network server's line is open
     QString port_ = QStringLiteral("COM1");
     QString openedDevice_; // what the last open() reached
     int readTimeoutMs_ = DefaultReadTimeoutMs;

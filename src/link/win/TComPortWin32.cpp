@@ -91,14 +91,6 @@ bool applyTimeouts(HANDLE handle, int readMs, int writePerByteMs, int writeConst
 
 } // namespace
 
-TComPort::TComPort() = default;
-
-TComPort::~TComPort()
-{
-    if (link_) link_->forget(*this);
-    close();
-}
-
 void TComPort::setStartFolder(const QString&)
 {
     // Windows names its ports itself: no links to follow.
@@ -125,15 +117,11 @@ void TComPort::setWriteTimeouts(int perByteMs, int constantMs)
 
 void TComPort::fail(const QString& failure)
 {
-    const QString detail = systemMessage(serial_.lastError);
-    close();
-    if (failureListener_) failureListener_();
-    throw EComPort(failure.arg(port_, detail).toStdString());
+    raise(failure, port_, systemMessage(serial_.lastError));
 }
 
-void TComPort::open()
+void TComPort::openSerial()
 {
-    close();
     const QString device = resolveDevice(port_);
     HANDLE handle =
         CreateFileW(reinterpret_cast<const wchar_t*>(device.utf16()), GENERIC_READ | GENERIC_WRITE,
@@ -159,7 +147,7 @@ void TComPort::open()
     timeBeginPeriod(1);
 }
 
-void TComPort::close()
+void TComPort::closeSerial()
 {
     if (!serial_.handle) return;
     // The last bytes written (the end of login at exit) leave before the handle goes. No purge:
@@ -170,12 +158,12 @@ void TComPort::close()
     timeEndPeriod(1);
 }
 
-bool TComPort::connected() const
+bool TComPort::serialConnected() const
 {
     return serial_.handle != nullptr;
 }
 
-int TComPort::read(char* buffer, int count)
+int TComPort::readSerial(char* buffer, int count)
 {
     if (!serial_.handle) throw EComPort(texts::PortClosedRead.arg(port_).toStdString());
     const HANDLE handle = handleOf(serial_.handle);
@@ -253,7 +241,7 @@ int TComPort::readWaiting(char* buffer, int count)
     return static_cast<int>(n);
 }
 
-int TComPort::write(const char* buffer, int count)
+int TComPort::writeSerial(const char* buffer, int count)
 {
     if (!serial_.handle) throw EComPort(texts::PortClosedWrite.arg(port_).toStdString());
     const HANDLE handle = handleOf(serial_.handle);

@@ -1,0 +1,151 @@
+#include "link/Rfc2217.h"
+
+#include <utility>
+
+namespace rfc2217
+{
+
+namespace
+{
+
+QByteArray negotiation(unsigned char verb, unsigned char which)
+{
+    return bytesOf({Iac, verb, which});
+}
+
+} // namespace
+
+QByteArray bytesOf(std::initializer_list<unsigned char> bytes)
+{
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const unsigned char byte : bytes)
+        out.append(static_cast<char>(byte));
+    return out;
+}
+
+QByteArray terminalBaudValue()
+{
+    const auto byte = [](int shift) {
+        return static_cast<unsigned char>((TerminalBaud >> shift) & 0xff);
+    };
+    return bytesOf({byte(24), byte(16), byte(8), byte(0)});
+}
+
+QByteArray escaped(QByteArrayView data)
+{
+    QByteArray out;
+    out.reserve(data.size());
+    for (const char byte : data) {
+        out.append(byte);
+        if (static_cast<unsigned char>(byte) == Iac) out.append(byte);
+    }
+    return out;
+}
+
+QByteArray opening()
+{
+    return negotiation(Will, ComPortOption) + negotiation(Will, BinaryOption) +
+           negotiation(Do, BinaryOption) + negotiation(Do, SuppressGoAheadOption);
+}
+
+QByteArray command(unsigned char which, QByteArrayView value)
+{
+    return bytesOf({Iac, Sb, ComPortOption, which}) + escaped(value) + bytesOf({Iac, Se});
+}
+
+QByteArray lineSettings()
+{
+    const auto one = [](unsigned char value) { return bytesOf({value}); };
+    return command(SetBaudRate, terminalBaudValue()) + command(SetDataSize, one(TerminalDataBits)) +
+           command(SetParity, one(EvenParity)) + command(SetStopSize, one(OneStopBit)) +
+           command(SetControl, one(NoFlowControl)) + command(SetControl, one(DtrOff)) +
+           command(SetControl, one(RtsOff)) + command(PurgeData, one(PurgeBoth));
+}
+
+QByteArray Decoder::feed(QByteArrayView bytes)
+{
+    QByteArray data;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (state_) {
+        case State::Data:
+            if (byte == Iac)
+                state_ = State::Command;
+            else
+                data.append(c);
+            break;
+        case State::Command:
+            heardTelnet_ = true;
+            state_ = State::Data;
+            if (byte == Iac)
+                data.append(c); // a doubled 255 is one data byte
+            else if (byte >= Will && byte <= Dont) {
+                verb_ = byte;
+                state_ = State::Option;
+            } else if (byte == Sb) {
+                sub_.clear();
+                state_ = State::Sub;
+            } // NOP, GA and the like carry nothing for us
+            break;
+        case State::Option:
+            option(verb_, byte);
+            state_ = State::Data;
+            break;
+        case State::Sub:
+            if (byte == Iac)
+                state_ = State::SubIac;
+            else
+                sub_.append(c);
+            break;
+        case State::SubIac:
+            if (byte == Iac) {
+                sub_.append(c);
+                state_ = State::Sub;
+            } else {
+                // IAC SE ends it; anything else ends a broken one all the same.
+                endSubnegotiation();
+                state_ = State::Data;
+            }
+            break;
+        }
+    }
+    return data;
+}
+
+QByteArray Decoder::answer()
+{
+    return std::exchange(answer_, {});
+}
+
+// We asked for COM-PORT-OPTION and binary from our side, binary and no go-ahead from theirs, in
+// opening(): the answers to those need no reply. Anything else offered is declined, once.
+void Decoder::option(unsigned char verb, unsigned char which)
+{
+    const bool ours = which == ComPortOption || which == BinaryOption;
+    switch (verb) {
+    case Do:
+        if (which == ComPortOption) comPortAccepted_ = true;
+        if (!ours) answer_ += negotiation(Wont, which);
+        break;
+    case Dont:
+        if (which == ComPortOption) comPortAccepted_ = false;
+        break;
+    case Will:
+        // An echo of our own frames would read as the terminal's answer: declined with the rest.
+        if (which != BinaryOption && which != SuppressGoAheadOption)
+            answer_ += negotiation(Dont, which);
+        break;
+    case Wont:
+    default:
+        break;
+    }
+}
+
+void Decoder::endSubnegotiation()
+{
+    if (sub_.size() < 2 || static_cast<unsigned char>(sub_.at(0)) != ComPortOption) return;
+    commands_.push_back({static_cast<unsigned char>(sub_.at(1)), sub_.mid(2)});
+}
+
+} // namespace rfc2217

@@ -1,0 +1,98 @@
+// The Telnet side of a network serial port (RFC 854 and RFC 2217): the bytes of our requests,
+// byte 255 doubled in the data, and what the server sends taken apart into the terminal's bytes,
+// the options it offers or refuses and its answers to COM-PORT-OPTION commands.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace rfc2217
+{
+
+inline constexpr unsigned char Iac = 255;
+inline constexpr unsigned char Dont = 254;
+inline constexpr unsigned char Do = 253;
+inline constexpr unsigned char Wont = 252;
+inline constexpr unsigned char Will = 251;
+inline constexpr unsigned char Sb = 250;
+inline constexpr unsigned char Se = 240;
+
+inline constexpr unsigned char BinaryOption = 0;
+inline constexpr unsigned char EchoOption = 1;
+inline constexpr unsigned char SuppressGoAheadOption = 3;
+inline constexpr unsigned char ComPortOption = 44;
+
+// The COM-PORT-OPTION commands we send; the server answers each with its number + 100.
+inline constexpr unsigned char SetBaudRate = 1;
+inline constexpr unsigned char SetDataSize = 2;
+inline constexpr unsigned char SetParity = 3;
+inline constexpr unsigned char SetStopSize = 4;
+inline constexpr unsigned char SetControl = 5;
+inline constexpr unsigned char PurgeData = 12;
+inline constexpr unsigned char ServerAnswer = 100;
+
+inline constexpr unsigned char EvenParity = 3;
+inline constexpr unsigned char OneStopBit = 1;
+inline constexpr unsigned char NoFlowControl = 1;
+inline constexpr unsigned char DtrOff = 9;
+inline constexpr unsigned char RtsOff = 12;
+inline constexpr unsigned char PurgeBoth = 3;
+
+inline constexpr int TerminalBaud = 19200;
+inline constexpr unsigned char TerminalDataBits = 8;
+
+QByteArray bytesOf(std::initializer_list<unsigned char> bytes);
+// SET-BAUDRATE's value for the terminal's speed: four bytes, the most significant first.
+QByteArray terminalBaudValue();
+
+// The terminal's bytes as they go to the server: each 255 doubled.
+QByteArray escaped(QByteArrayView data);
+// What a client sends first: it will speak COM-PORT-OPTION, and binary both ways (a bare CR,
+// the end of every frame, is not binary-safe otherwise).
+QByteArray opening();
+// One COM-PORT-OPTION command with its value.
+QByteArray command(unsigned char which, QByteArrayView value);
+// The line the terminal needs: 19200 baud, 8 data bits, even parity, 1 stop bit, no flow
+// control, DTR and RTS off, then both buffers purged.
+QByteArray lineSettings();
+
+// One COM-PORT-OPTION subnegotiation from the server: the command (ours + 100, or a
+// notification) and its value, unescaped.
+struct ServerCommand {
+    unsigned char which = 0;
+    QByteArray value;
+};
+
+// Takes the server's bytes apart as they come, however they are cut.
+class Decoder
+{
+public:
+    // The terminal's bytes in what came; anything the server must be answered is kept for
+    // answer(), its COM-PORT-OPTION answers for commands().
+    QByteArray feed(QByteArrayView bytes);
+    // What must go back to the server now (replies to its option requests); emptied.
+    QByteArray answer();
+    std::vector<ServerCommand>& commands() { return commands_; }
+    // Set once the server has said DO or DONT COM-PORT-OPTION.
+    std::optional<bool> comPortAccepted() const { return comPortAccepted_; }
+    // Whether anything Telnet came at all: a plain TCP server sends none.
+    bool heardTelnet() const { return heardTelnet_; }
+
+private:
+    enum class State { Data, Command, Option, Sub, SubIac };
+    void option(unsigned char verb, unsigned char which);
+    void endSubnegotiation();
+
+    State state_ = State::Data;
+    unsigned char verb_ = 0;
+    QByteArray sub_;
+    QByteArray answer_;
+    std::vector<ServerCommand> commands_;
+    std::optional<bool> comPortAccepted_;
+    bool heardTelnet_ = false;
+};
+
+} // namespace rfc2217
