@@ -3,6 +3,9 @@
 // wire is the same as over the pseudo-terminal directly; each way it can fail is said so.
 #include <QtTest>
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <atomic>
 #include <memory>
@@ -10,6 +13,7 @@
 #include "FileHelpers.h"
 #include "Ser2net.h"
 #include "TestTerminal.h"
+#include "WindowFixture.h"
 #include "app/Application.h"
 #include "base/Messages.h"
 #include "cli/CommandLine.h"
@@ -17,6 +21,7 @@
 #include "link/Rfc2217.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
+#include "terminal/SettingsFile.h"
 
 namespace
 {
@@ -193,6 +198,55 @@ private slots:
         QVERIFY2(r.err.contains(address), qPrintable(r.err));
         QVERIFY(!QFile::exists(path("half.qb7")));
         QVERIFY2(answered.load() >= 100, qPrintable(r.err + QString::number(answered.load())));
+    }
+
+    // "Port sieciowy…" in the window: the address asked for, shown, read and programmed through,
+    // and kept in the settings as a detected port is (line 1 keeps the last COMn).
+    void windowReadsAndProgramsThroughTheServer()
+    {
+        QString settingsFile;
+        {
+            WindowFixture window;
+            settingsFile = window.path("prog_qb7.cfg");
+            QString why;
+            QVERIFY2(server_->start(window.sim->slavePath(), Ser2net::Accepter::Rfc2217, why),
+                     qPrintable(why));
+            const QString address = url("rfc2217", server_->port);
+            window.prompts().answers << [&address](QDialog& dialog) {
+                auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("NetworkAddressE"));
+                if (!edit) return int(QDialog::Rejected);
+                edit->setText(QStringLiteral("rfc2217://no port"));
+                const bool refusedBadOne = !dialog.findChild<QDialogButtonBox*>()
+                                                ->button(QDialogButtonBox::Ok)
+                                                ->isEnabled();
+                edit->setText(address);
+                return refusedBadOne ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            };
+            auto* item = window.form.findChild<QAction*>(QStringLiteral("NetworkPortItem"));
+            QVERIFY(item);
+            item->trigger();
+            QCOMPARE(window.form.session.ComPort1.port(), address);
+            QVERIFY(item->isChecked());
+            QVERIFY(window.form.windowTitle().contains(address));
+
+            window.runWithCode(&TForm1::Odczyt1Click);
+            QCOMPARE(window.prompts().messages,
+                     (Messages{{texts::InformationTitle, texts::ReadDone}}));
+            QCOMPARE(window.form.named<QLineEdit>(QStringLiteral("nob"))->text(),
+                     QStringLiteral("1234"));
+            window.form.named<QLineEdit>(QStringLiteral("nob"))->setText(QStringLiteral("4321"));
+            window.runWithCode(&TForm1::Programowanie1Click);
+            QCOMPARE(window.prompts().messages.size(), 2);
+            QCOMPARE((QList<int>{window.sim->cell(5), window.sim->cell(6), window.sim->cell(7),
+                                 window.sim->cell(8)}),
+                     (QList<int>{'4', '3', '2', '1'}));
+            window.form.writeSettingsAtExit = true;
+            window.dir.setAutoRemove(false); // the window writes its settings as it closes
+        }
+        const Settings kept = loadSettings(settingsFile);
+        QDir(QFileInfo(settingsFile).path()).removeRecursively();
+        QCOMPARE(kept.detectedPort, url("rfc2217", server_->port));
+        QCOMPARE(kept.portName, QStringLiteral("COM1"));
     }
 
     // Telnet's escaping both ways, however the server's bytes are cut: a doubled 255 is one

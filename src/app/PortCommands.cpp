@@ -10,6 +10,7 @@
 #include "app/HeldStatus.h"
 #include "app/Hints.h"
 #include "app/Icons.h"
+#include "app/NetworkPortDialog.h"
 #include "app/TConnectForm.h"
 #include "app/TForm1.h"
 #include "app/TPasswordDlg.h"
@@ -17,6 +18,7 @@
 #include "base/Messages.h"
 #include "base/Prompts.h"
 #include "link/DetectedPorts.h"
+#include "link/NetworkAddress.h"
 #include "link/PortChoice.h"
 #include "terminal/SettingsFile.h"
 #include "ui_TForm1.h"
@@ -33,6 +35,28 @@ void TForm1::buildPortMenu()
         portItems_[static_cast<std::size_t>(port - ports::First)] = item;
     }
     portMenuItem(ports::First)->setChecked(true);
+    networkPortItem_ = new QAction(texts::NetworkPortItem, this);
+    networkPortItem_->setObjectName(QStringLiteral("NetworkPortItem"));
+    networkPortItem_->setCheckable(true);
+    portGroup_->addAction(networkPortItem_);
+    connectGuarded(networkPortItem_, &QAction::triggered, this, [this] { NetworkPortClick(); });
+}
+
+void TForm1::NetworkPortClick()
+{
+    const QString now = session.ComPort1.port();
+    const std::optional<QString> address =
+        askNetworkPort(this, isNetworkPortName(now) ? now : detectedChoice_);
+    if (address) {
+        chooseDetectedPort(*address);
+        return;
+    }
+    // Left: the check mark goes back to the port in use.
+    networkPortItem_->setChecked(isNetworkPortName(now));
+    if (const int port = ports::number(now); port && !isNetworkPortName(now))
+        portMenuItem(port)->setChecked(true);
+    for (QAction* item : detectedItems_)
+        if (item->data().toString() == now) item->setChecked(true);
 }
 
 QAction* TForm1::portMenuItem(int port) const
@@ -92,6 +116,8 @@ void TForm1::chooseDetectedPort(const QString& stableName)
     if (QAction* checked = portGroup_->checkedAction();
         checked && !detectedItems_.contains(checked))
         checked->setChecked(false);
+    networkPortItem_->setChecked(isNetworkPortName(stableName));
+    networkPortItem_->setStatusTip(isNetworkPortName(stableName) ? stableName : QString());
     session.ComPort1.setPort(stableName);
     applySerialPort();
 }

@@ -180,6 +180,7 @@ void TForm1::buildCommandBar()
     buildPortMenu();
     buildChangeCommands();
     QList<QAction*> portItems(portItems_.begin(), portItems_.end());
+    portItems << networkPortItem_;
     const QList<DropDown> menus{
         {ui->ToolButton1,
          {Nowy1, ui->Otwrz1, ui->Zapisz1, Porwnajzplikiem1, Pokazmiany1, registerItem_,

@@ -157,6 +157,8 @@ public slots:
     void ToolButton11Click();
     // The handler of the port menu items COM11..COM81: port n = 1..8.
     void COMn1Click(int port);
+    // "Port sieciowy…": a network serial server's address asked for and chosen as the port.
+    void NetworkPortClick();
     void Zakocz1Click();
     void Oprogramie1Click();
     void Pomoc2Click();
@@ -217,6 +219,7 @@ private:
     CellPort::Observer cellObserver_;
     QString defaultInstallerCode_;
     std::array<QAction*, 8> portItems_{};
+    QAction* networkPortItem_ = nullptr; // "Port sieciowy…", checked while such a port is chosen
     QActionGroup* portGroup_ = nullptr;
     QMenu* portMenu_ = nullptr;
     QList<QAction*> detectedItems_;

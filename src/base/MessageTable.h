@@ -562,6 +562,12 @@ QB7_TEXT(PortNotPermittedAsk,   Status,
     "brak uprawnień do %1 (właściciel %2, grupa %3, tryb %4); dostęp do urządzenia może nadać "
     "administrator")
 QB7_TEXT(PortOtherFailure,      Diagnostic,  "%1: %2")
+// The port menu's network port: its item, its dialog and what the status bar says of it.
+QB7_TEXT(NetworkPortItem,       Button,      "Port sieciowy…")
+QB7_TEXT(NetworkPortTitle,      Caption,     "Port sieciowy")
+QB7_TEXT(NetworkPortLabel,      Label,
+    "Adres serwera portów (rfc2217://HOST:PORT lub socket://HOST:PORT):")
+QB7_TEXT(NetworkPortDevice,     Status,      "Port sieciowy %1")
 // A terminal on a network serial server: why its port would not open (after "Nie można
 // otworzyć portu %1:"); a connection lost in a run is said as a local port's failure is.
 QB7_TEXT(NetworkAddressInvalid, Status,

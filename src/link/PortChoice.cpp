@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "base/Messages.h"
+#include "link/NetworkAddress.h"
 #include "link/TComPort.h"
 
 namespace ports
@@ -49,6 +50,7 @@ QString caption(const QString& portName)
 
 QString deviceMessage(const QString& portName)
 {
+    if (isNetworkPortName(portName)) return texts::NetworkPortDevice.arg(portName);
     // A stable name is long; its last part (maker, model, serial number) says enough beside the
     // device it reaches.
     const QString byId = QStringLiteral("/dev/serial/by-id/");
