@@ -45,7 +45,7 @@ find_file(QB7_QTBASE_PL qtbase_pl.qm PATHS /usr/share/qt6/translations NO_DEFAUL
           NO_CMAKE_FIND_ROOT_PATH)
 set(QB7_RUNTIME_DLLS
     ${qtBin}/Qt6Core.dll ${qtBin}/Qt6Gui.dll ${qtBin}/Qt6Widgets.dll ${qtBin}/Qt6PrintSupport.dll
-    ${qtBin}/Qt6Sql.dll
+    ${qtBin}/Qt6Sql.dll ${qtBin}/Qt6Network.dll
     ${libstdcxx} ${libgcc} ${QB7_WINPTHREAD_DLL})
 set(QB7_PLATFORM_PLUGINS ${qtPrefix}/plugins/platforms/qwindows.dll
                          ${qtPrefix}/plugins/platforms/qoffscreen.dll)

@@ -335,7 +335,7 @@ installed="$WINEPREFIX/drive_c/Program Files/Programator QB7"
 install_check() {
     wine "$setup" /S
     wine_stop
-    for file in qb7-programmer.exe qb7.exe Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll \
+    for file in qb7-programmer.exe qb7.exe Qt6Widgets.dll Qt6PrintSupport.dll Qt6Network.dll platforms/qwindows.dll \
         styles/qwindowsvistastyle.dll translations/qtbase_pl.qm fonts/DejaVuSans.ttf prog_qb7.html \
         raport-strona-1.png Odinstaluj.exe; do
         [ -f "$installed/$file" ] || fail "the installer left out $file"
