@@ -562,6 +562,13 @@ QB7_TEXT(PortNotPermittedAsk,   Status,
     "brak uprawnień do %1 (właściciel %2, grupa %3, tryb %4); dostęp do urządzenia może nadać "
     "administrator")
 QB7_TEXT(PortOtherFailure,      Diagnostic,  "%1: %2")
+QB7_TEXT(PortNotPermittedRule,  Status,
+    "brak uprawnień do %1 (właściciel %2, grupa %3, tryb %4); reguła udev programu daje dostęp "
+    "do przejściówek USB osobie zalogowanej przy komputerze: odłącz i podłącz przejściówkę, a przy "
+    "pracy zdalnej dodaj użytkownika do grupy %3 i zaloguj się ponownie")
+QB7_TEXT(LatencyTimerSlow,      Status,
+    "opóźnienie odbioru przejściówki %1 ms: łącze będzie szybsze przy 1 ms (ustawia je reguła "
+    "udev programu albo: echo 1 | sudo tee %2)")
 // The port menu's network port: its item, its dialog and what the status bar says of it.
 QB7_TEXT(NetworkPortItem,       Button,      "Port sieciowy…")
 QB7_TEXT(NetworkPortTitle,      Caption,     "Port sieciowy")
@@ -604,5 +611,6 @@ QB7_TEXT(CliDetectedPort,       Console,
 QB7_TEXT(CliComPorts,           Console,     "COM1..COM8 (COMn links in %1):")
 QB7_TEXT(CliComPort,            Console,     "  %1  %2%3")
 QB7_TEXT(CliNoDevice,           Console,     "  (no such device)")
+QB7_TEXT(CliLatencyTimer,       Console,     "    latency timer: %1 ms")
 
 // clang-format on

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "base/Messages.h"
+#include "link/LatencyTimer.h"
 #include "link/NetworkAddress.h"
 #include "link/TComPort.h"
 
@@ -55,7 +56,10 @@ QString deviceMessage(const QString& portName)
     // device it reaches.
     const QString byId = QStringLiteral("/dev/serial/by-id/");
     const QString shown = portName.startsWith(byId) ? portName.mid(byId.size()) : portName;
-    return texts::PortDevice.arg(shown, TComPort::systemDevice(portName));
+    const QString device = TComPort::systemDevice(portName);
+    const QString advice = latencyAdvice(device);
+    const QString message = texts::PortDevice.arg(shown, device);
+    return advice.isEmpty() ? message : message + QStringLiteral(" – ") + advice;
 }
 
 } // namespace ports

@@ -7,6 +7,7 @@
 #include <QLockFile>
 
 #include "base/Messages.h"
+#include "link/LatencyTimer.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -151,7 +152,9 @@ QString describeOpenFailure(const QString& device, const OpenDiagnosis& d)
         return d.holder.isEmpty() ? texts::PortBusy.arg(device)
                                   : texts::PortBusyHeld.arg(device, d.holder);
     case OpenFailure::NoPermission:
-        return (d.groupMayOpen ? texts::PortNotPermitted : texts::PortNotPermittedAsk)
+        return (!d.groupMayOpen       ? texts::PortNotPermittedAsk
+                : udevRuleInstalled() ? texts::PortNotPermittedRule
+                                      : texts::PortNotPermitted)
             .arg(device, d.owner, d.group, d.mode);
     case OpenFailure::Other:
         break;

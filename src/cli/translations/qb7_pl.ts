@@ -643,5 +643,9 @@ Opcje:
         <source>%1; the entry waits in the local queue %2 until the register is back</source>
         <translation>%1; wpis czeka w kolejce lokalnej %2, aż rejestr znów będzie dostępny</translation>
     </message>
+    <message>
+        <source>    latency timer: %1 ms</source>
+        <translation>    opóźnienie odbioru: %1 ms</translation>
+    </message>
 </context>
 </TS>
