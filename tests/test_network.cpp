@@ -7,8 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
 #include <atomic>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 #include "FileHelpers.h"
 #include "Ser2net.h"
@@ -40,6 +45,70 @@ QStringList framesOf(const QString& traceFile)
         if (const qsizetype at = line.indexOf(QStringLiteral(" ms  ")); at >= 0)
             frames << line.mid(at + 5);
     return frames;
+}
+
+// A server that takes the option and answers the line settings with the bytes it is given:
+// what no real server in front of a pseudo-terminal does (ser2net confirms every setting).
+class ScriptedServer
+{
+public:
+    explicit ScriptedServer(QByteArray answers) : answers_(std::move(answers))
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        auto* any = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(listener_, any, length) == 0 && ::listen(listener_, 1) == 0 &&
+            ::getsockname(listener_, any, &length) == 0)
+            port = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~ScriptedServer()
+    {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    ScriptedServer(const ScriptedServer&) = delete;
+    ScriptedServer& operator=(const ScriptedServer&) = delete;
+    quint16 port = 0;
+
+private:
+    void serve()
+    {
+        const int client = ::accept(listener_, nullptr, nullptr);
+        if (client < 0) return;
+        using namespace rfc2217;
+        const QByteArray accept = bytesOf({Iac, Do, ComPortOption});
+        ::send(client, accept.constData(), static_cast<size_t>(accept.size()), MSG_NOSIGNAL);
+        // The client's opening and all its line settings, then the scripted answers; held open
+        // until the client goes.
+        QByteArray heard;
+        char buffer[256];
+        bool answered = false;
+        while (true) {
+            const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            heard.append(buffer, n);
+            if (!answered && heard.endsWith(lineSettings())) {
+                ::send(client, answers_.constData(), static_cast<size_t>(answers_.size()),
+                       MSG_NOSIGNAL);
+                answered = true;
+            }
+        }
+        ::close(client);
+    }
+
+    QByteArray answers_;
+    int listener_ = -1;
+    std::thread thread_;
+};
+
+QByteArray answerOf(unsigned char which, const QByteArray& value)
+{
+    return rfc2217::command(which + rfc2217::ServerAnswer, value);
 }
 
 } // namespace
@@ -157,6 +226,37 @@ private slots:
         QCOMPARE(r.exitCode, 3);
         QVERIFY2(r.err.contains(texts::PortOpenFailed.arg(address, said)), qPrintable(r.err));
         QCOMPARE(sim_->frameCount(frames::Frame::AccessCode), 0);
+    }
+
+    // A server that sets another line than asked, or confirms none of it: the port is not the
+    // terminal's line, and the message says which setting came back how.
+    void lineSettingsNotTaken_data()
+    {
+        using namespace rfc2217;
+        QTest::addColumn<QByteArray>("answers");
+        QTest::addColumn<QString>("said");
+        const QByteArray baud = answerOf(SetBaudRate, terminalBaudValue());
+        const QByteArray size = answerOf(SetDataSize, bytesOf({TerminalDataBits}));
+        const QByteArray stop = answerOf(SetStopSize, bytesOf({OneStopBit}));
+        QTest::newRow("odd parity")
+            << baud + size + answerOf(SetParity, bytesOf({2})) + stop
+            << texts::NetworkLineRefused.arg(QStringLiteral("%1"), QStringLiteral("SET-PARITY 2"));
+        QTest::newRow("9600 baud")
+            << answerOf(SetBaudRate, bytesOf({0, 0, 0x25, 0x80})) + size
+            << texts::NetworkLineRefused.arg(QStringLiteral("%1"),
+                                             QStringLiteral("SET-BAUDRATE 9600"));
+        QTest::newRow("parity unanswered") << baud + size + stop << texts::NetworkLineUnconfirmed;
+    }
+    void lineSettingsNotTaken()
+    {
+        QFETCH(QByteArray, answers);
+        QFETCH(QString, said);
+        const ScriptedServer server(answers);
+        const QString address = url("rfc2217", server.port);
+        const Result r = qb7({"read", "-p", address, "-o", path("none.qb7"), "--no-register"});
+        QCOMPARE(r.exitCode, 3);
+        const QString expected = said.arg(QStringLiteral("127.0.0.1:%1").arg(server.port));
+        QVERIFY2(r.err.contains(texts::PortOpenFailed.arg(address, expected)), qPrintable(r.err));
     }
 
     // A server that is not RFC 2217: one that refuses the option, and a plain TCP one; each says

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -67,31 +68,13 @@ QString connectFailure(const NetworkAddress& address, QAbstractSocket::SocketErr
     }
 }
 
-// The line settings' answers that must come back as asked: the server's port is the terminal's
-// line only then. The modem lines and the purge may go unanswered (some servers never do).
-struct RequiredAnswer {
-    unsigned char which;
-    QByteArray value;
-};
-
-std::vector<RequiredAnswer> requiredAnswers()
-{
-    using namespace rfc2217;
-    return {{SetBaudRate, terminalBaudValue()},
-            {SetDataSize, bytesOf({TerminalDataBits})},
-            {SetParity, bytesOf({EvenParity})},
-            {SetStopSize, bytesOf({OneStopBit})}};
-}
-
 // "SET-PARITY 1": the command as RFC 2217 names it and the value the server gave.
-QString answerText(unsigned char which, const QByteArray& value)
+QString answerText(const rfc2217::LineSetting& asked, const QByteArray& value)
 {
-    static const char* const names[] = {"", "SET-BAUDRATE", "SET-DATASIZE", "SET-PARITY",
-                                        "SET-STOPSIZE"};
     quint32 number = 0;
     for (const char byte : value)
         number = (number << 8) | static_cast<unsigned char>(byte);
-    return QStringLiteral("%1 %2").arg(QLatin1String(names[which])).arg(number);
+    return QStringLiteral("%1 %2").arg(QLatin1String(asked.name)).arg(number);
 }
 
 } // namespace
@@ -151,7 +134,9 @@ std::optional<QString> NetworkLine::negotiate(const std::function<void()>& waitH
     }
     if (!*decoder_.comPortAccepted()) return texts::NetworkOptionRefused.arg(server, socketUrl);
     if (!send(rfc2217::lineSettings())) return lost();
-    std::vector<RequiredAnswer> waiting = requiredAnswers();
+    std::vector<rfc2217::LineSetting> waiting;
+    std::ranges::copy_if(rfc2217::terminalLine(), std::back_inserter(waiting),
+                         &rfc2217::LineSetting::answerRequired);
     while (!waiting.empty()) {
         for (const rfc2217::ServerCommand& answer : decoder_.commands()) {
             const auto asked = std::find_if(waiting.begin(), waiting.end(), [&](const auto& r) {
@@ -159,8 +144,7 @@ std::optional<QString> NetworkLine::negotiate(const std::function<void()>& waitH
             });
             if (asked == waiting.end()) continue;
             if (answer.value != asked->value)
-                return texts::NetworkLineRefused.arg(server,
-                                                     answerText(asked->which, answer.value));
+                return texts::NetworkLineRefused.arg(server, answerText(*asked, answer.value));
             waiting.erase(asked);
         }
         decoder_.commands().clear();

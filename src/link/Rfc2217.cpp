@@ -54,13 +54,27 @@ QByteArray command(unsigned char which, QByteArrayView value)
     return bytesOf({Iac, Sb, ComPortOption, which}) + escaped(value) + bytesOf({Iac, Se});
 }
 
+const std::vector<LineSetting>& terminalLine()
+{
+    static const std::vector<LineSetting> line = {
+        {SetBaudRate, terminalBaudValue(), true, "SET-BAUDRATE"},
+        {SetDataSize, bytesOf({TerminalDataBits}), true, "SET-DATASIZE"},
+        {SetParity, bytesOf({EvenParity}), true, "SET-PARITY"},
+        {SetStopSize, bytesOf({OneStopBit}), true, "SET-STOPSIZE"},
+        {SetControl, bytesOf({NoFlowControl}), false, "SET-CONTROL"},
+        {SetControl, bytesOf({DtrOff}), false, "SET-CONTROL"},
+        {SetControl, bytesOf({RtsOff}), false, "SET-CONTROL"},
+        {PurgeData, bytesOf({PurgeBoth}), false, "PURGE-DATA"},
+    };
+    return line;
+}
+
 QByteArray lineSettings()
 {
-    const auto one = [](unsigned char value) { return bytesOf({value}); };
-    return command(SetBaudRate, terminalBaudValue()) + command(SetDataSize, one(TerminalDataBits)) +
-           command(SetParity, one(EvenParity)) + command(SetStopSize, one(OneStopBit)) +
-           command(SetControl, one(NoFlowControl)) + command(SetControl, one(DtrOff)) +
-           command(SetControl, one(RtsOff)) + command(PurgeData, one(PurgeBoth));
+    QByteArray out;
+    for (const LineSetting& setting : terminalLine())
+        out += command(setting.which, setting.value);
+    return out;
 }
 
 QByteArray Decoder::feed(QByteArrayView bytes)

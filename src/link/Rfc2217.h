@@ -55,8 +55,20 @@ QByteArray escaped(QByteArrayView data);
 QByteArray opening();
 // One COM-PORT-OPTION command with its value.
 QByteArray command(unsigned char which, QByteArrayView value);
-// The line the terminal needs: 19200 baud, 8 data bits, even parity, 1 stop bit, no flow
-// control, DTR and RTS off, then both buffers purged.
+
+// One of the commands that set the server's port to the terminal's line. The port is the
+// terminal's line only when those with answerRequired come back as asked; the modem lines and
+// the purge may go unanswered (some servers never answer them).
+struct LineSetting {
+    unsigned char which;
+    QByteArray value;
+    bool answerRequired;
+    const char* name; // as RFC 2217 names the command, for a refusal's message
+};
+// The line the terminal needs, in the order sent: 19200 baud, 8 data bits, even parity, 1 stop
+// bit, no flow control, DTR and RTS off, then both buffers purged.
+const std::vector<LineSetting>& terminalLine();
+// All of terminalLine()'s commands, as they go to the server.
 QByteArray lineSettings();
 
 // One COM-PORT-OPTION subnegotiation from the server: the command (ours + 100, or a
