@@ -3,7 +3,7 @@
 # installs what is missing, builds build-win/ (qb7-programmer.exe, qb7.exe, the tests that need no
 # pseudo-terminal), runs those tests under Wine, then qb7.exe against the native simulator on a
 # pseudo-terminal that Wine maps to a COM port (read, program --verify, show, each compared with
-# the native qb7), and makes the installer and the portable zip in build-win/, then installs it
+# the native qb7, and over rfc2217:// and socket:// through ser2net), and makes the installer and the portable zip in build-win/, then installs it
 # silently under Wine and starts the installed program under Xvfb.
 #
 # Usage: scripts/windows.sh
@@ -38,7 +38,7 @@ fail() {
 # --- what is needed ------------------------------------------------------------------------------
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 nsis xvfb xauth
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n cmake ninja-build g++
-    ccache fonts-dejavu-core poppler-utils qt6-l10n-tools libqt6sql6-sqlite)
+    ccache fonts-dejavu-core poppler-utils qt6-l10n-tools libqt6sql6-sqlite ser2net)
 timed "packages" bash scripts/install-packages.sh "${packages[@]}"
 
 # --- Qt for MinGW --------------------------------------------------------------------------------
@@ -131,7 +131,16 @@ unmap_port() {
     wine_stop
     rm -f "$WINEPREFIX/dosdevices/${port,,}"
 }
+ser2net_pid=""
+stop_ser2net() {
+    if [ -n "$ser2net_pid" ]; then
+        kill "$ser2net_pid" 2>/dev/null || true
+        wait "$ser2net_pid" 2>/dev/null || true
+        ser2net_pid=""
+    fi
+}
 stop_sim() {
+    stop_ser2net
     # Wine first: its server may hold the pseudo-terminal as its controlling terminal, and the
     # simulator's hang-up would make it dump its state.
     wine_stop
@@ -169,6 +178,27 @@ start_sim() {
     wine cmd /c exit >/dev/null 2>&1
     [ "$(readlink "$WINEPREFIX/dosdevices/${port,,}")" = "$pty" ] ||
         fail "Wine did not map $port to $pty"
+}
+
+# Debian's ser2net in front of the running simulator's pseudo-terminal, on a free port of
+# 127.0.0.1 (its number in net_port), taking connections as ACCEPTER: "telnet(rfc2217)" or "".
+listening() { # PORT: 127.0.0.1:PORT in the kernel's table of sockets, listening
+    grep -q "^ *[0-9]*: 0100007F:$(printf '%04X' "$1") 00000000:0000 0A " /proc/net/tcp
+}
+start_ser2net() {
+    local accepter=$1 config=$work/ser2net.yaml
+    command -v ser2net >/dev/null || [ -x /usr/sbin/ser2net ] || fail "ser2net is not installed"
+    net_port=$((20000 + RANDOM % 20000))
+    while listening "$net_port"; do net_port=$((net_port + 1)); done
+    printf 'connection: &terminal\n  accepter: %s%stcp(nodelay),127.0.0.1,%s\n  connector: serialdev,%s,19200e81,local\n  options:\n    chardelay: false\n' \
+        "$accepter" "${accepter:+,}" "$net_port" "$pty" >"$config"
+    /usr/sbin/ser2net -n -u -c "$config" -P "$work/ser2net.pid" >"$work/ser2net.out" 2>&1 &
+    ser2net_pid=$!
+    for _ in $(seq 100); do
+        listening "$net_port" && return 0
+        sleep 0.1
+    done
+    fail "ser2net did not listen on 127.0.0.1:$net_port: $(cat "$work/ser2net.out")"
 }
 
 native_build() {
@@ -275,7 +305,33 @@ e2e() {
     cmp "$work/sim-windows-program.qb7" "$work/sim-native-program.qb7" ||
         fail "qb7.exe programmed other cells than qb7"
     echo "qb7.exe program --verify sent the frames of the native qb7 and left the same cells"
+    network_ports
     unmap_port
+}
+
+# qb7.exe on a terminal behind a network serial server (Winsock under Wine, ser2net on Linux):
+# a read over rfc2217:// with the native read's bytes and frames, a programming over socket://
+# that leaves the native programming's cells.
+network_ports() {
+    start_sim network-read
+    start_ser2net "telnet(rfc2217)"
+    local t0=$SECONDS
+    wine_qb7 read -p "rfc2217://127.0.0.1:$net_port" -o network.qb7 --no-register ||
+        fail "qb7.exe could not read over rfc2217://"
+    took "qb7.exe read rfc2217:// (Wine)" $t0
+    stop_sim
+    cmp "$work/native.qb7" "$work/network.qb7" || fail "qb7.exe read other bytes over rfc2217://"
+    cmp <(head -n $(($(wc -l <"$work/sim-read.log") / 2)) "$work/sim-read.log") \
+        "$work/sim-network-read.log" || fail "qb7.exe read over rfc2217:// with other frames"
+    echo "qb7.exe read over rfc2217:// through ser2net the native read's bytes, with its frames"
+    start_sim network-program
+    start_ser2net ""
+    wine_qb7 program windows.qb7 -p "socket://127.0.0.1:$net_port" --verify --no-register ||
+        fail "qb7.exe could not program over socket://"
+    stop_sim
+    cmp "$work/sim-native-program.qb7" "$work/sim-network-program.qb7" ||
+        fail "qb7.exe programmed other cells over socket://"
+    echo "qb7.exe program --verify over socket:// through ser2net left the native programming's cells"
 }
 
 # The time of a run against its wire floor, from its trace: each cell exchange takes at least
