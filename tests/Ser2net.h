@@ -36,11 +36,11 @@ public:
 
     // One connection to the device (the server refuses a second connection block's client while
     // another holds the same device), with the server's fastest settings (no waiting for a gap,
-    // no Nagle), as the manual advises.
-    bool start(const QString& device, Accepter accepter, QString& why)
+    // no Nagle), as the manual advises. On a free port, or on the given one (a restart).
+    bool start(const QString& device, Accepter accepter, QString& why, quint16 onPort = 0)
     {
         stop();
-        port = freePort();
+        port = onPort ? onPort : freePort();
         static const char* const kinds[] = {"telnet(rfc2217),tcp(nodelay)", "tcp(nodelay)",
                                             "telnet,tcp(nodelay)"};
         const QString config = QStringLiteral("connection: &terminal\n  accepter: %1,127.0.0.1,%2\n"

@@ -334,12 +334,24 @@ private slots:
                      (Messages{{texts::InformationTitle, texts::ReadDone}}));
             QCOMPARE(window.form.named<QLineEdit>(QStringLiteral("nob"))->text(),
                      QStringLiteral("1234"));
+            // The server restarted with the login open: the next command connects and logs in
+            // anew instead of failing on the connection that went with the old server.
+            QVERIFY(window.form.session.terminalLoginOpen);
+            QVERIFY2(server_->start(window.sim->slavePath(), Ser2net::Accepter::Rfc2217, why,
+                                    server_->port),
+                     qPrintable(why));
+            window.shortTimeoutIfCodeUnanswered();
+            window.runWithCode(&TForm1::Odczyt1Click);
+            QCOMPARE(window.prompts().messages,
+                     (Messages{{texts::InformationTitle, texts::ReadDone},
+                               {texts::InformationTitle, texts::ReadDone}}));
             window.form.named<QLineEdit>(QStringLiteral("nob"))->setText(QStringLiteral("4321"));
             window.runWithCode(&TForm1::Programowanie1Click);
-            QCOMPARE(window.prompts().messages.size(), 2);
+            QCOMPARE(window.prompts().messages.size(), 3);
             QCOMPARE((QList<int>{window.sim->cell(5), window.sim->cell(6), window.sim->cell(7),
                                  window.sim->cell(8)}),
                      (QList<int>{'4', '3', '2', '1'}));
+
             window.form.writeSettingsAtExit = true;
             window.dir.setAutoRemove(false); // the window writes its settings as it closes
         }

@@ -21,6 +21,9 @@ NetworkPortDialog::NetworkPortDialog(QWidget* parent)
     address_->setAccessibleName(texts::NetworkPortTitle);
     problem_->setObjectName(QStringLiteral("NetworkAddressProblemL"));
     problem_->setWordWrap(true);
+    // Room for the problem's two lines from the start: the dialog neither jumps nor cuts it.
+    problem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    problem_->setMinimumHeight(2 * problem_->fontMetrics().lineSpacing());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setText(texts::OkButton);
@@ -43,7 +46,13 @@ void NetworkPortDialog::check()
     const QString text = address_->text().trimmed();
     const bool good = parseNetworkAddress(text).has_value();
     ok_->setEnabled(good);
-    problem_->setText(good || text.isEmpty() ? QString() : texts::NetworkAddressInvalid.arg(text));
+    QString problem = good || text.isEmpty() ? QString() : texts::NetworkAddressInvalid.arg(text);
+    // The message continues "Nie można otworzyć portu…" elsewhere; here it stands alone.
+    if (!problem.isEmpty()) problem[0] = problem[0].toUpper();
+    problem_->setText(problem);
+    // A long address's problem takes more lines: the dialog grows to show it whole.
+    if (const int needed = layout() ? layout()->totalHeightForWidth(width()) : 0; needed > height())
+        resize(width(), needed);
 }
 
 std::optional<QString> askNetworkPort(QWidget* parent, const QString& current)

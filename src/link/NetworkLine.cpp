@@ -175,7 +175,11 @@ void NetworkLine::close()
 
 bool NetworkLine::connected() const
 {
-    return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
+    if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) return false;
+    // The socket hears of a closed connection only when it reads: a look without waiting takes
+    // in whatever came (kept for the next read) and, if the server has gone, ends the state.
+    if (socket_->bytesAvailable() == 0) socket_->waitForReadyRead(0);
+    return socket_->state() == QAbstractSocket::ConnectedState;
 }
 
 bool NetworkLine::takeArrived()
@@ -236,7 +240,8 @@ int NetworkLine::write(const char* buffer, int count, int timeoutMs)
 
 bool NetworkLine::send(const QByteArray& bytes, int timeoutMs)
 {
-    if (socket_->write(bytes) != bytes.size()) {
+    if (socket_->state() != QAbstractSocket::ConnectedState ||
+        socket_->write(bytes) != bytes.size()) {
         error_ = socket_->errorString();
         return false;
     }

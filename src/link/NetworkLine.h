@@ -34,6 +34,7 @@ public:
     std::optional<QString> open(const std::function<void()>& waitHook);
     // The last bytes written leave before the connection closes.
     void close();
+    // Whether the server still holds the connection (a look at the socket, no wait).
     bool connected() const;
     // Up to count of the terminal's bytes within timeoutMs (plus the allowance); -1 when the
     // connection failed, errorText() saying why.

@@ -39,6 +39,9 @@ bool TerminalSession::codeAccepted(const QString& code, bool& heard)
 
 Login TerminalSession::openTerminalLogin(bool askCode)
 {
+    // A network server that closed the connection since the last command took the login with
+    // it: the port opens again and the terminal is logged in anew.
+    if (terminalLoginOpen && !ComPort1.connected()) terminalLoginOpen = false;
     if (terminalLoginOpen) return Login::Open;
     if (askCode && !dialogs) return Login::NoCode;
     {
