@@ -167,6 +167,9 @@ void TForm1::scrollBelowTheFormsSize()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     ui->ClientArea->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    // The window's font set on the client area itself: its hundreds of controls then keep their
+    // font as it moves into the scroll area, instead of each taking it anew twice.
+    ui->ClientArea->setFont(font());
     scroll->setWidget(takeCentralWidget());
     setCentralWidget(scroll);
 }
