@@ -325,8 +325,10 @@ QB7_TEXT(CliImportSummary,      Usage,
 QB7_TEXT(CliPortOption,         Usage,
     "The terminal's port: COM1..COM8 as the window names them (the COMn links in the current "
     "folder), a device path such as /dev/ttyUSB0, a stable name from /dev/serial/by-id (whole "
-    "or its last part), or a detected port's short name (ttyUSB0; see qb7 ports). Default: the "
-    "port in prog_qb7.cfg, else COM1, or the one USB adapter when COM1 has no device.")
+    "or its last part), a detected port's short name (ttyUSB0; see qb7 ports), or a terminal on "
+    "a network serial server: rfc2217://HOST:PORT (the server's port set to the terminal's line) "
+    "or socket://HOST:PORT (bytes only). Default: the port in prog_qb7.cfg, else COM1, or the "
+    "one USB adapter when COM1 has no device.")
 QB7_TEXT(CliOutputOption,       Usage,
     "The file to write, a .qb7 file (report: a .pdf or an .html file), atomically: a failure "
     "leaves it as it was.")
