@@ -20,6 +20,7 @@
 #include "TestTerminal.h"
 #include "WindowFixture.h"
 #include "app/Application.h"
+#include "app/TConnectForm.h"
 #include "base/Messages.h"
 #include "cli/CommandLine.h"
 #include "link/DetectedPorts.h"
@@ -359,6 +360,31 @@ private slots:
         QDir(QFileInfo(settingsFile).path()).removeRecursively();
         QCOMPARE(kept.detectedPort, url("rfc2217", server_->port));
         QCOMPARE(kept.portName, QStringLiteral("COM1"));
+    }
+
+    // The remote terminal reached through the local one behind the server: connected, read and
+    // disconnected as over a local port.
+    void remoteTerminalThroughTheServer()
+    {
+        WindowFixture window;
+        window.sim->setRemote(sampleRemote({10, 0, 0, 7}));
+        TConnectForm connectForm(window.form.RemoteConnectTexts, window.form.session.link);
+        window.form.ConnectForm = &connectForm;
+        QString why;
+        QVERIFY2(server_->start(window.sim->slavePath(), Ser2net::Accepter::Rfc2217, why),
+                 qPrintable(why));
+        window.form.session.ComPort1.setPort(url("rfc2217", server_->port));
+
+        window.prompts().answers << connectTo("5678", "600700800", " 10.  0.  0.  7");
+        window.form.ToolButton11Click();
+        QVERIFY(window.form.session.remoteConnected);
+        window.run(&TForm1::Odczyt1Click); // the remote terminal asks no code of its own
+        QCOMPARE(window.prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+        QCOMPARE(window.form.named<QLineEdit>(QStringLiteral("nob"))->text(),
+                 QString::fromLatin1(sim::SampleRemoteObjectNumber));
+        window.form.ToolButton11Click();
+        QVERIFY(!window.form.session.remoteConnected);
+        window.form.ConnectForm = nullptr;
     }
 
     // Telnet's escaping both ways, however the server's bytes are cut: a doubled 255 is one
