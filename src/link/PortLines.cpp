@@ -38,10 +38,7 @@ void TComPort::openNetwork()
 
 void TComPort::close()
 {
-    if (network_) {
-        network_->close();
-        network_.reset();
-    }
+    network_.reset(); // its line closes as it goes
     closeSerial();
 }
 
@@ -61,8 +58,7 @@ int TComPort::read(char* buffer, int count)
 int TComPort::write(const char* buffer, int count)
 {
     if (!network_) return writeSerial(buffer, count);
-    const int taken =
-        network_->write(buffer, count, writeTimeoutPerByteMs_ * count + writeTimeoutConstantMs_);
+    const int taken = network_->write(buffer, count, writeTimeoutMs(count));
     if (taken < 0) failNetwork(texts::PortWriteFailed);
     return taken;
 }

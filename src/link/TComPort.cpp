@@ -134,8 +134,7 @@ int TComPort::writeSerial(const char* buffer, int count)
 {
     if (!serial_.isOpen()) throw EComPort(texts::PortClosedWrite.arg(port_).toStdString());
     if (serial_.write(buffer, count) != count) fail(texts::PortWriteFailed);
-    const int timeout = writeTimeoutPerByteMs_ * count + writeTimeoutConstantMs_;
-    if (!serial_.waitForBytesWritten(timeout)) {
+    if (!serial_.waitForBytesWritten(writeTimeoutMs(count))) {
         if (serial_.error() == QSerialPort::TimeoutError) {
             serial_.clearError();
             return 0;

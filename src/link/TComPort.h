@@ -92,6 +92,11 @@ private:
     int readSerial(char* buffer, int count);
     int writeSerial(const char* buffer, int count);
     void openNetwork();
+    // How long writing count bytes may take: the per-byte and the constant time-out together.
+    int writeTimeoutMs(int count) const
+    {
+        return writeTimeoutPerByteMs_ * count + writeTimeoutConstantMs_;
+    }
     [[noreturn]] void failNetwork(const QString& failure);
     // Raises EComPort after a failure in use: the port named, the cause given.
     [[noreturn]] void raise(const QString& failure, const QString& named, const QString& detail);
