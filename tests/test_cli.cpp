@@ -31,6 +31,7 @@
 #include "image/ConfigImage.h"
 #include "link/FrameTrace.h"
 #include "model/CellWalk.h"
+#include "register/SiteRegister.h"
 #include "sim/SampleConfig.h"
 #include "sim/TerminalSimulator.h"
 
@@ -426,14 +427,19 @@ private slots:
         QCOMPARE(qb7({"register", "show", "999"}).exitCode, 2);
         QCOMPARE(qb7({"register", "erase", readId}).exitCode, 2);
 
-        // A damaged register: the read goes through and says once that it was not recorded.
+        // A damaged register: the read goes through, the file left as it is, and the entry waits
+        // in the queue beside it, said once.
         register_ = path("damaged.sqlite");
         writeFile(register_, QByteArray(4096, 'x'));
         const Result unrecorded = onTerminal({"read", "-o", path("anyway.qb7")});
         QCOMPARE(unrecorded.exitCode, 0);
         QCOMPARE(fileBytes(path("anyway.qb7")), fileBytes(path("read.qb7")));
-        QCOMPARE(unrecorded.err.count("not recorded in the register"), 1);
+        QCOMPARE(unrecorded.err.count("waits in the local queue"), 1);
         QCOMPARE(fileBytes(register_), QByteArray(4096, 'x'));
+        QCOMPARE(siteregister::SiteRegister::open(register_ + ".queue.sqlite")
+                     .store->undelivered()
+                     .size(),
+                 std::size_t(1));
         register_.clear();
     }
 

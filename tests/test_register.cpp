@@ -187,8 +187,16 @@ private slots:
             QVERIFY(opened.store->record(entryOf(EntryKind::Read, "9", cellsOf('\x09', "9"))).id >
                     0);
         }
-        // What version 1 was: no record of entries handed on.
-        QCOMPARE(rawExec(old, "DROP TABLE delivered"), QString());
+        // What version 1 was: no record of entries handed on, no identities, nothing set aside.
+        for (const char* undo :
+             {"DROP TABLE delivered", "DROP TABLE set_aside", "DROP INDEX entries_by_uuid",
+              "ALTER TABLE entries DROP COLUMN uuid"})
+            QCOMPARE(rawExec(old, QLatin1String(undo)), QString());
+        if (isSharedLocation(old))
+            for (const char* table : {"entries", "notes"})
+                QCOMPARE(rawExec(old, QStringLiteral("DROP TRIGGER %1_no_truncate ON %1")
+                                          .arg(QLatin1String(table))),
+                         QString());
         QCOMPARE(rawExec(old, "UPDATE register_schema SET version = 1"), QString());
         auto opened = SiteRegister::open(old);
         QVERIFY2(opened.store, qPrintable(opened.failure.detail));

@@ -66,6 +66,7 @@ private slots:
         {
             auto store = siteregister::SiteRegister::open(file).store;
             siteregister::Entry fromFile = store->entries(QStringLiteral("4321"), true).front();
+            fromFile.uuid.clear(); // another entry, not the same one handed on again
             QByteArray cells = fromFile.cells;
             cells.replace(cellmap::rows::alarmText(1).start, 6, "Pozar!");
             fromFile.kind = siteregister::EntryKind::File;

@@ -98,7 +98,7 @@ void TForm1::moveCursorToClientOrigin()
     QCursor::setPos(centralWidget()->mapToGlobal(QPoint(0, 0)));
 }
 
-terminal::RunHooks TForm1::runHooks()
+terminal::RunHooks TForm1::runHooks(siteregister::EntryKind kind)
 {
     terminal::RunHooks hooks;
     hooks.keepAlive = [this] { keepWindowAlive(); };
@@ -107,6 +107,11 @@ terminal::RunHooks TForm1::runHooks()
         progressBar().setValue(done);
     };
     hooks.cells = cellObserver_;
+    hooks.portFailed = [this, kind](const terminal::RunResult& cut, const QByteArray& cells,
+                                    const QString& why) {
+        progressBar().setValue(0);
+        record(kind, cut, cells, std::nullopt, why);
+    };
     return hooks;
 }
 
@@ -115,7 +120,8 @@ void TForm1::Odczyt1Click()
     if (!mayLeaveFocusedField()) return;
     if (!mayDropChanges()) return;
     ChangeTracker::Loading loading(*changes_);
-    const terminal::ReadResult read = terminal::readTerminal(session, runHooks());
+    const terminal::ReadResult read =
+        terminal::readTerminal(session, runHooks(siteregister::EntryKind::Read));
     progressBar().setValue(0);
     if (read.end == terminal::RunResult::End::NoLogin) {
         if (read.message) prompts().message(*read.message);
@@ -153,8 +159,9 @@ void TForm1::Programowanie1Click()
         prompts().message(*failed);
         return;
     }
-    const terminal::RunResult result = terminal::programTerminal(
-        session, encoded.bytes(), model::InactiveRows::Skipped, runHooks());
+    const terminal::RunResult result =
+        terminal::programTerminal(session, encoded.bytes(), model::InactiveRows::Skipped,
+                                  runHooks(siteregister::EntryKind::Program));
     progressBar().setValue(0);
     if (result.end == terminal::RunResult::End::NoLogin) {
         if (result.message) prompts().message(*result.message);
@@ -180,14 +187,20 @@ void TForm1::setRegister(const QString& location, const QString& installer)
 }
 
 void TForm1::record(siteregister::EntryKind kind, const terminal::RunResult& result,
-                    const QByteArray& cells, const std::optional<QString>& version)
+                    const QByteArray& cells, const std::optional<QString>& version,
+                    const QString& portFailure)
 {
     if (!recorder_) return;
     siteregister::Entry entry =
         siteregister::runEntry(kind, result, cells, session.ComPort1.port(), version);
+    if (!portFailure.isEmpty()) entry.message = portFailure;
     // Through a remote connection, the object reached is the one the connect dialog named.
     if (session.remoteConnected) entry.remoteObject = RemoteConnectTexts[0].trimmed();
     const std::optional<siteregister::RecordNotice> notice = recorder_->record(entry);
+    for (const siteregister::SiteRegister::SetAside& refused : recorder_->takeSetAside())
+        ui->StatusBar1->showMessage(texts::RegisterSetAside.arg(
+            recorder_->location(), refused.entry.time.toLocalTime().toString(Qt::ISODate),
+            refused.entry.object, refused.reason));
     if (!notice) return;
     ui->StatusBar1->showMessage((notice->kind == siteregister::RecordNotice::Queued
                                      ? texts::RegisterQueued

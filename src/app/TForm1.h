@@ -210,8 +210,9 @@ private:
     void runExclusive(void (TForm1::*command)());
     // Between two exchanges of a long run: painting and the window system's events, not input.
     void keepWindowAlive();
-    // What the window adds to a read or program run: keepWindowAlive between exchanges.
-    terminal::RunHooks runHooks();
+    // What the window adds to a read or program run: keepWindowAlive between exchanges, the
+    // progress bar, and the run's entry in the register should the port fail in it.
+    terminal::RunHooks runHooks(siteregister::EntryKind kind);
     void moveCursorToClientOrigin();
 
     QString settingsPath_;
@@ -247,5 +248,6 @@ private:
     std::unique_ptr<siteregister::RunRecorder> recorder_;
     // The run's entry in the register; where it cannot be kept, the status bar says so once.
     void record(siteregister::EntryKind kind, const terminal::RunResult& result,
-                const QByteArray& cells, const std::optional<QString>& version = std::nullopt);
+                const QByteArray& cells, const std::optional<QString>& version = std::nullopt,
+                const QString& portFailure = {});
 };

@@ -433,6 +433,7 @@ QB7_TEXT(CliRegisterSummary,    Usage,
 QB7_TEXT(RegisterCellNotReadBack, Status,   "Nie udało się odczytać z powrotem komórki %1")
 QB7_TEXT(RegisterNotRecorded,   Status,      "Nie zapisano w rejestrze obiektów (%1): %2")
 QB7_TEXT(RegisterQueued,        Status,      "Rejestr obiektów (%1) jest nieosiągalny: %2; wpisy czekają w kolejce na komputerze")
+QB7_TEXT(RegisterSetAside,      Status,      "Rejestr obiektów (%1) odrzucił wpis z %2 (obiekt %3), odłożony w kolejce na komputerze: %4")
 // The site register, as qb7 speaks of it.
 QB7_TEXT(CliNoRegister,         Console,     "no register: QB7_REGISTER names none")
 QB7_TEXT(CliRegisterNewer,      Console,     "%1: made by a newer qb7 (schema %2); left as it is")
@@ -441,6 +442,7 @@ QB7_TEXT(CliRegisterUnreachable, Console,    "%1: the register cannot be opened:
 QB7_TEXT(CliRegisterRefused,    Console,     "%1: the register refused the entry: %2")
 QB7_TEXT(CliNotRecorded,        Console,     "not recorded in the register: %1")
 QB7_TEXT(CliRecordQueued,       Console,     "%1; the entry waits in the local queue %2 until the register is back")
+QB7_TEXT(CliRecordSetAside,     Console,     "the register refused the entry of %1 (object %2) waiting in %3, which keeps it set aside: %4")
 QB7_TEXT(CliRegisterSubcommand, Console,     "qb7 register takes list, show, get, diff, import or note")
 QB7_TEXT(CliNoSuchEntry,        Console,     "no entry %1 in the register")
 QB7_TEXT(CliNoEarlierEntry,     Console,     "entry %1: object %2 has no entry before it to compare with")

@@ -86,8 +86,12 @@ private:
     void out(const QString& text) { io_.out(text + u'\n'); }
 
     void check(const terminal::RunResult& result, const QString& what);
-    terminal::RunHooks progressHooks(std::optional<ProgressLine>& progress, const QString& label);
-    QByteArray readTerminal();
+    // The progress line of a run, and its entry in the register should the port fail in it.
+    terminal::RunHooks runHooks(std::optional<ProgressLine>& progress, const QString& label,
+                                siteregister::EntryKind kind);
+    // A read of the whole terminal; its copy is kept in `keepIn` before the read is recorded, so
+    // that a register that is slow or out of reach never stands between the installer and it.
+    QByteArray readTerminal(const QString& keepIn);
     std::vector<bool> programTerminal(const QByteArray& cells, const QString& name);
     int verifyTerminal(const QByteArray& cells, const std::vector<bool>& written,
                        const QString& name);
@@ -100,7 +104,7 @@ private:
     // A run's entry in the site register: how it ended, where, and the cells it concerned.
     void record(siteregister::EntryKind kind, const terminal::RunResult& result,
                 const QByteArray& cells, const std::optional<QString>& version = std::nullopt,
-                const QString& outcome = {});
+                const QString& outcome = {}, const QString& portFailure = {});
     int registerCommand();
     QByteArray withSetValues(const QByteArray& cells, const QString& path);
 
@@ -177,7 +181,8 @@ void Run::check(const terminal::RunResult& result, const QString& what)
     throw CommandFailure(TerminalFailed, failureText(what.arg(portName())));
 }
 
-terminal::RunHooks Run::progressHooks(std::optional<ProgressLine>& progress, const QString& label)
+terminal::RunHooks Run::runHooks(std::optional<ProgressLine>& progress, const QString& label,
+                                 siteregister::EntryKind kind)
 {
     terminal::RunHooks hooks;
     hooks.sectionsStarting = [this, &progress, label] {
@@ -186,16 +191,21 @@ terminal::RunHooks Run::progressHooks(std::optional<ProgressLine>& progress, con
     hooks.progress = [&progress](int done, int total) {
         if (progress) progress->show(done, total);
     };
+    hooks.portFailed = [this, &progress, kind](const terminal::RunResult& cut,
+                                               const QByteArray& cells, const QString& why) {
+        progress.reset();
+        record(kind, cut, cells, std::nullopt, {}, why);
+    };
     return hooks;
 }
 
-QByteArray Run::readTerminal()
+QByteArray Run::readTerminal(const QString& keepIn)
 {
     prompts_.lastError.clear();
     loginCause_.clear();
     std::optional<ProgressLine> progress;
-    const terminal::ReadResult result =
-        terminal::readTerminal(session(), progressHooks(progress, texts::CliReading));
+    const terminal::ReadResult result = terminal::readTerminal(
+        session(), runHooks(progress, texts::CliReading, siteregister::EntryKind::Read));
     progress.reset();
     if (!result.done() && result.end != terminal::RunResult::End::NoLogin)
         record(siteregister::EntryKind::Read, result, result.cells);
@@ -203,6 +213,7 @@ QByteArray Run::readTerminal()
     (void)describedFile(result.cells, texts::CliTerminal);
     // A copy of the terminal; where the window would save something else, the installer hears.
     const ReadCopy copy = readCopy(result.cells, result.taken, windowModem());
+    writeConfiguration(keepIn, copy.cells);
     record(siteregister::EntryKind::Read, result, copy.cells, result.version);
     for (const QString& note : copy.notes)
         say(io_, note);
@@ -217,9 +228,9 @@ std::vector<bool> Run::programTerminal(const QByteArray& cells, const QString& n
     std::optional<ProgressLine> progress;
     std::vector<bool> written;
     // What a read gave: every cell it took goes back, an inactive row's too.
-    const terminal::RunResult result =
-        terminal::programTerminal(session(), cells, model::InactiveRows::AsRead,
-                                  progressHooks(progress, texts::CliProgramming), &written);
+    const terminal::RunResult result = terminal::programTerminal(
+        session(), cells, model::InactiveRows::AsRead,
+        runHooks(progress, texts::CliProgramming, siteregister::EntryKind::Program), &written);
     progress.reset();
     if (result.end != terminal::RunResult::End::NoLogin)
         record(siteregister::EntryKind::Program, result, cells);
@@ -232,8 +243,9 @@ int Run::verifyTerminal(const QByteArray& cells, const std::vector<bool>& writte
 {
     prompts_.lastError.clear();
     std::optional<ProgressLine> progress;
-    const terminal::ReadBackResult result =
-        terminal::readBack(session(), written, cells, progressHooks(progress, texts::CliVerifying));
+    const terminal::ReadBackResult result = terminal::readBack(
+        session(), written, cells,
+        runHooks(progress, texts::CliVerifying, siteregister::EntryKind::Verify));
     progress.reset();
     if (result.end != terminal::RunResult::End::NoLogin)
         record(siteregister::EntryKind::Verify, result, result.held, std::nullopt,
@@ -250,8 +262,7 @@ int Run::verifyTerminal(const QByteArray& cells, const std::vector<bool>& writte
 
 int Run::read()
 {
-    const QByteArray cells = readTerminal();
-    writeConfiguration(inv_.output, cells);
+    (void)readTerminal(inv_.output);
     if (!inv_.quiet) say(io_, texts::CliReadInto.arg(portName(), inv_.output));
     return Success;
 }
@@ -277,7 +288,7 @@ int Run::program()
     const QString& path = inv_.files.at(0);
     const QByteArray cells = withSetValues(readConfiguration(path, inv_.anySize), path);
     if (!inv_.backup.isEmpty()) {
-        writeConfiguration(inv_.backup, readTerminal());
+        (void)readTerminal(inv_.backup);
         if (!inv_.quiet) say(io_, texts::CliBackupKept.arg(inv_.backup));
     }
     const std::vector<bool> written = programTerminal(cells, fileName(path));
@@ -418,10 +429,16 @@ int Run::report()
 
 void Run::record(siteregister::EntryKind kind, const terminal::RunResult& result,
                  const QByteArray& cells, const std::optional<QString>& version,
-                 const QString& outcome)
+                 const QString& outcome, const QString& portFailure)
 {
-    const std::optional<siteregister::RecordNotice> notice =
-        recorder_.record(siteregister::runEntry(kind, result, cells, portName(), version, outcome));
+    siteregister::Entry entry =
+        siteregister::runEntry(kind, result, cells, portName(), version, outcome);
+    if (!portFailure.isEmpty()) entry.message = portFailure;
+    const std::optional<siteregister::RecordNotice> notice = recorder_.record(std::move(entry));
+    for (const siteregister::SiteRegister::SetAside& refused : recorder_.takeSetAside())
+        say(io_, texts::CliRecordSetAside.arg(refused.entry.time.toString(Qt::ISODate),
+                                              refused.entry.object, recorder_.queueLocation(),
+                                              refused.reason));
     if (!notice) return;
     const QString why = registerFailure(recorder_.location(), notice->failure);
     say(io_, notice->kind == siteregister::RecordNotice::Queued

@@ -24,7 +24,10 @@ struct Note {
 };
 
 struct Entry {
-    qint64 id = 0;  // given by the store
+    qint64 id = 0; // given by the store
+    // Made where the entry is recorded, and kept with it wherever it goes: a queued entry handed
+    // on twice is still one entry.
+    QString uuid;
     QDateTime time; // UTC
     QString installer;
     QString computer;

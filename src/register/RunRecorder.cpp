@@ -1,7 +1,9 @@
 #include "register/RunRecorder.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSysInfo>
+#include <QUuid>
 
 #include "BuildInfo.h"
 #include "base/Messages.h"
@@ -48,6 +50,7 @@ Entry runEntry(EntryKind kind, const terminal::RunResult& result, const QByteArr
 RunRecorder::RunRecorder(QString location, QString installer, QString queue)
     : location_(std::move(location)), installer_(std::move(installer)), queue_(std::move(queue))
 {
+    if (queue_.isEmpty() && !location_.isEmpty()) queue_ = queueLocationFor(location_);
 }
 
 RunRecorder::~RunRecorder() = default;
@@ -55,29 +58,54 @@ RunRecorder::~RunRecorder() = default;
 Failure RunRecorder::reach()
 {
     if (store_) return {};
-    SiteRegister::Opened opened = SiteRegister::open(location_);
+    if (!resting_.hasExpired()) return lastFailure_;
+    SiteRegister::Opened opened = SiteRegister::open(location_, RegisterLockWaitMs);
     store_ = std::move(opened.store);
     return opened.failure;
 }
 
-void RunRecorder::deliverQueued()
+void RunRecorder::lose(const QElapsedTimer& attempt, const Failure& failure)
 {
-    if (!queueStore_ && QFileInfo::exists(queue_)) queueStore_ = SiteRegister::open(queue_).store;
-    if (!queueStore_ || !store_) return;
-    for (const Entry& waiting : queueStore_->undelivered()) {
-        if (store_->record(waiting).id <= 0) {
-            store_.reset(); // reached again at the next record
-            return;
-        }
-        (void)queueStore_->markDelivered(waiting.id);
-    }
+    store_.reset(); // opened anew at the next record
+    lastFailure_ = failure;
+    if (attempt.elapsed() >= SlowAttemptMs) resting_.setRemainingTime(RestAfterWaitMs);
 }
 
-std::optional<RecordNotice> RunRecorder::notice(RecordNotice::Kind kind, Failure failure)
+bool RunRecorder::deliverQueued(const QDeadlineTimer& budget, Failure& failure)
 {
-    bool& told = kind == RecordNotice::Queued ? toldQueued_ : toldLost_;
-    if (std::exchange(told, true)) return std::nullopt;
-    return RecordNotice{kind, std::move(failure)};
+    if (!queueStore_ && !QFileInfo::exists(queue_)) return true;
+    if (!queueStore_) queueStore_ = SiteRegister::open(queue_, QueueLockWaitMs).store;
+    if (!queueStore_) return true;
+    // One program hands the queue on at a time; another that finds it claimed leaves it to it.
+    QLockFile claim(queue_ + QStringLiteral(".lock"));
+    claim.setStaleLockTime(0); // a claim is stale only when its program has gone
+    if (!claim.tryLock(0)) return true;
+    for (const Entry& waiting : queueStore_->undelivered()) {
+        if (budget.hasExpired()) return true;
+        const SiteRegister::Recorded recorded = store_->record(waiting);
+        if (recorded.id <= 0) {
+            // A register that still answers refused this entry for what it holds: set aside,
+            // the others go on.
+            if (!store_->answers()) {
+                failure = recorded.failure;
+                return false;
+            }
+            if (!queueStore_->setAside(waiting.id, recorded.failure.detail))
+                setAside_.push_back(
+                    {waiting, QDateTime::currentDateTimeUtc(), recorded.failure.detail});
+            continue;
+        }
+        // Unmarked, the entry is handed on again later and the register, which knows its
+        // identity, keeps it once; the mark is tried again all the same.
+        if (queueStore_->markDelivered(waiting.id)) (void)queueStore_->markDelivered(waiting.id);
+    }
+    return true;
+}
+
+bool RunRecorder::queue(const Entry& entry)
+{
+    if (!queueStore_) queueStore_ = SiteRegister::open(queue_, QueueLockWaitMs).store;
+    return queueStore_ && queueStore_->record(entry).id > 0;
 }
 
 std::optional<RecordNotice> RunRecorder::record(Entry entry)
@@ -86,28 +114,28 @@ std::optional<RecordNotice> RunRecorder::record(Entry entry)
     if (location_.isEmpty() || entry.cells.size() != cellmap::CellCount) return std::nullopt;
     stampEntry(entry, installer_);
     if (!entry.time.isValid()) entry.time = QDateTime::currentDateTimeUtc();
+    if (entry.uuid.isEmpty()) entry.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QElapsedTimer attempt;
+    attempt.start();
+    const bool resting = !store_ && !resting_.hasExpired();
     Failure failure = reach();
     if (store_) {
-        if (shared()) deliverQueued();
-        if (store_) {
+        const QDeadlineTimer budget(DeliveryBudgetMs);
+        if (deliverQueued(budget, failure)) {
             const SiteRegister::Recorded recorded = store_->record(entry);
             if (recorded.id > 0) return std::nullopt;
             failure = recorded.failure;
-            if (shared()) store_.reset(); // a connection lost mid-run is opened anew
         }
+        lose(attempt, failure);
+    } else if (!resting) {
+        lose(attempt, failure);
     }
-    // Out of reach or refusing: a shared register's entry waits in the local queue.
-    if (shared() && failure.problem != Problem::NewerSchema) {
-        if (!queueStore_) queueStore_ = SiteRegister::open(queue_).store;
-        if (queueStore_ && queueStore_->record(entry).id > 0)
-            return notice(RecordNotice::Queued, std::move(failure));
+    // Not taken at once: the entry waits in the local queue, with its identity, to go on later.
+    if (queue(entry)) {
+        if (std::exchange(toldQueued_, true)) return std::nullopt;
+        return RecordNotice{RecordNotice::Queued, std::move(failure)};
     }
-    return notice(RecordNotice::NotRecorded, std::move(failure));
-}
-
-bool RunRecorder::shared() const
-{
-    return isSharedLocation(location_);
+    return RecordNotice{RecordNotice::NotRecorded, std::move(failure)};
 }
 
 void stampEntry(Entry& entry, const QString& installer)

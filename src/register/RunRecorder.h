@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "register/SiteRegister.h"
 #include "terminal/TerminalRuns.h"
@@ -26,7 +30,7 @@ Entry runEntry(EntryKind kind, const terminal::RunResult& result, const QByteArr
 // What became of an entry the recorder could not put into its register at once.
 struct RecordNotice {
     enum Kind {
-        Queued,      // a shared register out of reach: the entry waits in the local queue
+        Queued,      // the register out of reach, locked or slow: the entry waits in the queue
         NotRecorded, // neither the register nor the queue would take it
     } kind = NotRecorded;
     Failure failure; // why the register did not take it
@@ -38,17 +42,32 @@ void stampEntry(Entry& entry, const QString& installer);
 class RunRecorder
 {
 public:
-    // Nothing is recorded where `location` is empty. For a shared register, entries wait in the
-    // SQLite queue at `queue` while it cannot be reached, and go on to it, oldest first, at the
-    // next record once it can.
-    RunRecorder(QString location, QString installer, QString queue = defaultQueueLocation());
+    // How long a locked SQLite register is waited for at each statement before the entry goes to
+    // the queue; how long the queue itself, local and written in moments, may be waited for.
+    static constexpr int RegisterLockWaitMs = 300;
+    static constexpr int QueueLockWaitMs = 3000;
+    // How long one record may spend handing queued entries on.
+    static constexpr int DeliveryBudgetMs = 1000;
+    // A register that made a record wait (a time-out, not a quick refusal) is left alone this
+    // long: the runs meanwhile go straight to the queue instead of waiting again.
+    static constexpr int RestAfterWaitMs = 30000;
+    static constexpr int SlowAttemptMs = 250;
+
+    // Nothing is recorded where `location` is empty. Entries the register cannot take at once
+    // (out of reach, locked, too slow) wait in the SQLite queue at `queue`, and go on to it,
+    // oldest first, at the next record once it takes them; no queue named: queueLocationFor().
+    RunRecorder(QString location, QString installer, QString queue = {});
     ~RunRecorder();
     RunRecorder(const RunRecorder&) = delete;
     RunRecorder& operator=(const RunRecorder&) = delete;
 
-    // Keeps the entry, with its installer, computer and program version. What became of it when
-    // it could not go to the register, the first time only of each kind, so that it is said once.
+    // Keeps the entry, with its identity, installer, computer and program version. What became of
+    // it when it could not go to the register: a queued entry is said the first time only, a
+    // lost one every time.
     [[nodiscard]] std::optional<RecordNotice> record(Entry entry);
+    // The queue's entries the register refused for what they hold, set aside since the last call,
+    // so that each is said once.
+    std::vector<SiteRegister::SetAside> takeSetAside() { return std::exchange(setAside_, {}); }
     const QString& location() const { return location_; }
     const QString& queueLocation() const { return queue_; }
 
@@ -57,15 +76,20 @@ private:
     QString installer_;
     QString queue_;
     bool toldQueued_ = false;
-    bool toldLost_ = false;
     std::unique_ptr<SiteRegister> store_;
     std::unique_ptr<SiteRegister> queueStore_;
+    std::vector<SiteRegister::SetAside> setAside_;
+    QDeadlineTimer resting_{0}; // until when the register is left alone
+    Failure lastFailure_;       // why, said for the runs meanwhile
+
     // The register, opened when it was not; why not.
     Failure reach();
-    // The queue's entries handed on while the register takes them.
-    void deliverQueued();
-    std::optional<RecordNotice> notice(RecordNotice::Kind kind, Failure failure);
-    bool shared() const;
+    // The register dropped after a failure; left alone a while when the attempt made us wait.
+    void lose(const QElapsedTimer& attempt, const Failure& failure);
+    // The queue's entries handed on, oldest first, while the budget lasts and the register takes
+    // them; false when the register stopped answering.
+    bool deliverQueued(const QDeadlineTimer& budget, Failure& failure);
+    bool queue(const Entry& entry);
 };
 
 } // namespace siteregister

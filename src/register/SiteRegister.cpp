@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QUuid>
 #include <QVariant>
 
 #include "register/RegisterSettings.h"
@@ -33,20 +34,34 @@ struct Dialect {
     QStringList appendOnly; // what refuses to change or delete an entry or a note
 };
 
+// A table's owner may truncate it whatever the grants say: a statement trigger refuses that too.
+QStringList noTruncate()
+{
+    QStringList out;
+    for (const char* table : {"entries", "notes"})
+        out << QStringLiteral("CREATE TRIGGER %1_no_truncate BEFORE TRUNCATE ON %1 FOR EACH "
+                              "STATEMENT EXECUTE FUNCTION qb7_append_only()")
+                   .arg(QLatin1String(table));
+    return out;
+}
+
 Dialect dialectOf(bool postgres)
 {
     if (postgres) {
-        return {QStringLiteral("BIGSERIAL PRIMARY KEY"),
-                QStringLiteral("BYTEA"),
-                {QStringLiteral(
-                     "CREATE OR REPLACE FUNCTION qb7_append_only() RETURNS trigger AS $$ BEGIN "
-                     "RAISE EXCEPTION 'the register''s journal is never changed'; END $$ "
-                     "LANGUAGE plpgsql"),
-                 QStringLiteral("CREATE TRIGGER entries_append_only BEFORE UPDATE OR DELETE ON "
-                                "entries FOR EACH ROW EXECUTE FUNCTION qb7_append_only()"),
-                 QStringLiteral("CREATE TRIGGER notes_append_only BEFORE UPDATE OR DELETE ON "
-                                "notes FOR EACH ROW EXECUTE FUNCTION qb7_append_only()"),
-                 QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON entries, notes FROM PUBLIC")}};
+        Dialect d{
+            QStringLiteral("BIGSERIAL PRIMARY KEY"),
+            QStringLiteral("BYTEA"),
+            {QStringLiteral(
+                 "CREATE OR REPLACE FUNCTION qb7_append_only() RETURNS trigger AS $$ BEGIN "
+                 "RAISE EXCEPTION 'the register''s journal is never changed'; END $$ "
+                 "LANGUAGE plpgsql"),
+             QStringLiteral("CREATE TRIGGER entries_append_only BEFORE UPDATE OR DELETE ON "
+                            "entries FOR EACH ROW EXECUTE FUNCTION qb7_append_only()"),
+             QStringLiteral("CREATE TRIGGER notes_append_only BEFORE UPDATE OR DELETE ON "
+                            "notes FOR EACH ROW EXECUTE FUNCTION qb7_append_only()"),
+             QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON entries, notes FROM PUBLIC")}};
+        d.appendOnly << noTruncate();
+        return d;
     }
     QStringList appendOnly;
     for (const char* table : {"entries", "notes"})
@@ -60,6 +75,14 @@ Dialect dialectOf(bool postgres)
             appendOnly};
 }
 
+// Version 3: each entry's identity, unique, so that handing an entry on is idempotent; and a
+// queue's entries the register refused, kept apart with the reason.
+const QString EntriesByUuid =
+    QStringLiteral("CREATE UNIQUE INDEX entries_by_uuid ON entries (uuid)");
+const QString SetAsideTable =
+    QStringLiteral("CREATE TABLE set_aside (entry_id BIGINT PRIMARY KEY REFERENCES entries (id), "
+                   "recorded TEXT NOT NULL, reason TEXT NOT NULL)");
+
 QStringList schema(const Dialect& d)
 {
     QStringList statements{
@@ -71,9 +94,10 @@ QStringList schema(const Dialect& d)
                        "NULL, result TEXT NOT NULL, failed_section TEXT NOT NULL, message TEXT NOT "
                        "NULL, port TEXT NOT NULL, device TEXT NOT NULL, adapter_serial TEXT NOT "
                        "NULL, terminal_version TEXT NOT NULL, object TEXT NOT NULL, remote_object "
-                       "TEXT NOT NULL, cells %2 NOT NULL, sha256 TEXT NOT NULL)")
+                       "TEXT NOT NULL, cells %2 NOT NULL, sha256 TEXT NOT NULL, uuid TEXT)")
             .arg(d.key, d.bytes),
         QStringLiteral("CREATE INDEX entries_by_object ON entries (object, id)"),
+        EntriesByUuid,
         QStringLiteral("CREATE TABLE notes (id %1, entry_id BIGINT NOT NULL REFERENCES "
                        "entries (id), recorded TEXT NOT NULL, installer TEXT NOT NULL, text TEXT "
                        "NOT NULL)")
@@ -82,6 +106,7 @@ QStringList schema(const Dialect& d)
         // A local queue's entries handed on to the shared register: the entries stay as they are.
         QStringLiteral(
             "CREATE TABLE delivered (entry_id BIGINT PRIMARY KEY REFERENCES entries (id))"),
+        SetAsideTable,
     };
     statements << d.appendOnly;
     statements << QStringLiteral("INSERT INTO register_schema (version) VALUES (%1)")
@@ -109,7 +134,9 @@ Failure failed(Problem problem, const QSqlError& error)
 
 const QString EntryColumns = QStringLiteral(
     "id, recorded, installer, computer, program_version, kind, result, failed_section, message, "
-    "port, device, adapter_serial, terminal_version, object, remote_object, sha256");
+    "port, device, adapter_serial, terminal_version, object, remote_object, sha256, uuid");
+// The column after EntryColumns: the cells, where they are asked for.
+constexpr int CellsColumn = 17;
 
 Entry entryFrom(const QSqlQuery& q)
 {
@@ -130,6 +157,7 @@ Entry entryFrom(const QSqlQuery& q)
     e.object = q.value(13).toString();
     e.remoteObject = q.value(14).toString();
     e.sha256 = q.value(15).toString();
+    e.uuid = q.value(16).toString();
     return e;
 }
 
@@ -151,6 +179,12 @@ QString defaultQueueLocation()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("qb7-programmer/register-queue.sqlite"));
+}
+
+QString queueLocationFor(const QString& location)
+{
+    return isSharedLocation(location) ? defaultQueueLocation()
+                                      : location + QStringLiteral(".queue.sqlite");
 }
 
 QString namedRegisterLocation()
@@ -213,7 +247,7 @@ QSqlDatabase storeConnection(const QString& location, const QString& connection)
     return db;
 }
 
-SiteRegister::Opened SiteRegister::open(const QString& location)
+SiteRegister::Opened SiteRegister::open(const QString& location, int lockWaitMs)
 {
     const QString connection = newConnectionName();
     std::unique_ptr<SiteRegister> store(new SiteRegister(location, connection));
@@ -222,8 +256,68 @@ SiteRegister::Opened SiteRegister::open(const QString& location)
     QSqlDatabase db = storeConnection(location, connection);
     if (!db.isValid()) return {nullptr, {Problem::CannotOpen, db.lastError().text().trimmed()}};
     if (!db.open()) return {nullptr, failed(Problem::CannotOpen, db.lastError())};
+    if (store->shared()) {
+        store->watchdog_ = std::make_unique<ConnectionWatchdog>();
+    } else if (lockWaitMs >= 0) {
+        QSqlQuery wait(db);
+        wait.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(lockWaitMs));
+    }
+    const auto armed = store->limited();
     if (const Failure f = store->prepare()) return {nullptr, f};
     return {std::move(store), {}};
+}
+
+namespace
+{
+
+// The tables every version of the register has: a file without them is someone else's, whatever
+// it calls its tables, and is left as it is.
+bool registerShaped(const QStringList& tables)
+{
+    for (const char* table : {"register_schema", "entries", "notes", "objects"})
+        if (!tables.contains(QLatin1String(table))) return false;
+    return true;
+}
+
+// What each version adds to the one before it.
+QStringList upgradeSteps(int to, bool postgres)
+{
+    if (to == 2)
+        return {QStringLiteral("CREATE TABLE delivered (entry_id BIGINT PRIMARY KEY REFERENCES "
+                               "entries (id))")};
+    if (to == 3) {
+        QStringList steps{QStringLiteral("ALTER TABLE entries ADD COLUMN uuid TEXT"), EntriesByUuid,
+                          SetAsideTable};
+        if (postgres) steps << noTruncate();
+        return steps;
+    }
+    return {};
+}
+
+// Any number that names the register's own lock among a server's advisory locks.
+constexpr int SchemaLock = 0x51b7;
+
+} // namespace
+
+// The version the store holds; nothing when it has no register_schema table.
+std::optional<int> SiteRegister::storedVersion(Failure& failure) const
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    const QStringList tables = db.tables();
+    if (!tables.contains(QStringLiteral("register_schema"))) {
+        if (!tables.isEmpty()) failure = {Problem::Damaged, tables.join(QStringLiteral(", "))};
+        return std::nullopt;
+    }
+    if (!registerShaped(tables)) {
+        failure = {Problem::Damaged, tables.join(QStringLiteral(", "))};
+        return std::nullopt;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT max(version) FROM register_schema")) || !q.next()) {
+        failure = failed(Problem::Damaged, q.lastError());
+        return std::nullopt;
+    }
+    return q.value(0).toInt();
 }
 
 Failure SiteRegister::prepare()
@@ -233,79 +327,91 @@ Failure SiteRegister::prepare()
     // A file that is not a database says so at its first query.
     if (!shared() && !q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
         return failed(Problem::Damaged, q.lastError());
-    const QStringList tables = db.tables();
-    if (tables.contains(QStringLiteral("register_schema"))) {
-        if (!q.exec(QStringLiteral("SELECT max(version) FROM register_schema")) || !q.next())
-            return failed(Problem::Damaged, q.lastError());
-        const int version = q.value(0).toInt();
-        if (version > SchemaVersion) return {Problem::NewerSchema, QString::number(version)};
-        if (version < SchemaVersion) return upgrade(version);
-        return {};
-    }
-    // Someone else's tables: not a register to add ours to.
-    if (!tables.isEmpty()) return {Problem::Damaged, tables.join(QStringLiteral(", "))};
-    // A new register: its tables at once, or none of them.
-    if (!db.transaction()) return failed(Problem::CannotOpen, db.lastError());
-    for (const QString& statement : schema(dialectOf(shared()))) {
-        if (!q.exec(statement)) {
-            Failure f = failed(Problem::Refused, q.lastError());
-            db.rollback();
-            return f;
-        }
-    }
-    if (!db.commit()) return failed(Problem::Refused, db.lastError());
-    return {};
-}
-
-// What each version adds to the one before it.
-QStringList upgradeSteps(int to)
-{
-    if (to == 2)
-        return {QStringLiteral("CREATE TABLE delivered (entry_id BIGINT PRIMARY KEY REFERENCES "
-                               "entries (id))")};
-    return {};
-}
-
-Failure SiteRegister::upgrade(int from)
-{
-    QSqlDatabase db = QSqlDatabase::database(connection_);
-    if (!shared()) {
-        // The file as it was, beside it, before anything changes.
-        const QString copy = QStringLiteral("%1.schema-%2.bak").arg(location_).arg(from);
-        QFile::remove(copy);
-        if (!QFile::copy(location_, copy)) return {Problem::Refused, copy};
-    }
-    if (!db.transaction()) return failed(Problem::Refused, db.lastError());
-    QSqlQuery q(db);
-    for (int to = from + 1; to <= SchemaVersion; ++to) {
-        for (const QString& statement : upgradeSteps(to)) {
-            if (!q.exec(statement)) {
-                Failure f = failed(Problem::Refused, q.lastError());
-                db.rollback();
-                return f;
-            }
-        }
-    }
-    if (!q.exec(QStringLiteral("UPDATE register_schema SET version = %1").arg(SchemaVersion)) ||
-        !db.commit()) {
-        Failure f = failed(Problem::Refused, q.lastError());
+    Failure failure;
+    std::optional<int> version = storedVersion(failure);
+    if (failure) return failure;
+    if (version && *version > SchemaVersion)
+        return {Problem::NewerSchema, QString::number(*version)};
+    if (version == SchemaVersion) return {};
+    // Made or upgraded by one program at a time: others that start at once wait for it, then find
+    // the register made.
+    const bool begun =
+        shared() ? db.transaction() &&
+                       q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SchemaLock))
+                 : q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!begun) {
+        Failure f =
+            failed(Problem::CannotOpen, q.lastError().isValid() ? q.lastError() : db.lastError());
         db.rollback();
         return f;
     }
+    const auto abandon = [&](Failure f) {
+        if (shared())
+            db.rollback();
+        else
+            q.exec(QStringLiteral("ROLLBACK"));
+        return f;
+    };
+    version = storedVersion(failure);
+    if (failure) return abandon(failure);
+    QStringList statements;
+    if (!version) {
+        statements = schema(dialectOf(shared()));
+    } else if (*version > SchemaVersion) {
+        return abandon({Problem::NewerSchema, QString::number(*version)});
+    } else if (*version < SchemaVersion) {
+        if (!shared()) {
+            // The file as it was, beside it, before anything changes.
+            const QString copy = QStringLiteral("%1.schema-%2.bak").arg(location_).arg(*version);
+            QFile::remove(copy);
+            if (!QFile::copy(location_, copy)) return abandon({Problem::Refused, copy});
+        }
+        for (int to = *version + 1; to <= SchemaVersion; ++to)
+            statements << upgradeSteps(to, shared());
+        statements << QStringLiteral("UPDATE register_schema SET version = %1").arg(SchemaVersion);
+    }
+    for (const QString& statement : statements)
+        if (!q.exec(statement)) return abandon(failed(Problem::Refused, q.lastError()));
+    const bool committed = shared() ? db.commit() : q.exec(QStringLiteral("COMMIT"));
+    if (!committed)
+        return abandon(failed(Problem::Refused, shared() ? db.lastError() : q.lastError()));
     return {};
+}
+
+ConnectionWatchdog::Armed SiteRegister::limited() const
+{
+    return {watchdog_.get(),
+            watchdog_ ? connectionSocket(QSqlDatabase::database(connection_, false)) : -1,
+            CallLimitMs};
+}
+
+bool SiteRegister::answers() const
+{
+    const auto armed = limited();
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    return q.exec(QStringLiteral("SELECT 1")) && q.next();
 }
 
 SiteRegister::Recorded SiteRegister::record(const Entry& e)
 {
+    const auto armed = limited();
     QSqlDatabase db = QSqlDatabase::database(connection_);
+    const QString uuid =
+        e.uuid.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : e.uuid;
     if (!db.transaction()) return {0, failed(Problem::Refused, db.lastError())};
+    const auto abandon = [&db](const QSqlQuery& q) {
+        Failure f = failed(Problem::Refused, q.lastError());
+        db.rollback();
+        return Recorded{0, std::move(f)};
+    };
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("INSERT INTO entries (recorded, installer, computer, "
-                       "program_version, kind, result, failed_section, message, port, "
-                       "device, adapter_serial, terminal_version, object, remote_object, "
-                       "cells, sha256) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
-        (shared() ? QStringLiteral(" RETURNING id") : QString()));
+    // Handed on twice (a delivery cut after the insert, two processes delivering one queue), an
+    // entry is still one row: the second insert finds its identity and adds nothing.
+    q.prepare(QStringLiteral("INSERT INTO entries (recorded, installer, computer, "
+                             "program_version, kind, result, failed_section, message, port, "
+                             "device, adapter_serial, terminal_version, object, remote_object, "
+                             "cells, sha256, uuid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?) ON CONFLICT (uuid) DO NOTHING"));
     const QDateTime time = e.time.isValid() ? e.time : QDateTime::currentDateTimeUtc();
     // An empty text is kept as one, not as a missing value.
     for (const QString& text :
@@ -315,24 +421,24 @@ SiteRegister::Recorded SiteRegister::record(const Entry& e)
         q.addBindValue(text.isNull() ? QStringLiteral("") : text);
     q.addBindValue(e.cells);
     q.addBindValue(cellsDigest(e.cells));
-    qint64 id = 0;
-    if (q.exec())
-        id = shared() && q.next() ? q.value(0).toLongLong() : q.lastInsertId().toLongLong();
-    if (id <= 0) {
-        Failure f = failed(Problem::Refused, q.lastError());
-        db.rollback();
-        return {0, std::move(f)};
-    }
+    q.addBindValue(uuid);
+    if (!q.exec()) return abandon(q);
+    QSqlQuery id(db);
+    id.prepare(QStringLiteral("SELECT id FROM entries WHERE uuid = ?"));
+    id.addBindValue(uuid);
+    if (!id.exec() || !id.next()) return abandon(id);
+    const qint64 kept = id.value(0).toLongLong();
     QSqlQuery object(db);
     object.prepare(QStringLiteral("INSERT INTO objects (number) VALUES (?) ON CONFLICT (number) "
                                   "DO NOTHING"));
     object.addBindValue(e.object.isNull() ? QStringLiteral("") : e.object);
-    if (!object.exec() || !db.commit()) {
-        Failure f = failed(Problem::Refused, object.lastError());
+    if (!object.exec()) return abandon(object);
+    if (!db.commit()) {
+        Failure f = failed(Problem::Refused, db.lastError());
         db.rollback();
         return {0, std::move(f)};
     }
-    return {id, {}};
+    return {kept, {}};
 }
 
 std::vector<Entry> SiteRegister::undelivered() const
@@ -340,8 +446,10 @@ std::vector<Entry> SiteRegister::undelivered() const
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
     std::vector<qint64> ids;
+    // Oldest first by when each was recorded: the register then holds them in their own order.
     if (q.exec(QStringLiteral("SELECT id FROM entries WHERE id NOT IN (SELECT entry_id FROM "
-                              "delivered) ORDER BY id")))
+                              "delivered) AND id NOT IN (SELECT entry_id FROM set_aside) ORDER "
+                              "BY recorded, id")))
         while (q.next())
             ids.push_back(q.value(0).toLongLong());
     std::vector<Entry> out;
@@ -353,10 +461,38 @@ std::vector<Entry> SiteRegister::undelivered() const
 Failure SiteRegister::markDelivered(qint64 entry)
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QStringLiteral("INSERT INTO delivered (entry_id) VALUES (?)"));
+    q.prepare(QStringLiteral("INSERT INTO delivered (entry_id) VALUES (?) ON CONFLICT (entry_id) "
+                             "DO NOTHING"));
     q.addBindValue(entry);
     if (!q.exec()) return failed(Problem::Refused, q.lastError());
     return {};
+}
+
+Failure SiteRegister::setAside(qint64 entry, const QString& reason)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("INSERT INTO set_aside (entry_id, recorded, reason) VALUES (?, ?, ?) "
+                             "ON CONFLICT (entry_id) DO NOTHING"));
+    q.addBindValue(entry);
+    q.addBindValue(storedTime(QDateTime::currentDateTimeUtc()));
+    q.addBindValue(reason.isNull() ? QStringLiteral("") : reason);
+    if (!q.exec()) return failed(Problem::Refused, q.lastError());
+    return {};
+}
+
+std::vector<SiteRegister::SetAside> SiteRegister::setAsideEntries() const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.setForwardOnly(true);
+    std::vector<SetAside> out;
+    if (!q.exec(QStringLiteral("SELECT %1, s.recorded, s.reason FROM entries JOIN set_aside s ON "
+                               "s.entry_id = id ORDER BY s.recorded, id")
+                    .arg(EntryColumns)))
+        return out;
+    while (q.next())
+        out.push_back(
+            {entryFrom(q), timeStored(q.value(CellsColumn)), q.value(CellsColumn + 1).toString()});
+    return out;
 }
 
 Failure SiteRegister::addNote(qint64 entry, const Note& note)
@@ -398,7 +534,7 @@ std::vector<Entry> SiteRegister::entries(const QString& object, bool withCells) 
     if (!q.exec()) return out;
     while (q.next()) {
         out.push_back(entryFrom(q));
-        if (withCells) out.back().cells = q.value(16).toByteArray();
+        if (withCells) out.back().cells = q.value(CellsColumn).toByteArray();
     }
     return out;
 }
@@ -411,7 +547,7 @@ std::optional<Entry> SiteRegister::entry(qint64 id) const
     q.addBindValue(id);
     if (!q.exec() || !q.next()) return std::nullopt;
     Entry e = entryFrom(q);
-    e.cells = q.value(16).toByteArray();
+    e.cells = q.value(CellsColumn).toByteArray();
     QSqlQuery notes(db);
     notes.prepare(QStringLiteral("SELECT recorded, installer, text FROM notes WHERE entry_id = ? "
                                  "ORDER BY id"));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "register/ConnectionWatchdog.h"
 #include "register/RegisterEntry.h"
 
 namespace siteregister
@@ -46,13 +47,17 @@ struct ObjectSummary {
 class SiteRegister
 {
 public:
-    // 1: entries, notes, objects; 2: the queue's record of entries handed on.
-    static constexpr int SchemaVersion = 2;
+    // 1: entries, notes, objects; 2: the queue's record of entries handed on; 3: each entry's
+    // identity, unique, and the queue's entries set aside.
+    static constexpr int SchemaVersion = 3;
+    // How long one call on a shared register may take before its connection is cut.
+    static constexpr int CallLimitMs = 1000;
 
     // The register at `location`: a postgresql:// (or postgres://) URI, else the path of an SQLite
-    // file, made with its folder on first use.
+    // file, made with its folder on first use. An SQLite file locked by another program is waited
+    // for lockWaitMs at each statement (-1: the connection's own wait).
     struct Opened;
-    [[nodiscard]] static Opened open(const QString& location);
+    [[nodiscard]] static Opened open(const QString& location, int lockWaitMs = -1);
     ~SiteRegister();
     SiteRegister(const SiteRegister&) = delete;
     SiteRegister& operator=(const SiteRegister&) = delete;
@@ -64,8 +69,12 @@ public:
         qint64 id = 0;
         Failure failure;
     };
-    // Adds the entry (its id and digest given by the store) and the object it names.
+    // Adds the entry (its id and digest given by the store) and the object it names; an entry
+    // whose identity the store holds already is not added again, and its id is the one kept.
     [[nodiscard]] Recorded record(const Entry& entry);
+    // Whether the store still answers: after a failed call, tells a refused entry from a lost
+    // connection.
+    bool answers() const;
     [[nodiscard]] Failure addNote(qint64 entry, const Note& note);
     [[nodiscard]] Failure describeObject(const QString& number, const QString& name,
                                          const QString& address);
@@ -77,18 +86,30 @@ public:
     // their cells; and one marked as handed on.
     std::vector<Entry> undelivered() const;
     [[nodiscard]] Failure markDelivered(qint64 entry);
+    // An entry the register refused for what it holds: kept in the queue with the reason, no
+    // longer handed on, so that it does not hold up the others.
+    [[nodiscard]] Failure setAside(qint64 entry, const QString& reason);
+    struct SetAside {
+        Entry entry; // without its cells
+        QDateTime time;
+        QString reason;
+    };
+    std::vector<SetAside> setAsideEntries() const;
     // The objects whose number or name contains `search` (all for an empty one), by number.
     std::vector<ObjectSummary> objects(const QString& search = {}) const;
 
 private:
     explicit SiteRegister(QString location, QString connection);
+    // Makes the schema where there is none, or upgrades an older one (after a copy of an SQLite
+    // file is kept) in one transaction, all or nothing.
     [[nodiscard]] Failure prepare();
-    // From an older schema to this one, after a copy of the file is kept (SQLite; a shared
-    // database upgrades in one transaction, all or nothing).
-    [[nodiscard]] Failure upgrade(int from);
+    std::optional<int> storedVersion(Failure& failure) const;
+    // A shared register's call cut at CallLimitMs.
+    ConnectionWatchdog::Armed limited() const;
 
     QString location_;
-    QString connection_; // the Qt SQL connection's name, one per store
+    QString connection_;                           // the Qt SQL connection's name, one per store
+    std::unique_ptr<ConnectionWatchdog> watchdog_; // a shared register's
 };
 
 struct SiteRegister::Opened {
@@ -108,6 +129,10 @@ QString defaultRegisterLocation();
 // Where entries for a shared register wait while it cannot be reached: register-queue.sqlite
 // beside the default register.
 QString defaultQueueLocation();
+// Where the entries for the register at `location` wait while it cannot take them: a shared
+// register's in the default queue, an SQLite file's in a file beside it (FILE.queue.sqlite), so
+// that a register kept elsewhere never writes into the user's data folder.
+QString queueLocationFor(const QString& location);
 // The register a program records in: QB7_REGISTER, else the one its settings name
 // (RegisterSettings.h), else the default.
 QString namedRegisterLocation();

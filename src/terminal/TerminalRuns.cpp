@@ -7,6 +7,7 @@
 #include "image/CellMap.h"
 #include "image/CellPort.h"
 #include "image/ConfigImage.h"
+#include "link/EComPort.h"
 #include "link/Frames.h"
 #include "link/TerminalSession.h"
 #include "model/CellWalk.h"
@@ -95,6 +96,18 @@ Result& failed(Result& result, TerminalSession& session, const QString& section,
     return result;
 }
 
+// A port failure in the middle of a run, told with the run as far as it went (the section it was
+// in marked failed) before it goes on to the caller.
+void tellPortFailure(RunResult& result, const RunHooks& hooks, const QString& section,
+                     const QByteArray& cells, const EComPort& failure)
+{
+    if (result.end == RunResult::End::Done) {
+        result.end = RunResult::End::SectionFailed;
+        result.section = section;
+    }
+    if (hooks.portFailed) hooks.portFailed(result, cells, QString::fromUtf8(failure.what()));
+}
+
 } // namespace
 
 const SectionMessages& sectionMessages(const QString& section)
@@ -147,25 +160,34 @@ ReadResult readTerminal(TerminalSession& session, const RunHooks& hooks)
     model::Cells cells;
     cells.fill(ErasedCell);
     const auto& sections = model::sections();
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        const model::Section& section = sections[i];
-        // The object data is tried twice: the first exchange after a login may be lost.
-        bool ok = model::readSection(section, port, cells) == 0;
-        if (!ok && section.name == ObjectData) ok = model::readSection(section, port, cells) == 0;
-        if (!ok) {
-            result.cells = image.bytes();
-            // Through a remote connection a silent object data means the remote terminal is
-            // still being reached.
-            const bool connecting = section.name == ObjectData && session.remoteConnected;
-            return failed(result, session, section.name,
-                          connecting ? messages::ConnectingToTerminal
-                                     : sectionMessages(section.name).readFailed);
+    QString section;
+    try {
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            section = sections[i].name;
+            // The object data is tried twice: the first exchange after a login may be lost.
+            bool ok = model::readSection(sections[i], port, cells) == 0;
+            if (!ok && section == ObjectData)
+                ok = model::readSection(sections[i], port, cells) == 0;
+            if (!ok) {
+                result.cells = image.bytes();
+                // Through a remote connection a silent object data means the remote terminal is
+                // still being reached.
+                const bool connecting = section == ObjectData && session.remoteConnected;
+                return failed(result, session, section,
+                              connecting ? messages::ConnectingToTerminal
+                                         : sectionMessages(section).readFailed);
+            }
+            result.sectionsRead = int(i) + 1;
         }
-        result.sectionsRead = int(i) + 1;
+        progress(hooks, mostCells(), mostCells()); // a row left inactive was not visited
+        result.cells = image.bytes();
+        section.clear();
+        result.version = terminalVersion(session.link);
+    } catch (const EComPort& e) {
+        result.cells = image.bytes();
+        tellPortFailure(result, hooks, section, result.cells, e);
+        throw;
     }
-    progress(hooks, mostCells(), mostCells()); // a row left inactive was not visited
-    result.cells = image.bytes();
-    result.version = terminalVersion(session.link);
     return result;
 }
 
@@ -187,17 +209,24 @@ RunResult programTerminal(TerminalSession& session, const QByteArray& cells,
         progress(hooks, ++done, mostCells());
     });
     const auto& sections = model::sections();
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (model::writeSection(sections[i], config, port, rows) != 0) {
-            failed(result, session, sections[i].name,
-                   sectionMessages(sections[i].name).programFailed);
-            break;
+    QString section;
+    try {
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            section = sections[i].name;
+            if (model::writeSection(sections[i], config, port, rows) != 0) {
+                failed(result, session, section, sectionMessages(section).programFailed);
+                break;
+            }
         }
+        if (result.done()) progress(hooks, mostCells(), mostCells());
+        if (result.done()) section.clear();
+        // The terminal is told that programming ends even after a failed section.
+        const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
+        if (reply.at(0) == frames::CR) session.terminalLoginOpen = false; // the terminal ended it
+    } catch (const EComPort& e) {
+        tellPortFailure(result, hooks, section, cells, e);
+        throw;
     }
-    if (result.done()) progress(hooks, mostCells(), mostCells());
-    // The terminal is told that programming ends even after a failed section.
-    const FrameReply reply = session.link.exchange(frames::Frame::EndOfProgramming);
-    if (reply.at(0) == frames::CR) session.terminalLoginOpen = false; // the terminal ended it
     return result;
 }
 
@@ -211,17 +240,25 @@ ReadBackResult readBack(TerminalSession& session, const std::vector<bool>& which
     ConfigImage image;
     TerminalPort port(session.link, image);
     port.setObserver(hooks.cells);
-    for (int c = 0; c < cellmap::CellCount && c < int(which.size()); ++c) {
-        if (!which[std::size_t(c)]) continue;
-        const int value = port.read(c);
-        if (value < 0) {
-            session.terminalLoginOpen = false;
-            result.end = RunResult::End::CellFailed;
-            result.cell = c;
-            return result;
+    int c = 0;
+    try {
+        for (; c < cellmap::CellCount && c < int(which.size()); ++c) {
+            if (!which[std::size_t(c)]) continue;
+            const int value = port.read(c);
+            if (value < 0) {
+                session.terminalLoginOpen = false;
+                result.end = RunResult::End::CellFailed;
+                result.cell = c;
+                return result;
+            }
+            result.held[c] = static_cast<char>(value);
+            progress(hooks, c, cellmap::CellCount);
         }
-        result.held[c] = static_cast<char>(value);
-        progress(hooks, c, cellmap::CellCount);
+    } catch (const EComPort& e) {
+        result.end = RunResult::End::CellFailed;
+        result.cell = c;
+        tellPortFailure(result, hooks, {}, result.held, e);
+        throw;
     }
     return result;
 }

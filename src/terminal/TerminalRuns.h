@@ -29,6 +29,12 @@ struct RunHooks {
     std::function<void(int done, int total)> progress;
     // Told of every cell access that succeeds on the terminal.
     CellPort::Observer cells;
+    // The port failed in the middle of the run (a hung-up line, a server that closed): told with
+    // the run as far as it went, the cells it concerned (a read's as far as it came, a
+    // programming's, a read-back's held) and why, before the failure goes on to the caller, so
+    // that a cut run is recorded like any other.
+    std::function<void(const struct RunResult& cut, const QByteArray& cells, const QString& why)>
+        portFailed;
 };
 
 struct RunResult {

@@ -647,5 +647,9 @@ Opcje:
         <source>    latency timer: %1 ms</source>
         <translation>    opóźnienie odbioru: %1 ms</translation>
     </message>
+    <message>
+        <source>the register refused the entry of %1 (object %2) waiting in %3, which keeps it set aside: %4</source>
+        <translation>rejestr odrzucił wpis z %1 (obiekt %2) czekający w %3, który trzyma go odłożony: %4</translation>
+    </message>
 </context>
 </TS>
