@@ -2,14 +2,17 @@
 // refusing any change, the stores it must not touch, and two writers at once.
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QUrlQuery>
 #include <thread>
 
+#include "FreezingProxy.h"
 #include "register/RunRecorder.h"
 #include "register/SiteRegister.h"
 
@@ -60,6 +63,19 @@ class TestRegister : public QObject
     QTemporaryDir dir_;
     int made_ = 0;
     QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+    // A register of the same kind as `location` that cannot be reached: a server's socket folder
+    // where there is none, a file under a folder that cannot be made.
+    QString unreachableLocation(const QString& location) const
+    {
+        if (!isSharedLocation(location)) {
+            QFile notAFolder(path("not-a-folder"));
+            if (notAFolder.open(QIODevice::WriteOnly)) notAFolder.write("x");
+            return path("not-a-folder/register.sqlite");
+        }
+        QUrl url(location);
+        url.setQuery(QStringLiteral("host=") + path("no-server-here"));
+        return url.toString();
+    }
     // A new store of the row's kind: an SQLite file in the test's folder, or a database of its own
     // on the PostgreSQL server the test script started.
     QString location(const char* name)
@@ -334,6 +350,180 @@ private slots:
         two.join();
         QCOMPARE(kept.load(), 2 * Each);
         QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(2 * Each));
+    }
+
+    // Whatever happens meanwhile, every entry reaches the register exactly once: 15 programs
+    // recording at once through one queue (for a shared register, its server stopped and started
+    // under them), the rest handed on afterwards.
+    void fifteenProgramsExactlyOnce()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        const QString reg = location("fifteen.sqlite");
+        QVERIFY(SiteRegister::open(reg).store);
+        const QString queue = path("fifteen") + QString::number(made_) + QStringLiteral(".queue");
+        constexpr int Programs = 15;
+        constexpr int Each = 4;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < Programs; ++i) {
+            auto run = std::make_unique<QProcess>();
+            run->start(QStringLiteral(QB7_RECORD_ENTRIES),
+                       {reg, queue, QString::number(100 + i), QString::number(Each), "30"});
+            runs.push_back(std::move(run));
+        }
+        const QString control = qEnvironmentVariable("QB7_TEST_POSTGRES_CTL");
+        if (shared && !control.isEmpty()) {
+            QCOMPARE(QProcess::execute(control, {QStringLiteral("stop")}), 0);
+            QCOMPARE(QProcess::execute(control, {QStringLiteral("start")}), 0);
+        }
+        for (auto& run : runs) {
+            QVERIFY(run->waitForFinished(120000));
+            QCOMPARE(run->exitCode(), 0);
+        }
+        RunRecorder last(reg, QStringLiteral("Jan"), queue);
+        bool delivered = false;
+        for (int i = 0; i < 50 && !delivered; ++i)
+            delivered = last.deliverWaiting();
+        QVERIFY(delivered);
+        const std::vector<Entry> entries = SiteRegister::open(reg).store->entries({}, true);
+        QCOMPARE(entries.size(), std::size_t(Programs * Each));
+        QSet<QString> seen;
+        for (const Entry& e : entries)
+            seen.insert(e.object + u'/' + QString::number(int(e.cells.at(0))));
+        QCOMPARE(seen.size(), Programs * Each);
+    }
+
+    // A queue whose marks of delivery fail (a full disk) hands its entries on again at every
+    // record; the register keeps each once.
+    void failedMarksKeepEachOnce()
+    {
+        const QString reg = location("marks.sqlite");
+        QVERIFY(SiteRegister::open(reg).store);
+        const QString queue = path("marks") + QString::number(made_) + QStringLiteral(".queue");
+        {
+            RunRecorder offline(unreachableLocation(reg), QStringLiteral("Jan"), queue);
+            for (const char fill : {'\x01', '\x02', '\x03'})
+                (void)offline.record(entryOf(EntryKind::Read, "5", cellsOf(fill, "5")));
+        }
+        QCOMPARE(rawExec(queue, "CREATE TRIGGER no_marks BEFORE INSERT ON delivered BEGIN SELECT "
+                                "RAISE(ABORT, 'database or disk is full'); END"),
+                 QString());
+        RunRecorder online(reg, QStringLiteral("Jan"), queue);
+        for (const char fill : {'\x04', '\x05', '\x06'})
+            QVERIFY(!online.record(entryOf(EntryKind::Read, "5", cellsOf(fill, "5"))));
+        QCOMPARE(SiteRegister::open(reg).store->entries().size(), std::size_t(6));
+    }
+
+    // An entry the register refuses for what it holds is set aside in the queue with the reason,
+    // said once, and holds up none of the others; "the entry before" goes by when each was made.
+    void refusedEntrySetAside()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        const QString reg = location("refusing.sqlite");
+        QVERIFY(SiteRegister::open(reg).store);
+        QCOMPARE(rawExec(reg, shared ? QStringLiteral("ALTER TABLE entries ADD CONSTRAINT no_666 "
+                                                      "CHECK (object <> '666')")
+                                     : QStringLiteral("CREATE TRIGGER no_666 BEFORE INSERT ON "
+                                                      "entries WHEN NEW.object = '666' BEGIN "
+                                                      "SELECT RAISE(ABORT, 'no 666'); END")),
+                 QString());
+        const QString queue = path("refused") + QString::number(made_) + QStringLiteral(".queue");
+        {
+            RunRecorder offline(unreachableLocation(reg), QStringLiteral("Jan"), queue);
+            for (const char* object : {"1", "666", "3"})
+                (void)offline.record(entryOf(EntryKind::Read, object, cellsOf('\x01', object)));
+        }
+        // Recorded directly meanwhile, by a program with a queue of its own: newer than the
+        // queued ones, and in the register before them.
+        QVERIFY(!RunRecorder(reg, QStringLiteral("Anna"), queue + QStringLiteral("-other"))
+                     .record(entryOf(EntryKind::Read, "1", cellsOf('\x02', "1"))));
+        RunRecorder online(reg, QStringLiteral("Jan"), queue);
+        QVERIFY(!online.record(entryOf(EntryKind::Read, "3", cellsOf('\x02', "3"))));
+        const auto refused = online.takeSetAside();
+        QCOMPARE(refused.size(), std::size_t(1));
+        QCOMPARE(refused[0].entry.object, QString("666"));
+        QVERIFY(!refused[0].reason.isEmpty());
+        QVERIFY(!online.record(entryOf(EntryKind::Read, "3", cellsOf('\x03', "3"))));
+        QVERIFY(online.takeSetAside().empty());
+        QCOMPARE(SiteRegister::open(queue).store->setAsideEntries().size(), std::size_t(1));
+        QVERIFY(SiteRegister::open(queue).store->undelivered().empty());
+        const std::vector<Entry> ofOne = SiteRegister::open(reg).store->entries("1", true);
+        QCOMPARE(ofOne.size(), std::size_t(2));
+        QCOMPARE(ofOne[0].cells, cellsOf('\x02', "1")); // the newest first, though it came first
+        QVERIFY(ofOne[0].id < ofOne[1].id);
+        QCOMPARE(SiteRegister::open(reg).store->entries().size(), std::size_t(5));
+    }
+
+    // An SQLite register another program holds locked: the entry waits in the queue instead of
+    // the run, and goes on once the lock is gone.
+    void lockedRegisterQueues()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (shared) QSKIP("a file's lock");
+        const QString reg = location("locked.sqlite");
+        QVERIFY(SiteRegister::open(reg).store);
+        const QString queue = reg + QStringLiteral(".queue.sqlite");
+        RunRecorder recorder(reg, QStringLiteral("Jan"));
+        QCOMPARE(recorder.queueLocation(), queue);
+        {
+            QSqlDatabase locker = storeConnection(reg, QStringLiteral("locker"));
+            QVERIFY(locker.open());
+            QSqlQuery q(locker);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            const std::optional<RecordNotice> said =
+                recorder.record(entryOf(EntryKind::Read, "8", cellsOf('\x01', "8")));
+            QVERIFY(said);
+            QCOMPARE(said->kind, RecordNotice::Queued);
+            QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        QCOMPARE(SiteRegister::open(queue).store->undelivered().size(), std::size_t(1));
+        QVERIFY(recorder.deliverWaiting());
+        QCOMPARE(SiteRegister::open(reg).store->entries().size(), std::size_t(1));
+    }
+
+    // A shared register behind a network path that freezes in the middle of a day's work, and
+    // one that accepts and never answers: the record comes back, the entry queued, and the
+    // register is left alone a while instead of being waited for at every run.
+    void frozenServerNeverHolds()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (!shared) QSKIP("a server's network path");
+        const QString direct = location("frozen");
+        QVERIFY(SiteRegister::open(direct).store);
+        const QUrl url(direct);
+        FreezingProxy proxy(QUrlQuery(url).queryItemValue(QStringLiteral("host")) +
+                            QStringLiteral("/.s.PGSQL.5432"));
+        QVERIFY(proxy.port() > 0);
+        QUrl viaProxy(url);
+        viaProxy.setQuery(QString());
+        viaProxy.setHost(QStringLiteral("127.0.0.1"));
+        viaProxy.setPort(proxy.port());
+        const QString queue = path("frozen") + QString::number(made_) + QStringLiteral(".queue");
+        {
+            RunRecorder recorder(viaProxy.toString(), QStringLiteral("Jan"), queue);
+            QVERIFY(!recorder.record(entryOf(EntryKind::Read, "9", cellsOf('\x01', "9"))));
+            proxy.freeze(true);
+            QElapsedTimer took;
+            took.start();
+            const std::optional<RecordNotice> said =
+                recorder.record(entryOf(EntryKind::Program, "9", cellsOf('\x02', "9")));
+            QVERIFY(said);
+            QCOMPARE(said->kind, RecordNotice::Queued);
+            // Left alone now: the next run's entry goes straight to the queue.
+            QVERIFY(!recorder.record(entryOf(EntryKind::Verify, "9", cellsOf('\x03', "9"))));
+            QVERIFY2(took.elapsed() < 30000, "a frozen register held the runs");
+        }
+        {
+            // Frozen from the start: it accepts and never answers.
+            RunRecorder fresh(viaProxy.toString(), QStringLiteral("Jan"), queue);
+            const std::optional<RecordNotice> said =
+                fresh.record(entryOf(EntryKind::Read, "9", cellsOf('\x04', "9")));
+            QVERIFY(said);
+            QCOMPARE(said->kind, RecordNotice::Queued);
+        }
+        RunRecorder back(direct, QStringLiteral("Jan"), queue);
+        QVERIFY(back.deliverWaiting());
+        QCOMPARE(SiteRegister::open(direct).store->entries().size(), std::size_t(4));
     }
 
     // Two qb7 processes bringing in a folder each at the same moment: every file of both is kept.

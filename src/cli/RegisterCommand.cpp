@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -189,12 +190,14 @@ int RegisterRun::diff()
         otherName = args_.at(1);
         other = number ? entry(args_.at(1)).cells : readConfiguration(args_.at(1), inv_.anySize);
     } else {
-        for (const Entry& e : store_.entries(a.object))
-            if (e.id < a.id) {
-                other = store_.entry(e.id)->cells;
-                otherName = QString::number(e.id);
-                break;
-            }
+        // The one before it in time, as the list shows them.
+        const std::vector<Entry> all = store_.entries(a.object);
+        const auto at =
+            std::find_if(all.begin(), all.end(), [&a](const Entry& e) { return e.id == a.id; });
+        if (at != all.end() && std::next(at) != all.end()) {
+            other = store_.entry(std::next(at)->id)->cells;
+            otherName = QString::number(std::next(at)->id);
+        }
         if (other.isEmpty())
             throw CommandFailure(UsageOrFile, texts::CliNoEarlierEntry.arg(a.id).arg(a.object));
     }

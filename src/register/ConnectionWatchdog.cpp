@@ -52,7 +52,10 @@ qintptr connectionSocket(const QSqlDatabase& db)
 {
     if (!db.isOpen() || !db.driver()) return -1;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return -1;
+    // libpq's PGconn is its struct pg_conn, and Qt names the type by the struct.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return -1;
     const void* connection = *static_cast<void* const*>(handle.constData());
     const SocketOf socketOf = socketFunction();
     if (!connection || !socketOf) return -1;

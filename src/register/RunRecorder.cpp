@@ -108,6 +108,20 @@ bool RunRecorder::queue(const Entry& entry)
     return queueStore_ && queueStore_->record(entry).id > 0;
 }
 
+bool RunRecorder::deliverWaiting()
+{
+    resting_.setRemainingTime(0); // asked for now: a register left alone is tried again
+    QElapsedTimer attempt;
+    attempt.start();
+    Failure failure = reach();
+    if (!store_) return false;
+    if (!deliverQueued(QDeadlineTimer(DeliveryBudgetMs), failure)) {
+        lose(attempt, failure);
+        return false;
+    }
+    return !queueStore_ || queueStore_->undelivered().empty();
+}
+
 std::optional<RecordNotice> RunRecorder::record(Entry entry)
 {
     // A run that never reached the terminal's cells has nothing to record.

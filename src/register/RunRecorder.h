@@ -65,6 +65,9 @@ public:
     // it when it could not go to the register: a queued entry is said the first time only, a
     // lost one every time.
     [[nodiscard]] std::optional<RecordNotice> record(Entry entry);
+    // The queue's entries handed on without a new one, as a record would; false when some still
+    // wait (the register out of reach, the budget spent, another program handing them on).
+    bool deliverWaiting();
     // The queue's entries the register refused for what they hold, set aside since the last call,
     // so that each is said once.
     std::vector<SiteRegister::SetAside> takeSetAside() { return std::exchange(setAside_, {}); }

@@ -485,8 +485,9 @@ std::vector<SiteRegister::SetAside> SiteRegister::setAsideEntries() const
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
     std::vector<SetAside> out;
-    if (!q.exec(QStringLiteral("SELECT %1, s.recorded, s.reason FROM entries JOIN set_aside s ON "
-                               "s.entry_id = id ORDER BY s.recorded, id")
+    if (!q.exec(QStringLiteral("SELECT %1, aside_time, aside_reason FROM entries JOIN (SELECT "
+                               "entry_id, recorded AS aside_time, reason AS aside_reason FROM "
+                               "set_aside) s ON s.entry_id = id ORDER BY aside_time, id")
                     .arg(EntryColumns)))
         return out;
     while (q.next())
@@ -526,7 +527,9 @@ std::vector<Entry> SiteRegister::entries(const QString& object, bool withCells) 
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1%2 FROM entries %3 ORDER BY id DESC")
+    // Newest first by when each was recorded: an entry that waited in a queue stands where it was
+    // made, not where it arrived.
+    q.prepare(QStringLiteral("SELECT %1%2 FROM entries %3 ORDER BY recorded DESC, id DESC")
                   .arg(EntryColumns, withCells ? QStringLiteral(", cells") : QString(),
                        object.isEmpty() ? QString() : QStringLiteral("WHERE object = ?")));
     if (!object.isEmpty()) q.addBindValue(object);
