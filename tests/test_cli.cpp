@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
@@ -440,6 +442,44 @@ private slots:
                      .store->undelivered()
                      .size(),
                  std::size_t(1));
+        register_.clear();
+    }
+
+    // The register never stands between the installer and the terminal: with the register locked
+    // by another program the read's file is written and the entry waits in the queue beside it;
+    // a programming cut by a line that hangs up is recorded as failed, with why.
+    void registerNeverInTheWay()
+    {
+        register_ = path("locked.sqlite");
+        QVERIFY(siteregister::SiteRegister::open(register_).store);
+        {
+            QSqlDatabase locker = siteregister::storeConnection(register_, "locker");
+            QVERIFY(locker.open());
+            QSqlQuery q(locker);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            const Result r = onTerminal({"read", "-o", path("kept.qb7")});
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(fileBytes(path("kept.qb7")).size(), 1024);
+            QVERIFY2(r.err.contains("waits in the local queue"), qPrintable(r.err));
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+
+        sim::Faults faults;
+        faults.hangUpAfterFrames = 300;
+        sim_->setFaults(faults);
+        writeFile(path("site.qb7"), bytesOf(sim::sampleCells("4321")));
+        const Result cut = onTerminal({"program", path("site.qb7"), "-q"});
+        QCOMPARE(cut.exitCode, 3);
+        // The queued read went on with the programming's entry, oldest first.
+        const std::vector<siteregister::Entry> entries =
+            siteregister::SiteRegister::open(register_).store->entries();
+        QCOMPARE(entries.size(), std::size_t(2));
+        QCOMPARE(entries[1].kind, siteregister::EntryKind::Read);
+        QCOMPARE(entries[0].kind, siteregister::EntryKind::Program);
+        QCOMPARE(entries[0].result, QString("failed"));
+        QVERIFY2(!entries[0].message.isEmpty(), "the cut says why");
+        QVERIFY(!entries[0].failedSection.isEmpty());
         register_.clear();
     }
 
