@@ -3,6 +3,8 @@
 // finds an object by number, and runs `qb7 register list --object N` as a whole process; on an
 // SQLite file, and on PostgreSQL when QB7_TEST_POSTGRES names a server (run it through
 // tests/postgres/with-postgres.sh), side by side.
+// First, what recording costs a run with the register in the way (locked, frozen, silent) beside
+// one without a register.
 // Usage: register_bench [ENTRIES [OBJECTS]]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,10 +14,12 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QUrlQuery>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "FreezingProxy.h"
 #include "app/RegisterWindow.h"
 #include "app/TForm1.h"
 #include "register/RunRecorder.h"
@@ -122,6 +126,74 @@ void measure(const char* name, const QString& location, int entries, int objects
         }));
 }
 
+Entry benchEntry()
+{
+    Entry e;
+    e.kind = EntryKind::Read;
+    e.result = QStringLiteral("completed");
+    e.object = QStringLiteral("1234");
+    e.cells = QByteArray(1024, '\x22');
+    return e;
+}
+
+// What recording costs a run when the register is in the way, side by side with none: a run's
+// first record (a recorder of its own each time), then the next ones of the same program.
+void measureInTheWay(const char* name, const QString& location, const QString& queue)
+{
+    const double first = medianMs([&] {
+        RunRecorder recorder(location, QStringLiteral("Jan"), queue);
+        (void)recorder.record(benchEntry());
+    });
+    RunRecorder kept(location, QStringLiteral("Jan"), queue);
+    (void)kept.record(benchEntry());
+    const double next = medianMs([&] { (void)kept.record(benchEntry()); });
+    std::printf("  %-34s first %8.2f ms, next %7.2f ms\n", name, first, next);
+}
+
+void measureBlocked(const QTemporaryDir& dir)
+{
+    std::printf("Recording with the register in the way (entries queued):\n");
+    measureInTheWay("no register:", QString(), QString());
+    const QString file = dir.filePath(QStringLiteral("locked.sqlite"));
+    (void)SiteRegister::open(file);
+    measureInTheWay("SQLite, free:", file, dir.filePath(QStringLiteral("free.queue")));
+    {
+        QSqlDatabase locker = storeConnection(file, QStringLiteral("locker"));
+        locker.open();
+        QSqlQuery(locker).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        measureInTheWay("SQLite, locked by another program:", file,
+                        dir.filePath(QStringLiteral("locked.queue")));
+        QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    const QString server = qEnvironmentVariable("QB7_TEST_POSTGRES");
+    if (server.isEmpty()) return;
+    const QUrl url(server);
+    FreezingProxy proxy(QUrlQuery(url).queryItemValue(QStringLiteral("host")) +
+                        QStringLiteral("/.s.PGSQL.5432"));
+    QUrl viaProxy(url);
+    viaProxy.setQuery(QString());
+    viaProxy.setHost(QStringLiteral("127.0.0.1"));
+    viaProxy.setPort(proxy.port());
+    (void)SiteRegister::open(server);
+    {
+        // Frozen after the connection is made: every call waits for its cut.
+        RunRecorder recorder(viaProxy.toString(), QStringLiteral("Jan"),
+                             dir.filePath(QStringLiteral("frozen.queue")));
+        (void)recorder.record(benchEntry());
+        proxy.freeze(true);
+        QElapsedTimer clock;
+        clock.start();
+        (void)recorder.record(benchEntry());
+        const double first = clock.nsecsElapsed() / 1e6;
+        const double next = medianMs([&] { (void)recorder.record(benchEntry()); });
+        std::printf("  %-34s first %8.2f ms, next %7.2f ms\n",
+                    "PostgreSQL, path frozen mid-run:", first, next);
+    }
+    measureInTheWay("PostgreSQL, accepts, never answers:", viaProxy.toString(),
+                    dir.filePath(QStringLiteral("silent.queue")));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,6 +203,7 @@ int main(int argc, char** argv)
     const int objects = argc > 2 ? std::atoi(argv[2]) : 10000;
     QTemporaryDir dir;
     TForm1 form(dir.filePath(QStringLiteral("prog_qb7.cfg")));
+    measureBlocked(dir);
     measure("SQLite", dir.filePath(QStringLiteral("register.sqlite")), entries, objects, form);
     const QString server = qEnvironmentVariable("QB7_TEST_POSTGRES");
     if (server.isEmpty()) {
