@@ -237,9 +237,14 @@ private slots:
                 opened.store->record(entryOf(EntryKind::Read, "1", cellsOf(0, "1"))).id;
             QVERIFY(!opened.store->addNote(id, {{}, "a", "b"}));
         }
-        for (const char* statement : {"UPDATE entries SET object = 'x'", "DELETE FROM entries",
-                                      "UPDATE notes SET text = ''", "DELETE FROM notes"})
-            QVERIFY2(rawExec(file, QLatin1String(statement)).contains("never changed"), statement);
+        QStringList statements{"UPDATE entries SET object = 'x'", "DELETE FROM entries",
+                               "UPDATE notes SET text = ''", "DELETE FROM notes"};
+        // The owner of a shared register's tables may truncate them whatever the grants say.
+        if (isSharedLocation(file))
+            statements << "TRUNCATE notes"
+                       << "TRUNCATE entries CASCADE";
+        for (const QString& statement : statements)
+            QVERIFY2(rawExec(file, statement).contains("never changed"), qPrintable(statement));
         QCOMPARE(SiteRegister::open(file).store->entries().front().object, QString("1"));
     }
 
@@ -258,6 +263,16 @@ private slots:
         const QString foreign = location("foreign.sqlite");
         QCOMPARE(rawExec(foreign, "CREATE TABLE other (x INTEGER)"), QString());
         QCOMPARE(SiteRegister::open(foreign).failure.problem, Problem::Damaged);
+
+        // Someone else's tables under one of the register's names: refused before anything is
+        // added to it or copied beside it.
+        const QString lookalike = location("lookalike.sqlite");
+        QCOMPARE(rawExec(lookalike, "CREATE TABLE register_schema (version INTEGER)"), QString());
+        QCOMPARE(rawExec(lookalike, "INSERT INTO register_schema VALUES (1)"), QString());
+        QCOMPARE(SiteRegister::open(lookalike).failure.problem, Problem::Damaged);
+        QVERIFY(rawExec(lookalike, "SELECT * FROM delivered")
+                    .contains(isSharedLocation(lookalike) ? "does not exist" : "no such table"));
+        QVERIFY(!QFile::exists(lookalike + ".schema-1.bak"));
 
         if (isSharedLocation(foreign)) return;
         const QString damaged = path("damaged.sqlite");
@@ -353,13 +368,13 @@ private slots:
     }
 
     // Whatever happens meanwhile, every entry reaches the register exactly once: 15 programs
-    // recording at once through one queue (for a shared register, its server stopped and started
-    // under them), the rest handed on afterwards.
+    // using it for the first time and recording at once through one queue (for a shared register,
+    // its server stopped and started under them), the rest handed on afterwards.
     void fifteenProgramsExactlyOnce()
     {
         QFETCH_GLOBAL(bool, shared);
+        // Not made yet: the fifteen are its first users.
         const QString reg = location("fifteen.sqlite");
-        QVERIFY(SiteRegister::open(reg).store);
         const QString queue = path("fifteen") + QString::number(made_) + QStringLiteral(".queue");
         constexpr int Programs = 15;
         constexpr int Each = 4;
