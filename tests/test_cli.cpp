@@ -130,6 +130,7 @@ private slots:
 
     void cleanup()
     {
+        register_.clear(); // a test that failed half-way leaves none to the next
         sim_.reset();
         dir_.reset();
     }
