@@ -104,7 +104,7 @@ class TestRegister : public QObject
     QString newRole(const char* name, const char* attributes)
     {
         QFETCH_GLOBAL(QString, server);
-        const QString role = QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(++made_);
+        QString role = QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(++made_);
         const QString made = rawExec(
             server, QStringLiteral("CREATE ROLE %1 %2").arg(role, QLatin1String(attributes)));
         if (!made.isEmpty()) qWarning("%s", qPrintable(made));
