@@ -13,7 +13,14 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <filesystem>
+#include <map>
 #include <memory>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 #include "AppTestMain.h"
 #include "CellHelpers.h"
@@ -29,6 +36,7 @@
 #include "base/Messages.h"
 #include "cli/CommandLine.h"
 #include "cli/Language.h"
+#include "cli/OutputFiles.h"
 #include "image/CellMap.h"
 #include "image/ConfigImage.h"
 #include "link/FrameTrace.h"
@@ -125,6 +133,7 @@ private slots:
 
     void cleanup()
     {
+        register_.clear(); // a test that failed half-way leaves none to the next
         sim_.reset();
         dir_.reset();
     }
@@ -587,6 +596,146 @@ private slots:
             qb7({"report", path("site.qb7"), "-o", path("no/such/folder/report.pdf")});
         QCOMPARE(unwritable.exitCode, 2);
         QVERIFY2(unwritable.err.contains("cannot be written"), qPrintable(unwritable.err));
+    }
+
+    // What an output path names, as the test compares it before and after a run: its kind through
+    // any link, and a regular file's bytes.
+    static QString outputState(const QString& name)
+    {
+        std::error_code error;
+        const auto type =
+            std::filesystem::status(QFile::encodeName(name).toStdString(), error).type();
+        if (type == std::filesystem::file_type::regular)
+            return QStringLiteral("file ") + QString::fromLatin1(fileBytes(name).toHex());
+        return QStringLiteral("type %1").arg(int(type));
+    }
+
+    // An output never replaces a pipe, a device or a file the command reads, by whatever path,
+    // link or hard link it is named: refused with the file exit code before anything reaches the
+    // terminal, the thing left as it was. A new path, a regular file and a link to one are written.
+    void outputsReplaceOnlyRegularFiles_data()
+    {
+        // The arguments, with the test's files by name; the path that must stay as it was, or
+        // that is written; the exit code; a part of what qb7 says.
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        const QString same = QStringLiteral("the same file as");
+        const QString special = QStringLiteral("not a regular file");
+        QTest::newRow("backup onto the input")
+            << QStringList{"program", "site", "--backup", "site"} << "site" << 2 << same;
+        QTest::newRow("backup onto ./ the input")
+            << QStringList{"program", "site", "--backup", "dot-site"} << "site" << 2 << same;
+        QTest::newRow("backup onto a link to the input")
+            << QStringList{"program", "site", "--backup", "link"} << "site" << 2 << same;
+        QTest::newRow("backup onto a hard link to the input")
+            << QStringList{"program", "site", "--backup", "hard"} << "site" << 2 << same;
+        QTest::newRow("backup onto a FIFO")
+            << QStringList{"program", "site", "--backup", "fifo"} << "fifo" << 2 << special;
+        QTest::newRow("trace onto the input")
+            << QStringList{"program", "site", "--trace", "link"} << "site" << 2 << same;
+        QTest::newRow("read onto a FIFO")
+            << QStringList{"read", "-o", "fifo"} << "fifo" << 2 << special;
+        QTest::newRow("read onto /dev/null")
+            << QStringList{"read", "-o", "/dev/null"} << "/dev/null" << 2 << special;
+        QTest::newRow("read onto a folder")
+            << QStringList{"read", "-o", "folder"} << "folder" << 2 << special;
+        QTest::newRow("import onto a FIFO")
+            << QStringList{"import", "text", "-o", "fifo"} << "fifo" << 2 << special;
+        QTest::newRow("import onto its text")
+            << QStringList{"import", "text", "-o", "text"} << "text" << 2 << same;
+        QTest::newRow("report onto a FIFO")
+            << QStringList{"report", "site", "-o", "fifo"} << "fifo" << 2 << special;
+        QTest::newRow("register get onto a FIFO")
+            << QStringList{"register", "get", "1", "-o", "fifo"} << "fifo" << 2 << special;
+        QTest::newRow("register get onto /dev/null")
+            << QStringList{"register", "get", "1", "-o", "/dev/null"} << "/dev/null" << 2
+            << special;
+        QTest::newRow("read onto a new path")
+            << QStringList{"read", "-o", "new"} << "new" << 0 << "";
+        QTest::newRow("backup onto a regular file")
+            << QStringList{"program", "site", "--backup", "existing"} << "existing" << 0 << "";
+        QTest::newRow("read onto a link to a regular file")
+            << QStringList{"read", "-o", "existing-link"} << "existing" << 0 << "";
+        QTest::newRow("import onto its base")
+            << QStringList{"import", "text", "--base", "existing", "-o", "existing"} << "existing"
+            << 0 << "";
+    }
+    void outputsReplaceOnlyRegularFiles()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("FIFOs, devices and hard links as a POSIX system has them");
+#else
+        QFETCH(QStringList, args);
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        const std::map<QString, QString> files{
+            {"site", path("site.qb7")},         {"dot-site", dir_->path() + "/./site.qb7"},
+            {"link", path("link.qb7")},         {"hard", path("hard.qb7")},
+            {"fifo", path("pipe.html")},        {"folder", path("folder")},
+            {"text", path("changes.txt")},      {"new", path("new.qb7")},
+            {"existing", path("existing.qb7")}, {"existing-link", path("existing-link.qb7")}};
+        const auto named = [&files](const QString& name) {
+            const auto found = files.find(name);
+            return found == files.end() ? name : found->second;
+        };
+        writeFile(files.at("site"), bytesOf(sim::sampleCells("4321")));
+        writeFile(files.at("existing"), QByteArray(1024, '\x07'));
+        writeFile(files.at("text"), "nob = \"4321\"\n");
+        QVERIFY(QFile::link(files.at("site"), files.at("link")));
+        QVERIFY(QFile::link(files.at("existing"), files.at("existing-link")));
+        QCOMPARE(::link(QFile::encodeName(files.at("site")).constData(),
+                        QFile::encodeName(files.at("hard")).constData()),
+                 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(files.at("fifo")).constData(), 0600), 0);
+        // Root may replace /dev/null itself, should the guard ever fail: then the test's own
+        // null device stands in for it.
+        if (args.contains("/dev/null") && ::geteuid() == 0) {
+            if (::mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0666,
+                        makedev(1, 3)) != 0)
+                QSKIP("root without the right to make a device node in the test's folder");
+            for (QString& arg : args)
+                if (arg == "/dev/null") arg = path("null");
+            if (target == "/dev/null") target = path("null");
+        }
+        QVERIFY(QDir().mkpath(files.at("folder")));
+        register_ = path("register.sqlite");
+        QVERIFY(QDir().mkpath(path("visit")));
+        writeFile(path("visit/site.qb7"), bytesOf(sim::sampleCells("4321")));
+        QCOMPARE(qb7({"register", "import", path("visit")}).exitCode, 0); // its entry 1
+
+        QStringList resolved;
+        for (const QString& arg : args)
+            resolved << named(arg);
+        const QString written = named(target);
+        const QString before = outputState(written);
+        // The guard itself first: a run it would let through could replace a device.
+        if (exitCode != 0)
+            QVERIFY(!outputRefusal(resolved.at(resolved.size() - 1),
+                                   {files.at("site"), files.at("text")})
+                         .isEmpty());
+        const bool terminal = args.front() == "read" || args.front() == "program";
+        const Result r = terminal ? onTerminal(resolved) : qb7(resolved);
+        register_.clear();
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        if (exitCode == 0) {
+            QCOMPARE_NE(outputState(written), before);
+            QVERIFY(QFileInfo(files.at("existing-link")).isSymLink()); // written through
+            return;
+        }
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QCOMPARE(outputState(written), before);
+        QCOMPARE(outputState(files.at("site")),
+                 QStringLiteral("file ") +
+                     QString::fromLatin1(bytesOf(sim::sampleCells("4321")).toHex()));
+        int frames = 0;
+        for (int f = 0; f <= int(frames::Frame::RemoteDisconnect); ++f)
+            frames += sim_->frameCount(frames::Frame(f));
+        QCOMPARE(frames, 0);
+#endif
     }
 
     // Fields that differ by value and by a row's activity, then a cell no field covers; equal

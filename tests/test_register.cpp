@@ -40,18 +40,39 @@ Entry entryOf(EntryKind kind, const QString& object, const QByteArray& cells)
     return e;
 }
 
-// A query straight on the store, as another program (or a person at its console) would run it.
-QString rawExec(const QString& location, const QString& statement)
+// A query straight on the store, as another program (or a person at its console) would run it;
+// in a transaction left undone, as a statement that only a transaction may hold (LOCK) needs.
+QString rawExec(const QString& location, const QString& statement, bool inTransaction = false)
 {
     QString error;
     {
         QSqlDatabase db = storeConnection(location, QStringLiteral("raw"));
         if (!db.open()) return db.lastError().text();
+        if (inTransaction && !db.transaction()) return db.lastError().text();
         QSqlQuery q(db);
         if (!q.exec(statement)) error = q.lastError().text();
+        if (inTransaction) db.rollback();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
     return error;
+}
+
+// A script run as an administrator runs it, with psql as the location's role, stopping at its
+// first error: what psql said then, else nothing. (Qt's driver hears only the first statement
+// of several.)
+QString runScript(const QString& location, const QString& file)
+{
+    const QUrl url(location);
+    QProcess psql;
+    psql.start(QStringLiteral("psql"),
+               {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", QUrlQuery(url).queryItemValue("host"),
+                "-U", url.userName(), "-d", url.path().mid(1), "-f", file});
+    if (!psql.waitForFinished(120000))
+        return QStringLiteral("psql did not run: ") + psql.errorString();
+    const QString said = QString::fromUtf8(psql.readAllStandardError());
+    return psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0
+               ? QString()
+               : said + QStringLiteral("(exit %1)").arg(psql.exitCode());
 }
 
 } // namespace
@@ -78,15 +99,49 @@ class TestRegister : public QObject
     }
     // A new store of the row's kind: an SQLite file in the test's folder, or a database of its own
     // on the PostgreSQL server the test script started.
-    QString location(const char* name)
+    // A database may belong to another role than the server's superuser; the location then
+    // connects as that role.
+    QString location(const char* name, const QString& owner = {})
     {
         QFETCH_GLOBAL(QString, server);
         if (server.isEmpty()) return path(name);
         QUrl url(server);
         const QString database = QStringLiteral("qb7_%1").arg(++made_);
-        const QString created = rawExec(server, QStringLiteral("CREATE DATABASE ") + database);
+        const QString created =
+            rawExec(server, QStringLiteral("CREATE DATABASE ") + database +
+                                (owner.isEmpty() ? QString() : QStringLiteral(" OWNER ") + owner));
         if (!created.isEmpty()) qWarning("%s", qPrintable(created));
         url.setPath(u'/' + database);
+        if (!owner.isEmpty()) url.setUserName(owner);
+        return url.toString();
+    }
+    // The server's superuser makes a role; roles live beside the databases, so each name is new.
+    QString newRole(const char* name, const char* attributes)
+    {
+        QFETCH_GLOBAL(QString, server);
+        QString role = QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(++made_);
+        const QString made = rawExec(
+            server, QStringLiteral("CREATE ROLE %1 %2").arg(role, QLatin1String(attributes)));
+        if (!made.isEmpty()) qWarning("%s", qPrintable(made));
+        return role;
+    }
+    // The name qb7_installers made free again: a role of an earlier test keeps its grants under
+    // another name.
+    void setInstallersAside()
+    {
+        QFETCH_GLOBAL(QString, server);
+        QCOMPARE(rawExec(server, QStringLiteral("DO $$ BEGIN IF EXISTS (SELECT FROM pg_roles WHERE "
+                                                "rolname = 'qb7_installers') THEN ALTER ROLE "
+                                                "qb7_installers RENAME TO qb7_installers_%1; "
+                                                "END IF; END $$")
+                                     .arg(++made_)),
+                 QString());
+    }
+    static QString grants() { return QStringLiteral(QB7_REGISTER_GRANTS); }
+    static QString as(const QString& location, const QString& role)
+    {
+        QUrl url(location);
+        url.setUserName(role);
         return url.toString();
     }
 
@@ -166,31 +221,119 @@ private slots:
         QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(3));
     }
 
-    // A team's register: an installer's role as doc/register-grants.sql grants it records and
-    // reads, and the database refuses it any change of the journal.
+    // doc/register-grants.sql run by the database's owner, no superuser: it makes the installers'
+    // role only when the owner may make roles, and says that an administrator must otherwise.
+    void grantsRunAsTheDatabasesOwner()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        QFETCH_GLOBAL(QString, server);
+        if (!shared) QSKIP("roles and grants are a shared register's");
+        QVERIFY(QFile::exists(grants()));
+        const auto hasInstallersRole = [&server] {
+            return rawExec(server,
+                           "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname "
+                           "= 'qb7_installers') THEN RAISE EXCEPTION 'none'; END IF; END $$")
+                .isEmpty();
+        };
+
+        setInstallersAside();
+        const QString mayMakeRoles = location("granted", newRole("owner", "LOGIN CREATEROLE"));
+        QVERIFY(SiteRegister::open(mayMakeRoles).store);
+        QCOMPARE(runScript(mayMakeRoles, grants()), QString());
+        QVERIFY(hasInstallersRole());
+
+        setInstallersAside();
+        const QString owner = location("granted", newRole("owner", "LOGIN"));
+        QVERIFY(SiteRegister::open(owner).store);
+        const QString refused = runScript(owner, grants());
+        QVERIFY2(refused.contains("an administrator must create it first"), qPrintable(refused));
+        QVERIFY(!hasInstallersRole());
+        QCOMPARE(rawExec(server, "CREATE ROLE qb7_installers NOLOGIN"), QString());
+        QCOMPARE(runScript(owner, grants()), QString());
+        QCOMPARE(runScript(owner, grants()), QString()); // again, as after an upgrade
+    }
+
+    // A team's register as the script leaves it: an installer records, notes and adds a new object
+    // through the program, and is refused everything else, anything that could hold a lock on
+    // others' rows or make the register look newer among it; nobody empties the journal.
     void installersMayOnlyAdd()
     {
         QFETCH_GLOBAL(bool, shared);
+        QFETCH_GLOBAL(QString, server);
         if (!shared) QSKIP("roles and grants are a shared register's");
-        const QString owner = location("granted");
+        setInstallersAside();
+        QCOMPARE(rawExec(server, "CREATE ROLE qb7_installers NOLOGIN"), QString());
+        const QString owner = location("granted", newRole("owner", "LOGIN"));
         QVERIFY(SiteRegister::open(owner).store);
-        QFile grants(QStringLiteral(QB7_REGISTER_GRANTS));
-        QVERIFY(grants.open(QIODevice::ReadOnly));
-        QCOMPARE(rawExec(owner, QString::fromUtf8(grants.readAll())), QString());
-        rawExec(owner, "CREATE ROLE jan LOGIN IN ROLE qb7_installers"); // made once per server
-        QUrl asJan(owner);
-        asJan.setUserName(QStringLiteral("jan"));
-        auto opened = SiteRegister::open(asJan.toString());
+        QCOMPARE(runScript(owner, grants()), QString());
+        const QString installer = as(owner, newRole("jan", "LOGIN IN ROLE qb7_installers"));
+
+        {
+            auto opened = SiteRegister::open(installer);
+            QVERIFY2(opened.store, qPrintable(opened.failure.detail));
+            SiteRegister& store = *opened.store;
+            const qint64 id = store.record(entryOf(EntryKind::Read, "5", cellsOf(0, "5"))).id;
+            QVERIFY(id > 0);
+            QVERIFY(store.record(entryOf(EntryKind::Program, "5", cellsOf(1, "5"))).id > id);
+            QVERIFY(!store.addNote(id, {{}, "jan", "ok"}));
+            QCOMPARE(store.describeObject("5", "Magazyn", "").problem, Problem::Refused);
+            QCOMPARE(store.objects().size(), std::size_t(1));
+            QCOMPARE(store.objects().front().entries, 2);
+        }
+
+        struct Case {
+            const char* who; // installer, owner or administrator (the server's superuser)
+            const char* statement;
+            const char* refusal;
+        };
+        const char* denied = "permission denied";
+        const char* ownersOnly = "must be owner";
+        const char* journal = "never changed";
+        const Case cases[]{
+            {"installer", "INSERT INTO register_schema (version) VALUES (99)", denied},
+            {"installer", "UPDATE register_schema SET version = 99", denied},
+            {"installer", "DELETE FROM register_schema", denied},
+            {"installer", "UPDATE objects SET name = 'x'", denied},
+            {"installer", "DELETE FROM objects", denied},
+            {"installer", "INSERT INTO objects (number, name) VALUES ('6', 'x')", denied},
+            {"installer", "SELECT * FROM objects FOR UPDATE", denied},
+            {"installer", "SELECT * FROM entries FOR SHARE", denied},
+            {"installer", "LOCK TABLE objects IN SHARE MODE", denied},
+            {"installer", "LOCK TABLE entries IN SHARE MODE", denied},
+            {"installer", "UPDATE entries SET object = 'x'", denied},
+            {"installer", "DELETE FROM entries", denied},
+            {"installer", "DELETE FROM notes", denied},
+            {"installer", "TRUNCATE entries", denied},
+            {"installer", "TRUNCATE notes", denied},
+            {"installer", "TRUNCATE objects", denied},
+            {"installer", "SELECT * FROM delivered", denied},
+            {"installer", "INSERT INTO delivered (entry_id) VALUES (1)", denied},
+            {"installer", "SELECT setval('entries_id_seq', 1)", denied},
+            {"installer", "CREATE TABLE register_schema_2 (version INTEGER)", denied},
+            {"installer", "ALTER TABLE entries DISABLE TRIGGER ALL", ownersOnly},
+            {"installer", "DROP TRIGGER entries_append_only ON entries", ownersOnly},
+            // TRUNCATE entries alone the notes' key refuses already; with them it reaches the
+            // trigger.
+            {"owner", "TRUNCATE entries CASCADE", journal},
+            {"owner", "TRUNCATE notes", journal},
+            {"owner", "TRUNCATE entries, notes, delivered, set_aside", journal},
+            {"owner", "DELETE FROM entries", journal},
+            {"administrator", "TRUNCATE entries CASCADE", journal},
+        };
+        for (const Case& c : cases) {
+            const QString who = QLatin1String(c.who);
+            const QString at = who == "installer" ? installer
+                               : who == "owner"   ? owner
+                                                  : as(owner, QUrl(server).userName());
+            const QString said = rawExec(at, QLatin1String(c.statement), true);
+            QVERIFY2(said.contains(QLatin1String(c.refusal)),
+                     qPrintable(who + ": " + c.statement + ": " + said));
+        }
+        const auto opened = SiteRegister::open(owner);
         QVERIFY2(opened.store, qPrintable(opened.failure.detail));
-        const qint64 id = opened.store->record(entryOf(EntryKind::Read, "5", cellsOf(0, "5"))).id;
-        QVERIFY(id > 0);
-        QVERIFY(!opened.store->addNote(id, {{}, "jan", "ok"}));
-        QVERIFY(!opened.store->describeObject("5", "Magazyn", ""));
-        for (const char* statement : {"UPDATE entries SET object = 'x'", "DELETE FROM entries",
-                                      "DELETE FROM notes", "TRUNCATE entries"})
-            QVERIFY2(
-                rawExec(asJan.toString(), QLatin1String(statement)).contains("permission denied"),
-                statement);
+        QCOMPARE(opened.store->entries().size(), std::size_t(2));
+        QCOMPARE(opened.store->entry(opened.store->entries().back().id)->notes.size(),
+                 std::size_t(1));
     }
 
     // A register an older program made is brought to this schema, its entries kept, and (an SQLite

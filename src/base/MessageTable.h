@@ -193,6 +193,11 @@ QB7_TEXT(CliFileShort,          Console,     "%1: shorter than the 1024 cells of
 QB7_TEXT(CliFileUnreadable,     Console,
     "%1: cannot be read (missing, not a regular file, or no permission)")
 QB7_TEXT(CliFileUnwritable,     Console,     "%1: cannot be written")
+// An output that would replace what is not a file of the command's own making.
+QB7_TEXT(CliOutputNotRegular,   Console,
+    "%1: not a regular file (a pipe, a device or a folder): qb7 writes only a regular file or a new one")
+QB7_TEXT(CliOutputIsInput,      Console,
+    "%1: the same file as %2, which this command reads: choose another file to write")
 QB7_TEXT(CliTraceUnwritable,    Console,     "%1: cannot be written: %2")
 QB7_TEXT(CliLoginOn,            Console,     "login on %1")
 QB7_TEXT(CliReading,            Console,     "reading")

@@ -19,6 +19,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "cli/OutputFiles.h"
 #include "cli/PortsListing.h"
 #include "cli/ReadCopy.h"
 #include "cli/Recorder.h"
@@ -55,6 +56,7 @@ public:
           recorder_(inv.noRegister ? QString() : io.registerLocation, io.installer),
           settingsPath_(QDir(io.startFolder).filePath(QString::fromLatin1(SettingsFileName)))
     {
+        refuseUnsafeOutputs(inv); // before the trace is opened and anything is sent
         prompts_.quiet = inv.quiet;
         setPrompts(&prompts_);
         codes_.codeFile = inv.codeFile;
@@ -411,6 +413,7 @@ int Run::report()
     const ConfigReport report(reportFields(config),
                               {QDateTime::currentDateTime(), QString(), fileName(path),
                                inv_.objectName, inv_.objectAddress, inv_.installer});
+    refuseUnsafeOutput(inv_.output, {path});
     QSaveFile file(inv_.output);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && pdf) {

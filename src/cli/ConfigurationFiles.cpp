@@ -2,6 +2,7 @@
 
 #include "base/Messages.h"
 #include "cli/ExitCodes.h"
+#include "cli/OutputFiles.h"
 #include "image/CellMap.h"
 #include "image/ConfigFile.h"
 
@@ -23,6 +24,7 @@ QByteArray readConfiguration(const QString& path, bool anySize)
 
 void writeConfiguration(const QString& path, const QByteArray& cells)
 {
+    refuseUnsafeOutput(path);
     if (!writeConfigFile(path, cells))
         throw CommandFailure(UsageOrFile, texts::CliFileUnwritable.arg(path));
 }

@@ -7,4 +7,5 @@
 
 // A file longer than a configuration is read as its first 1024 bytes only when anySize is set.
 QByteArray readConfiguration(const QString& path, bool anySize);
+// Written atomically, and only onto a regular file or a new path (cli/OutputFiles.h).
 void writeConfiguration(const QString& path, const QByteArray& cells);

@@ -39,8 +39,8 @@ QStringList noTruncate()
 {
     QStringList out;
     for (const char* table : {"entries", "notes"})
-        out << QStringLiteral("CREATE TRIGGER %1_no_truncate BEFORE TRUNCATE ON %1 FOR EACH "
-                              "STATEMENT EXECUTE FUNCTION qb7_append_only()")
+        out << QStringLiteral("CREATE OR REPLACE TRIGGER %1_no_truncate BEFORE TRUNCATE ON %1 "
+                              "FOR EACH STATEMENT EXECUTE FUNCTION qb7_append_only()")
                    .arg(QLatin1String(table));
     return out;
 }

@@ -651,5 +651,13 @@ Opcje:
         <source>the register refused the entry of %1 (object %2) waiting in %3, which keeps it set aside: %4</source>
         <translation>rejestr odrzucił wpis z %1 (obiekt %2) czekający w %3, który trzyma go odłożony: %4</translation>
     </message>
+    <message>
+        <source>%1: not a regular file (a pipe, a device or a folder): qb7 writes only a regular file or a new one</source>
+        <translation>%1: nie jest zwykłym plikiem (to potok, urządzenie albo folder): qb7 zapisuje tylko zwykły plik albo nowy</translation>
+    </message>
+    <message>
+        <source>%1: the same file as %2, which this command reads: choose another file to write</source>
+        <translation>%1: to ten sam plik co %2, który to polecenie czyta: wybierz inny plik do zapisu</translation>
+    </message>
 </context>
 </TS>
