@@ -473,6 +473,11 @@ private slots:
             q.exec(QStringLiteral("ROLLBACK"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+        const Result waiting = qb7({"register", "queue"});
+        QCOMPARE(waiting.exitCode, 0);
+        QVERIFY2(waiting.out.contains(": 1 entries wait for the register\n"),
+                 qPrintable(waiting.out));
+        QCOMPARE(waiting.out.count("  read  completed  object "), 1);
 
         sim::Faults faults;
         faults.hangUpAfterFrames = 300;
@@ -489,6 +494,7 @@ private slots:
         QCOMPARE(entries[0].result, QString("failed"));
         QVERIFY2(!entries[0].message.isEmpty(), "the cut says why");
         QVERIFY(!entries[0].failedSection.isEmpty());
+        QVERIFY(qb7({"register", "queue"}).out.contains("no entry waits for the register"));
         register_.clear();
     }
 

@@ -432,7 +432,8 @@ QB7_TEXT(CliRegisterSummary,    Usage,
     "get ID -o FILE.qb7: its cells as a file; diff ID [ID2|FILE]: it against another entry, a "
     "file, or the object's entry before it; import FOLDER...: .qb7 files as entries of kind "
     "file, dated by their modification time; note ID TEXT: a note beside an entry, which "
-    "itself never changes.")
+    "itself never changes; queue: the entries this computer keeps waiting for the register, and "
+    "those the register refused, set aside with its reason.")
 // The site register: a verify's cell that did not come back, as an entry says it; a register the
 // window could not record in, said once in the status bar.
 QB7_TEXT(RegisterCellNotReadBack, Status,   "Nie udało się odczytać z powrotem komórki %1")
@@ -448,7 +449,11 @@ QB7_TEXT(CliRegisterRefused,    Console,     "%1: the register refused the entry
 QB7_TEXT(CliNotRecorded,        Console,     "not recorded in the register: %1")
 QB7_TEXT(CliRecordQueued,       Console,     "%1; the entry waits in the local queue %2 until the register is back")
 QB7_TEXT(CliRecordSetAside,     Console,     "the register refused the entry of %1 (object %2) waiting in %3, which keeps it set aside: %4")
-QB7_TEXT(CliRegisterSubcommand, Console,     "qb7 register takes list, show, get, diff, import or note")
+QB7_TEXT(CliRegisterSubcommand, Console,     "qb7 register takes list, show, get, diff, import, note or queue")
+QB7_TEXT(CliQueueEmpty,         Console,     "%1: no entry waits for the register")
+QB7_TEXT(CliQueueWaiting,       Console,     "%1: %2 entries wait for the register")
+QB7_TEXT(CliQueueSetAside,      Console,     "%1 entries the register refused, set aside:")
+QB7_TEXT(CliQueueRefusedBecause, Console,    "  refused: %1")
 QB7_TEXT(CliNoSuchEntry,        Console,     "no entry %1 in the register")
 QB7_TEXT(CliNoEarlierEntry,     Console,     "entry %1: object %2 has no entry before it to compare with")
 QB7_TEXT(CliRegisterImported,   Console,     "brought %1 file(s) into the register from %2")

@@ -110,7 +110,7 @@ const std::vector<CommandEntry>& commands()
         {"ports", "", texts::CliPortsSummary, {Quiet}, 0, false},
         {"register",
          "list [--object N] [--json] | show ID | get ID -o FILE.qb7 | diff ID [ID2|FILE] | "
-         "import FOLDER... | note ID TEXT",
+         "import FOLDER... | note ID TEXT | queue",
          texts::CliRegisterSummary,
          {Object, Json, Output, Cells, Quiet},
          AnyPositionals,

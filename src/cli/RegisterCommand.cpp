@@ -15,6 +15,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "cli/QueueCommand.h"
 #include "cli/Recorder.h"
 #include "image/CellMap.h"
 #include "image/ConfigFile.h"
@@ -230,6 +231,9 @@ int registerCommand(const Invocation& inv, const CommandLineIo& io, int windowMo
         {QStringLiteral("import"), {&RegisterRun::import, 1, Any}},
         {QStringLiteral("note"), {&RegisterRun::note, 2, 2}},
     };
+    // The queue is looked at without the register, which may well be out of reach.
+    if (inv.files.value(0) == QLatin1String("queue") && inv.files.size() == 1)
+        return queueCommand(inv, io);
     const auto found = subcommands.find(inv.files.value(0));
     const qsizetype args = inv.files.size() - 1;
     if (found == subcommands.end() || args < found->second.fewest || args > found->second.most ||

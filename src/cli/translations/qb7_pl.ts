@@ -552,10 +552,6 @@ Opcje:
         <translation>Niczego nie zapisuje w rejestrze obiektów (dla testów i skryptów, które nie powinny).</translation>
     </message>
     <message>
-        <source>The site register, where every read, programming and verify is recorded by itself (in QB7_REGISTER: an SQLite file or a postgresql:// URI; else in the user&apos;s data folder). list [--object N] [--json]: the entries, newest first; show ID: one entry with its notes; get ID -o FILE.qb7: its cells as a file; diff ID [ID2|FILE]: it against another entry, a file, or the object&apos;s entry before it; import FOLDER...: .qb7 files as entries of kind file, dated by their modification time; note ID TEXT: a note beside an entry, which itself never changes.</source>
-        <translation>Rejestr obiektów, w którym każdy odczyt, programowanie i sprawdzenie zapisuje się samo (w QB7_REGISTER: plik SQLite albo adres postgresql://; w przeciwnym razie w folderze danych użytkownika). list [--object N] [--json]: wpisy, od najnowszego; show ID: jeden wpis z jego uwagami; get ID -o PLIK.qb7: jego komórki jako plik; diff ID [ID2|PLIK]: porównanie z innym wpisem, z plikiem albo z poprzednim wpisem obiektu; import FOLDER...: pliki .qb7 jako wpisy rodzaju file, z datą ich modyfikacji; note ID TEKST: uwaga obok wpisu, który sam nigdy się nie zmienia.</translation>
-    </message>
-    <message>
         <source>no register: QB7_REGISTER names none</source>
         <translation>brak rejestru: QB7_REGISTER żadnego nie wskazuje</translation>
     </message>
@@ -578,10 +574,6 @@ Opcje:
     <message>
         <source>not recorded in the register: %1</source>
         <translation>nie zapisano w rejestrze: %1</translation>
-    </message>
-    <message>
-        <source>qb7 register takes list, show, get, diff, import or note</source>
-        <translation>qb7 register przyjmuje list, show, get, diff, import albo note</translation>
     </message>
     <message>
         <source>no entry %1 in the register</source>
@@ -658,6 +650,30 @@ Opcje:
     <message>
         <source>%1: the same file as %2, which this command reads: choose another file to write</source>
         <translation>%1: to ten sam plik co %2, który to polecenie czyta: wybierz inny plik do zapisu</translation>
+    </message>
+    <message>
+        <source>The site register, where every read, programming and verify is recorded by itself (in QB7_REGISTER: an SQLite file or a postgresql:// URI; else in the user&apos;s data folder). list [--object N] [--json]: the entries, newest first; show ID: one entry with its notes; get ID -o FILE.qb7: its cells as a file; diff ID [ID2|FILE]: it against another entry, a file, or the object&apos;s entry before it; import FOLDER...: .qb7 files as entries of kind file, dated by their modification time; note ID TEXT: a note beside an entry, which itself never changes; queue: the entries this computer keeps waiting for the register, and those the register refused, set aside with its reason.</source>
+        <translation>Rejestr obiektów, w którym każdy odczyt, programowanie i sprawdzenie zapisuje się samo (w QB7_REGISTER: plik SQLite albo adres postgresql://; w przeciwnym razie w folderze danych użytkownika). list [--object N] [--json]: wpisy, od najnowszego; show ID: jeden wpis z jego uwagami; get ID -o PLIK.qb7: jego komórki jako plik; diff ID [ID2|PLIK]: porównanie z innym wpisem, z plikiem albo z poprzednim wpisem obiektu; import FOLDER...: pliki .qb7 jako wpisy rodzaju file, z datą ich modyfikacji; note ID TEKST: uwaga obok wpisu, który sam nigdy się nie zmienia; queue: wpisy, które ten komputer trzyma w kolejce do rejestru, i te, które rejestr odrzucił, odłożone z powodem.</translation>
+    </message>
+    <message>
+        <source>qb7 register takes list, show, get, diff, import, note or queue</source>
+        <translation>qb7 register przyjmuje list, show, get, diff, import, note albo queue</translation>
+    </message>
+    <message>
+        <source>%1: no entry waits for the register</source>
+        <translation>%1: żaden wpis nie czeka na rejestr</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries wait for the register</source>
+        <translation>%1: wpisy czekające na rejestr: %2</translation>
+    </message>
+    <message>
+        <source>%1 entries the register refused, set aside:</source>
+        <translation>wpisy odrzucone przez rejestr, odłożone: %1</translation>
+    </message>
+    <message>
+        <source>  refused: %1</source>
+        <translation>  odrzucony: %1</translation>
     </message>
 </context>
 </TS>
