@@ -295,16 +295,28 @@ private slots:
         expectShownWithFocus(*grid.DelayTime[row], page);
     }
 
-    // The line hangs up in the middle of a read: the port error is shown, and the next read
+    // The line hangs up in the middle of a read: the port error is shown, the cut read is
+    // recorded as failed with why and the progress bar is back at its start, and the next read
     // asks for the code and succeeds on a terminal that answers again.
     void hangUpInTheMiddleOfARead()
     {
+        const QString registerFile = fx_->path("cut.sqlite");
+        form().setRegister(registerFile, QStringLiteral("Anna"));
         sim::Faults faults;
         faults.hangUpAfterFrames = 40;
         terminal().setFaults(faults);
         read();
         QCOMPARE(prompts().messages, (Messages{{texts::ErrorTitle, texts::SerialPortError}}));
         QVERIFY(!form().session.terminalLoginOpen);
+        QCOMPARE(form().findChild<QProgressBar*>()->value(), 0);
+        {
+            const auto entries = siteregister::SiteRegister::open(registerFile).store->entries();
+            QCOMPARE(entries.size(), std::size_t(1));
+            QCOMPARE(entries[0].kind, siteregister::EntryKind::Read);
+            QCOMPARE(entries[0].result, QString("failed"));
+            QVERIFY(!entries[0].message.isEmpty());
+        }
+        form().setRegister(QString(), QString());
 
         const auto fresh = makeTerminal();
         fx_->attach(*fresh);
