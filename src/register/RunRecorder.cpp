@@ -80,7 +80,8 @@ bool RunRecorder::deliverQueued(const QDeadlineTimer& budget, Failure& failure)
     QLockFile claim(queue_ + QStringLiteral(".lock"));
     claim.setStaleLockTime(0); // a claim is stale only when its program has gone
     if (!claim.tryLock(0)) return true;
-    for (const Entry& waiting : queueStore_->undelivered()) {
+    // A batch at a time: a queue that grew over days is not loaded whole into memory.
+    for (const Entry& waiting : queueStore_->undelivered(DeliveryBatch)) {
         if (budget.hasExpired()) return true;
         const SiteRegister::Recorded recorded = store_->record(waiting);
         if (recorded.id <= 0) {
@@ -119,7 +120,7 @@ bool RunRecorder::deliverWaiting()
         lose(attempt, failure);
         return false;
     }
-    return !queueStore_ || queueStore_->undelivered().empty();
+    return !queueStore_ || queueStore_->undelivered(1).empty();
 }
 
 std::optional<RecordNotice> RunRecorder::record(Entry entry)

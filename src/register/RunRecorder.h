@@ -48,6 +48,7 @@ public:
     static constexpr int QueueLockWaitMs = 3000;
     // How long one record may spend handing queued entries on.
     static constexpr int DeliveryBudgetMs = 1000;
+    static constexpr int DeliveryBatch = 500;
     // A register that made a record wait (a time-out, not a quick refusal) is left alone this
     // long: the runs meanwhile go straight to the queue instead of waiting again.
     static constexpr int RestAfterWaitMs = 30000;

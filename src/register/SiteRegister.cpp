@@ -441,7 +441,7 @@ SiteRegister::Recorded SiteRegister::record(const Entry& e)
     return {kept, {}};
 }
 
-std::vector<Entry> SiteRegister::undelivered() const
+std::vector<Entry> SiteRegister::undelivered(int most) const
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
@@ -449,7 +449,8 @@ std::vector<Entry> SiteRegister::undelivered() const
     // Oldest first by when each was recorded: the register then holds them in their own order.
     if (q.exec(QStringLiteral("SELECT id FROM entries WHERE id NOT IN (SELECT entry_id FROM "
                               "delivered) AND id NOT IN (SELECT entry_id FROM set_aside) ORDER "
-                              "BY recorded, id")))
+                              "BY recorded, id LIMIT %1")
+                   .arg(most)))
         while (q.next())
             ids.push_back(q.value(0).toLongLong());
     std::vector<Entry> out;

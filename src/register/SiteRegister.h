@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,7 +85,7 @@ public:
     std::optional<Entry> entry(qint64 id) const;
     // As a local queue of a shared register: the entries not yet handed on, oldest first, with
     // their cells; and one marked as handed on.
-    std::vector<Entry> undelivered() const;
+    std::vector<Entry> undelivered(int most = std::numeric_limits<int>::max()) const;
     [[nodiscard]] Failure markDelivered(qint64 entry);
     // An entry the register refused for what it holds: kept in the queue with the reason, no
     // longer handed on, so that it does not hold up the others.
