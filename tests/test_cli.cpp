@@ -437,6 +437,20 @@ private slots:
         register_.clear();
     }
 
+    // A register out of reach is named without the password its URI holds.
+    void registerNamedWithoutPassword()
+    {
+        register_ = QStringLiteral("postgresql://jan:tajne@/register?password=tajne&host=") +
+                    path("no-server");
+        const Result listed = qb7({"register", "list"});
+        QCOMPARE(listed.exitCode, 2);
+        QVERIFY2(listed.err.contains(QStringLiteral("postgresql://jan@/register?host=") +
+                                     path("no-server") + ": the register cannot be opened"),
+                 qPrintable(listed.err));
+        QVERIFY2(!listed.err.contains("tajne"), qPrintable(listed.err));
+        register_.clear();
+    }
+
     // Under a Polish locale qb7 says its own texts in Polish, its help and its errors alike; under
     // any other, English. Every text of its own has a Polish one, with the same placeholders.
     void speaksTheUsersLanguage()

@@ -8,9 +8,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QUrlQuery>
 #include <thread>
 
 #include "register/RunRecorder.h"
+#include "register/SharedLocation.h"
 #include "register/SiteRegister.h"
 
 using namespace siteregister;
@@ -37,12 +39,20 @@ Entry entryOf(EntryKind kind, const QString& object, const QByteArray& cells)
     return e;
 }
 
-// A query straight on the store, as another program (or a person at its console) would run it.
+// A query straight on the store, as another program (or a person at its console) would run it:
+// without the program's time-outs, which a busy test machine may outlast making a database.
 QString rawExec(const QString& location, const QString& statement)
 {
     QString error;
     {
-        QSqlDatabase db = storeConnection(location, QStringLiteral("raw"));
+        QUrl untimed(location);
+        if (isSharedLocation(location)) {
+            QUrlQuery query(untimed);
+            query.addQueryItem("options", "-c%20statement_timeout%3D0%20-c%20lock_timeout%3D0");
+            untimed.setQuery(query);
+        }
+        QSqlDatabase db = storeConnection(
+            isSharedLocation(location) ? untimed.toString() : location, QStringLiteral("raw"));
         if (!db.open()) return db.lastError().text();
         QSqlQuery q(db);
         if (!q.exec(statement)) error = q.lastError().text();
@@ -148,6 +158,178 @@ private slots:
         // Opened again: the same store, not a new one.
         opened.store.reset();
         QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(3));
+    }
+
+    // A location is shown without its password, wherever it stands in the URI and however it is
+    // written; the connection still gets it. An SQLite path is a path.
+    void shownWithoutPassword_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("password"); // as the connection reads it
+        QTest::newRow("user and password") << "postgresql://jan:tajne@db.example/register"
+                                           << "postgresql://jan@db.example/register"
+                                           << "tajne";
+        QTest::newRow("@ / : as typed")
+            << "postgresql://jan:t@j/n:e@db.example:5433/register?sslmode=require"
+            << "postgresql://jan@db.example:5433/register?sslmode=require"
+            << "t@j/n:e";
+        QTest::newRow("%-escapes") << "postgres://jan:t%40j%25ne@db/register"
+                                   << "postgres://jan@db/register"
+                                   << "t@j%ne";
+        QTest::newRow("password alone") << "postgresql://:tajne@db/register"
+                                        << "postgresql://db/register"
+                                        << "tajne";
+        QTest::newRow("no user") << "postgresql://db.example/register"
+                                 << "postgresql://db.example/register" << QString();
+        QTest::newRow("user only") << "postgresql://jan@db/register"
+                                   << "postgresql://jan@db/register" << QString();
+        QTest::newRow("socket, password parameter")
+            << "postgresql://jan@/register?host=/run/postgresql&password=tajne&sslmode=disable"
+            << "postgresql://jan@/register?host=/run/postgresql&sslmode=disable" << QString();
+        QTest::newRow("escaped parameter names")
+            << "postgresql://jan@db/register?pass%77ord=tajne&sslpassword=klucz"
+            << "postgresql://jan@db/register" << QString();
+        QTest::newRow("sqlite path") << "/home/jan/rejestr:tajne@x.sqlite"
+                                     << "/home/jan/rejestr:tajne@x.sqlite" << QString();
+        QTest::newRow("windows path") << "C:/Users/jan/rejestr.sqlite"
+                                      << "C:/Users/jan/rejestr.sqlite" << QString();
+    }
+    void shownWithoutPassword()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (shared) QSKIP("the same for both stores");
+        QFETCH(QString, location);
+        QFETCH(QString, shown);
+        QFETCH(QString, password);
+        QCOMPARE(shownLocation(location), shown);
+        if (!isSharedLocation(location)) return;
+        const QUrl url = sharedLocationUrl(location);
+        QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+        QCOMPARE(url.password(), password);
+        QCOMPARE(url.path(), QString("/register"));
+    }
+
+    // Every parameter of the URI's query goes on to libpq, quoted so that no value can add a
+    // parameter of its own; what cannot go on as written fails the connection instead.
+    void optionsAsTheUriSays_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("absent");
+        const QString ours =
+            QStringLiteral("options='-c statement_timeout=3000 -c lock_timeout=1000 "
+                           "-c idle_in_transaction_session_timeout=10000'");
+        QTest::newRow("our defaults") << ""
+                                      << QStringList{"connect_timeout='2'",
+                                                     "keepalives='1'",
+                                                     "keepalives_idle='5'",
+                                                     "keepalives_interval='2'",
+                                                     "keepalives_count='3'",
+                                                     "tcp_user_timeout='5000'",
+                                                     ours}
+                                      << QStringList{"host"};
+        QTest::newRow("the uri's win")
+            << "sslmode=verify-full&sslrootcert=/etc/ca.pem&connect_timeout=10&host=/run/pg"
+            << QStringList{"sslmode='verify-full'", "sslrootcert='/etc/ca.pem'",
+                           "connect_timeout='10'"}
+            << QStringList{"connect_timeout='2'", "host"};
+        QTest::newRow("options after ours")
+            << "options=-c%20lock_timeout%3D0"
+            << QStringList{"idle_in_transaction_session_timeout=10000 -c lock_timeout=0'"}
+            << QStringList{};
+        QTest::newRow("quotes, backslash, spaces")
+            << "application_name=it's%20a%20%5C%20x'%20host='evil"
+            << QStringList{"application_name='it\\'s a \\\\ x\\' host=\\'evil'"}
+            << QStringList{"host='evil"};
+        QTest::newRow("a semicolon")
+            << "sslrootcert=/a%3Bhost%3Devil" << QStringList{"sslrootcert_holds_a_semicolon"}
+            << QStringList{"evil", "sslrootcert="};
+        QTest::newRow("a key that is no keyword")
+            << "sslmode%3Ddisable%20x=1" << QStringList{"unusable_parameter_name_in_the_uri"}
+            << QStringList{"disable"};
+    }
+    void optionsAsTheUriSays()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (shared) QSKIP("the same for both stores");
+        QFETCH(QString, query);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, absent);
+        const QUrlQuery items(query);
+        const QString options = libpqOptions(items.queryItems(QUrl::FullyDecoded));
+        for (const QString& g : given)
+            QVERIFY2(options.split(u';').contains(g) || options.contains(g),
+                     qPrintable(g + " not in " + options));
+        for (const QString& a : absent)
+            QVERIFY2(!options.contains(a), qPrintable(a + " in " + options));
+    }
+
+    // The server gets what the URI says and our time-outs: a TLS demand refused by a server
+    // without it, the program's name as the server lists it, a statement that waits on a lock
+    // ended by the server instead of holding the program.
+    void connectsAsTheUriSays()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (!shared) QSKIP("connection parameters are a shared register's");
+        const QString tcp = qEnvironmentVariable("QB7_TEST_POSTGRES_TCP");
+        if (tcp.isEmpty()) QSKIP("no server over TCP (tests/postgres/with-postgres.sh gives one)");
+        {
+            QSqlDatabase db = storeConnection(tcp + "?sslmode=disable", "plain");
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlDatabase tls = storeConnection(tcp + "?sslmode=require", "tls");
+            QVERIFY(!tls.open());
+            QVERIFY2(tls.lastError().text().contains("SSL"), qPrintable(tls.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase("plain");
+        QSqlDatabase::removeDatabase("tls");
+
+        const QString uri = location("parameters");
+        QUrl named(uri);
+        QUrlQuery query(named);
+        query.addQueryItem("application_name", "qb7%20test");
+        named.setQuery(query);
+        QUrl locker(uri);
+        QUrlQuery lockerQuery(locker);
+        lockerQuery.addQueryItem("options", "-c%20idle_in_transaction_session_timeout%3D0");
+        locker.setQuery(lockerQuery);
+        auto opened = SiteRegister::open(uri);
+        QVERIFY2(opened.store, qPrintable(opened.failure.detail));
+        {
+            QSqlDatabase db = storeConnection(named.toString(), "named");
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            const auto shown = [&q](const char* statement) {
+                return q.exec(QLatin1String(statement)) && q.next() ? q.value(0).toString()
+                                                                    : q.lastError().text();
+            };
+            QCOMPARE(shown("SHOW statement_timeout"), QString("3s"));
+            QCOMPARE(shown("SHOW lock_timeout"), QString("1s"));
+            QCOMPARE(shown("SHOW idle_in_transaction_session_timeout"), QString("10s"));
+            QCOMPARE(shown("SELECT count(*) FROM pg_stat_activity WHERE application_name = "
+                           "'qb7 test'"),
+                     QString("1"));
+
+            // Another session holds the journal: a statement waiting for it ends at the lock's
+            // time-out, and the entry is refused rather than waited for.
+            QSqlDatabase holder = storeConnection(locker.toString(), "locker");
+            QVERIFY2(holder.open(), qPrintable(holder.lastError().text()));
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec("SHOW idle_in_transaction_session_timeout") && hold.next());
+            QCOMPARE(hold.value(0).toString(), QString("0"));
+            QVERIFY(holder.transaction());
+            QVERIFY(hold.exec("LOCK TABLE entries IN ACCESS EXCLUSIVE MODE"));
+            const QString waited = shown("SELECT count(*) FROM entries");
+            const SiteRegister::Recorded r =
+                opened.store->record(entryOf(EntryKind::Read, "8", cellsOf('\x08', "8")));
+            QVERIFY(holder.rollback());
+            QVERIFY2(waited.contains("lock timeout"), qPrintable(waited));
+            QCOMPARE(r.id, 0);
+            QVERIFY(!r.failure.detail.isEmpty());
+        }
+        QSqlDatabase::removeDatabase("named");
+        QSqlDatabase::removeDatabase("locker");
+        QVERIFY(opened.store->record(entryOf(EntryKind::Read, "8", cellsOf('\x08', "8"))).id > 0);
     }
 
     // A team's register: an installer's role as doc/register-grants.sql grants it records and

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "AppTestMain.h"
@@ -173,6 +174,53 @@ private slots:
         QCOMPARE(siteregister::installerName(), QString("Jan"));
         qunsetenv("QB7_INSTALLER");
         qputenv("XDG_CONFIG_HOME", configHome);
+    }
+
+    // A password in the register's URI is shown nowhere and never written by the settings; one an
+    // older program wrote there keeps working while the location is left as it was.
+    void passwordNeverShownNorSaved()
+    {
+        WindowFixture fx;
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(fx.path("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(fx.path("data")));
+        qunsetenv("QB7_REGISTER");
+        // No server there: the entries wait in the queue, and the status bar says so.
+        const QString nowhere = QStringLiteral("?host=") + fx.path("no-server");
+        const QString older = QStringLiteral("postgresql://jan:tajne@/register") + nowhere;
+        QVERIFY(siteregister::saveRegisterSettings({older, QStringLiteral("Jan")}));
+        const auto settings = [&fx](const std::function<void(RegisterSettingsDialog&)>& answer) {
+            fx.prompts().answers << [answer](QDialog& dialog) {
+                answer(static_cast<RegisterSettingsDialog&>(dialog));
+                return int(QDialog::Accepted);
+            };
+            fx.form.named<QAction>(QStringLiteral("RegisterSettingsItem"))->trigger();
+        };
+        QString shown;
+        settings([&shown](RegisterSettingsDialog& dialog) {
+            shown = dialog.location().text();
+            dialog.installer().setText(QStringLiteral("Jan Kowalski"));
+        });
+        QCOMPARE(shown, QStringLiteral("postgresql://jan@/register") + nowhere);
+        QCOMPARE(siteregister::loadRegisterSettings().location, older);
+        QCOMPARE(fx.form.registerLocation(), older);
+
+        fx.runWithCode(&TForm1::Odczyt1Click);
+        const QString status =
+            fx.form.named<QStatusBar>(QStringLiteral("StatusBar1"))->currentMessage();
+        QVERIFY2(status.contains(QStringLiteral("postgresql://jan@/register")), qPrintable(status));
+        QVERIFY2(!status.contains(QStringLiteral("tajne")), qPrintable(status));
+
+        // A location given anew keeps no password, wherever the URI holds it.
+        settings([](RegisterSettingsDialog& dialog) {
+            dialog.location().setText(QStringLiteral(
+                "postgresql://ewa:sekret@db.example/team?password=sekret&sslmode=require"));
+        });
+        QCOMPARE(siteregister::loadRegisterSettings().location,
+                 QString("postgresql://ewa@db.example/team?sslmode=require"));
+        qputenv("XDG_CONFIG_HOME", configHome);
+        qputenv("XDG_DATA_HOME", dataHome);
     }
 
     // A window without a register says so and shows nothing.

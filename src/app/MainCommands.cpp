@@ -17,6 +17,7 @@
 #include "image/CellPort.h"
 #include "image/ConfigFile.h"
 #include "register/RunRecorder.h"
+#include "register/SharedLocation.h"
 #include "terminal/TerminalRuns.h"
 #include "ui_TForm1.h"
 
@@ -189,10 +190,10 @@ void TForm1::record(siteregister::EntryKind kind, const terminal::RunResult& res
     if (session.remoteConnected) entry.remoteObject = RemoteConnectTexts[0].trimmed();
     const std::optional<siteregister::RecordNotice> notice = recorder_->record(entry);
     if (!notice) return;
-    ui->StatusBar1->showMessage((notice->kind == siteregister::RecordNotice::Queued
-                                     ? texts::RegisterQueued
-                                     : texts::RegisterNotRecorded)
-                                    .arg(recorder_->location(), notice->failure.detail));
+    ui->StatusBar1->showMessage(
+        (notice->kind == siteregister::RecordNotice::Queued ? texts::RegisterQueued
+                                                            : texts::RegisterNotRecorded)
+            .arg(siteregister::shownLocation(recorder_->location()), notice->failure.detail));
 }
 
 void TForm1::Otwrz1Click()

@@ -20,6 +20,7 @@
 #include "image/ConfigFile.h"
 #include "model/Comparison.h"
 #include "model/Enabling.h"
+#include "register/SharedLocation.h"
 #include "report/ConfigReport.h"
 #include "report/ReportFields.h"
 
@@ -303,9 +304,10 @@ void showRegisterWindow(TForm1& form)
     siteregister::SiteRegister::Opened opened =
         siteregister::SiteRegister::open(form.registerLocation());
     if (!opened.store) {
-        prompts().failure(messages::RegisterUnavailable, opened.failure.detail.isEmpty()
-                                                             ? form.registerLocation()
-                                                             : opened.failure.detail);
+        prompts().failure(messages::RegisterUnavailable,
+                          opened.failure.detail.isEmpty()
+                              ? siteregister::shownLocation(form.registerLocation())
+                              : opened.failure.detail);
         return;
     }
     auto* window = new RegisterWindow(form, std::move(opened.store));

@@ -524,6 +524,11 @@ QB7_TEXT(RegisterSettingsItem,  Button,      "Rejestr i instalator…")
 QB7_TEXT(RegisterSettingsTitle, Caption,     "Rejestr i instalator")
 QB7_TEXT(RegisterInstallerLabel, Label,      "Instalator:")
 QB7_TEXT(RegisterLocationLabel, Label,       "Rejestr (plik SQLite albo postgresql://…):")
+// The settings keep no password: libpq finds it in the user's own files.
+QB7_TEXT(RegisterPasswordNote,  Label,
+    "Hasło do bazy PostgreSQL nie jest zapisywane w ustawieniach: podaj je w pliku ~/.pgpass "
+    "(w Windows %APPDATA%\\postgresql\\pgpass.conf) albo w pliku usług PostgreSQL "
+    "(postgresql://…?service=nazwa).")
 QB7_TEXT(OkButton,              Button,      "OK")
 QB7_TEXT(CancelButton,          Button,      "Anuluj")
 QB7_TEXT(NoChanges,             Information, "Nie zmieniono żadnego pola")

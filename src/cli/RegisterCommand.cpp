@@ -131,10 +131,9 @@ int RegisterRun::note()
 {
     if (const siteregister::Failure f = store_.addNote(
             entryId(args_.at(0)), {QDateTime::currentDateTimeUtc(), io_.installer, args_.at(1)})) {
-        throw CommandFailure(UsageOrFile,
-                             f.problem == siteregister::Problem::NoSuchEntry
-                                 ? texts::CliNoSuchEntry.arg(args_.at(0))
-                                 : texts::CliRegisterRefused.arg(store_.location(), f.detail));
+        throw CommandFailure(UsageOrFile, f.problem == siteregister::Problem::NoSuchEntry
+                                              ? texts::CliNoSuchEntry.arg(args_.at(0))
+                                              : registerFailure(store_.location(), f));
     }
     if (!inv_.quiet) say(io_, texts::CliNoteAdded.arg(args_.at(0)));
     return Success;
@@ -161,8 +160,7 @@ int RegisterRun::importFolder(const QString& folder)
         e.cells = cells;
         const siteregister::SiteRegister::Recorded r = store_.record(e);
         if (r.id <= 0)
-            throw CommandFailure(
-                UsageOrFile, texts::CliRegisterRefused.arg(store_.location(), r.failure.detail));
+            throw CommandFailure(UsageOrFile, registerFailure(store_.location(), r.failure));
         ++brought;
     }
     return brought;

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include "register/RegisterSettings.h"
+#include "register/SharedLocation.h"
 
 namespace siteregister
 {
@@ -194,17 +195,17 @@ QSqlDatabase storeConnection(const QString& location, const QString& connection)
     QSqlDatabase db = QSqlDatabase::addDatabase(
         postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), connection);
     if (postgres) {
-        const QUrl url(location);
+        const QUrl url = sharedLocationUrl(location);
         const QUrlQuery query(url);
         // A socket folder comes as ?host=/run/postgresql, a server as the URI's host.
         db.setHostName(query.hasQueryItem(QStringLiteral("host"))
-                           ? query.queryItemValue(QStringLiteral("host"))
+                           ? query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded)
                            : url.host());
         if (url.port() > 0) db.setPort(url.port());
         db.setUserName(url.userName());
         db.setPassword(url.password());
         db.setDatabaseName(url.path().mid(1));
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setConnectOptions(libpqOptions(query.queryItems(QUrl::FullyDecoded)));
     } else {
         db.setDatabaseName(location);
         // Two installers' programs writing at once wait for each other rather than fail.
