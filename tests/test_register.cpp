@@ -160,6 +160,85 @@ private slots:
         QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(3));
     }
 
+    // Rows anyone with a right to the database put in by hand come back as what they are: a kind
+    // no program records, cells that are not a configuration's 1024 bytes (never loaded when
+    // they are more) or not the ones their digest names are marked, not mended or hidden; and an
+    // object with entries but no row of its own is listed with them.
+    void hostileEntriesAreData()
+    {
+        const QString store = location("hostile.sqlite");
+        auto opened = SiteRegister::open(store);
+        QVERIFY2(opened.store, qPrintable(opened.failure.detail));
+        const qint64 good =
+            opened.store->record(entryOf(EntryKind::Read, "100", cellsOf('\x11', "100"))).id;
+        const bool postgres = isSharedLocation(store);
+        const QByteArray whole = cellsOf('\x22', "200");
+        const auto bytes = [postgres](const QByteArray& b) {
+            return postgres ? QStringLiteral("'\\x%1'::bytea").arg(QString::fromLatin1(b.toHex()))
+                            : QStringLiteral("X'%1'").arg(QString::fromLatin1(b.toHex()));
+        };
+        constexpr qint64 Big = 8 * 1024 * 1024;
+        const QString big = postgres ? QStringLiteral("decode(repeat('00', %1), 'hex')").arg(Big)
+                                     : QStringLiteral("zeroblob(%1)").arg(Big);
+        struct Row {
+            const char* name;
+            QString kind;
+            QString object;
+            QString cells;
+            QString sha256;
+            EntryDamage damage;
+            qint64 size;
+        };
+        const Row rows[]{
+            {"five bytes", "read", "200", bytes("12345"), cellsDigest("12345"),
+             EntryDamage::CellsSize, 5},
+            {"eight megabytes", "program", "200", big, {}, EntryDamage::CellsSize, Big},
+            {"empty", "verify", "300", bytes({}), cellsDigest({}), EntryDamage::CellsSize, 0},
+            {"unknown kind", "wipe", "300", bytes(whole), cellsDigest(whole),
+             EntryDamage::UnknownKind, 1024},
+            {"another's digest", "program", "300", bytes(whole), cellsDigest(cellsOf(0, "300")),
+             EntryDamage::Digest, 1024},
+        };
+        for (const Row& row : rows)
+            QCOMPARE(rawExec(store, QStringLiteral(
+                                        "INSERT INTO entries (recorded, installer, computer, "
+                                        "program_version, kind, result, failed_section, message, "
+                                        "port, device, adapter_serial, terminal_version, object, "
+                                        "remote_object, cells, sha256) VALUES "
+                                        "('2027-01-01T00:00:00.000Z', 'x', '', '', '%1', "
+                                        "'completed', '', '', '', '', '', '', '%2', '', %3, '%4')")
+                                        .arg(row.kind, row.object, row.cells, row.sha256)),
+                     QString());
+
+        const std::vector<Entry> listed = opened.store->entries({}, true);
+        QCOMPARE(listed.size(), std::size_t(6));
+        QCOMPARE(listed.back().id, good);
+        QCOMPARE(listed.back().damage, EntryDamage::None);
+        QCOMPARE(listed.back().cells, cellsOf('\x11', "100"));
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const Row& row = rows[i];
+            const Entry& e = listed[std::size(rows) - 1 - i];
+            QVERIFY2(e.damage == row.damage, row.name);
+            QVERIFY2(e.storedCells == row.size, row.name);
+            QVERIFY2(e.storedKind == row.kind, row.name);
+            // More than a configuration's cells never come out of the store.
+            QVERIFY2(row.size == 1024 || e.cells.isEmpty(), row.name);
+            const std::optional<Entry> one = opened.store->entry(e.id);
+            QVERIFY2(one && one->damage == row.damage, row.name);
+            QVERIFY2(row.size == 1024 || one->cells.isEmpty(), row.name);
+        }
+        QCOMPARE(opened.store->entries(QStringLiteral("300")).size(), std::size_t(3));
+
+        std::vector<QString> numbers;
+        for (const ObjectSummary& o : opened.store->objects())
+            numbers.push_back(o.number + u':' + QString::number(o.entries));
+        QCOMPARE(numbers, (std::vector<QString>{"100:1", "200:2", "300:3"}));
+        QCOMPARE(opened.store->objects(QStringLiteral("30")).size(), std::size_t(1));
+        QVERIFY(!opened.store->describeObject("300", QStringLiteral("Magazyn"), {}));
+        QCOMPARE(opened.store->objects(QStringLiteral("magazyn")).front().entries, 3);
+        QCOMPARE(opened.store->objects().size(), std::size_t(3));
+    }
+
     // A location is shown without its password, wherever it stands in the URI and however it is
     // written; the connection still gets it. An SQLite path is a path.
     void shownWithoutPassword_data()

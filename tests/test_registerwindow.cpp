@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -19,6 +21,7 @@
 #include "image/CellMap.h"
 #include "register/RegisterSettings.h"
 #include "register/SiteRegister.h"
+#include "sim/SampleConfig.h"
 
 namespace
 {
@@ -139,6 +142,82 @@ private slots:
                  qPrintable(printed));
         QVERIFY(printed.contains("Anna Nowak"));
         QCOMPARE(fx.prompts().messages, Messages{});
+        window->close();
+    }
+
+    // Entries someone put into the register by hand: their object listed though it has no row of
+    // its own; one that is not whole shown as what it is, and never opened, compared, saved or
+    // printed.
+    void damagedEntriesNeverUsed()
+    {
+        WindowFixture fx;
+        const QString file = fx.path("hostile.sqlite");
+        fx.form.setRegister(file, QStringLiteral("Anna"));
+        QVERIFY(siteregister::SiteRegister::open(file).store);
+        const sim::Cells sample = sim::sampleCells("7777");
+        const QByteArray whole(reinterpret_cast<const char*>(sample.data()), int(sample.size()));
+        const auto insert = [&file](const QString& kind, const QByteArray& cells) {
+            qint64 id = 0;
+            {
+                QSqlDatabase db = siteregister::storeConnection(file, "hostile");
+                QSqlQuery q(db);
+                if (db.open() &&
+                    q.prepare("INSERT INTO entries (recorded, installer, computer, "
+                              "program_version, kind, result, failed_section, message, port, "
+                              "device, adapter_serial, terminal_version, object, remote_object, "
+                              "cells, sha256) VALUES ('2027-01-01T00:00:00.000Z', 'x', '', '', ?, "
+                              "'completed', '', '', '', '', '', '', '999', '', ?, ?)")) {
+                    q.addBindValue(kind);
+                    q.addBindValue(cells);
+                    q.addBindValue(siteregister::cellsDigest(cells));
+                    if (q.exec()) id = q.lastInsertId().toLongLong();
+                }
+            }
+            QSqlDatabase::removeDatabase("hostile");
+            return QString::number(id);
+        };
+        const QString good = insert("read", whole);
+        const QString shortOne = insert("read", "12345");
+        const QString unknown = insert("wipe", whole);
+
+        fx.form.named<QAction>(QStringLiteral("RegisterItem"))->trigger();
+        auto* window = fx.form.findChild<RegisterWindow*>();
+        QVERIFY(window);
+        QCOMPARE(window->objects().topLevelItemCount(), 1);
+        QCOMPARE(window->objects().topLevelItem(0)->text(0), QString("999"));
+        QCOMPARE(window->objects().topLevelItem(0)->text(3), QString("3"));
+        QCOMPARE(window->entries().topLevelItemCount(), 3);
+        QCOMPARE(window->entries().topLevelItem(0)->text(2), QString("wipe (uszkodzony wpis)"));
+        QCOMPARE(window->entries().topLevelItem(1)->text(2), QString("odczyt (uszkodzony wpis)"));
+        QCOMPARE(window->entries().topLevelItem(2)->text(2), texts::RegisterKindRead);
+
+        const QString before = fx.form.named<MaskEdit>(QStringLiteral("nob"))->fixedText();
+        fx.prompts().fileAnswers << fx.path("short.qb7");
+        fx.prompts().printAnswers << fx.path("short.pdf");
+        choose(window->entries(), shortOne);
+        for (void (RegisterWindow::*use)() :
+             {&RegisterWindow::openInEditor, &RegisterWindow::compareWithEditor,
+              &RegisterWindow::saveAs, &RegisterWindow::printReport}) {
+            fx.prompts().messages.clear();
+            fx.prompts().causes.clear();
+            (window->*use)();
+            QCOMPARE(fx.prompts().messages,
+                     (Messages{{texts::ErrorTitle, texts::RegisterEntryDamaged}}));
+            QCOMPARE(fx.prompts().causes,
+                     QStringList{"wpis " + shortOne + ": 5 bajtów komórek zamiast 1024"});
+        }
+        QCOMPARE(fx.prompts().fileAnswers.size(), 1);
+        QCOMPARE(fx.prompts().printAnswers.size(), 1);
+        QCOMPARE(fx.form.named<MaskEdit>(QStringLiteral("nob"))->fixedText(), before);
+
+        choose(window->entries(), good, unknown);
+        fx.prompts().causes.clear();
+        window->compareEntries();
+        QCOMPARE(fx.prompts().causes, QStringList{"wpis " + unknown + ": nieznany rodzaj „wipe”"});
+
+        choose(window->entries(), good);
+        window->openInEditor();
+        QCOMPARE(fx.form.named<MaskEdit>(QStringLiteral("nob"))->fixedText(), QString("7777"));
         window->close();
     }
 

@@ -12,6 +12,8 @@
 #include <QUrlQuery>
 #include <QVariant>
 
+#include "image/CellMap.h"
+#include "register/EntryCheck.h"
 #include "register/RegisterSettings.h"
 #include "register/SharedLocation.h"
 
@@ -112,7 +114,21 @@ const QString EntryColumns = QStringLiteral(
     "id, recorded, installer, computer, program_version, kind, result, failed_section, message, "
     "port, device, adapter_serial, terminal_version, object, remote_object, sha256");
 
-Entry entryFrom(const QSqlQuery& q)
+// An entry's columns, then how many bytes its cells are, then the cells only when they are a
+// configuration's: a row someone made with megabytes of cells is never loaded to be refused. In
+// SQLite a value that is not bytes holds no cells.
+QString entryColumns(bool postgres)
+{
+    const QString size = postgres ? QStringLiteral("coalesce(octet_length(cells), 0)")
+                                  : QStringLiteral("CASE WHEN typeof(cells) = 'blob' THEN "
+                                                   "length(cells) ELSE 0 END");
+    return QStringLiteral("%1, %2, CASE WHEN %2 = %3 THEN cells END")
+        .arg(EntryColumns, size)
+        .arg(cellmap::CellCount);
+}
+
+// The entry of the query's row, checked; with its cells when `withCells`.
+Entry entryFrom(const QSqlQuery& q, bool withCells)
 {
     Entry e;
     e.id = q.value(0).toLongLong();
@@ -120,7 +136,8 @@ Entry entryFrom(const QSqlQuery& q)
     e.installer = q.value(2).toString();
     e.computer = q.value(3).toString();
     e.programVersion = q.value(4).toString();
-    e.kind = kindNamed(q.value(5).toString()).value_or(EntryKind::File);
+    e.storedKind = q.value(5).toString();
+    e.kind = kindNamed(e.storedKind).value_or(EntryKind::File);
     e.result = q.value(6).toString();
     e.failedSection = q.value(7).toString();
     e.message = q.value(8).toString();
@@ -131,6 +148,10 @@ Entry entryFrom(const QSqlQuery& q)
     e.object = q.value(13).toString();
     e.remoteObject = q.value(14).toString();
     e.sha256 = q.value(15).toString();
+    e.storedCells = q.value(16).toLongLong();
+    QByteArray cells = q.value(17).toByteArray();
+    e.damage = checkEntry(e.storedKind, e.storedCells, cells, e.sha256);
+    if (withCells) e.cells = std::move(cells);
     return e;
 }
 
@@ -391,16 +412,15 @@ std::vector<Entry> SiteRegister::entries(const QString& object, bool withCells) 
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1%2 FROM entries %3 ORDER BY id DESC")
-                  .arg(EntryColumns, withCells ? QStringLiteral(", cells") : QString(),
+    // The cells come along a kilobyte at most, for their digest, even when they are not kept.
+    q.prepare(QStringLiteral("SELECT %1 FROM entries %2 ORDER BY id DESC")
+                  .arg(entryColumns(shared()),
                        object.isEmpty() ? QString() : QStringLiteral("WHERE object = ?")));
     if (!object.isEmpty()) q.addBindValue(object);
     std::vector<Entry> out;
     if (!q.exec()) return out;
-    while (q.next()) {
-        out.push_back(entryFrom(q));
-        if (withCells) out.back().cells = q.value(16).toByteArray();
-    }
+    while (q.next())
+        out.push_back(entryFrom(q, withCells));
     return out;
 }
 
@@ -408,11 +428,10 @@ std::optional<Entry> SiteRegister::entry(qint64 id) const
 {
     const QSqlDatabase db = QSqlDatabase::database(connection_);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1, cells FROM entries WHERE id = ?").arg(EntryColumns));
+    q.prepare(QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(entryColumns(shared())));
     q.addBindValue(id);
     if (!q.exec() || !q.next()) return std::nullopt;
-    Entry e = entryFrom(q);
-    e.cells = q.value(16).toByteArray();
+    Entry e = entryFrom(q, true);
     QSqlQuery notes(db);
     notes.prepare(QStringLiteral("SELECT recorded, installer, text FROM notes WHERE entry_id = ? "
                                  "ORDER BY id"));
@@ -428,21 +447,25 @@ std::vector<ObjectSummary> SiteRegister::objects(const QString& search) const
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
-    // The objects found first; their entries counted in one pass (through the index for a few,
-    // a scan for all); then each one's last programming by its id.
+    // The objects described, found by number or name; the entries of those and of any other
+    // number that matches counted in one pass (through the index for a few, a scan for all), so
+    // that an object whose entries came without a row of its own is listed too; then each one's
+    // last programming by its id.
     q.prepare(QStringLiteral(
-        "WITH found AS (SELECT number, name, address FROM objects WHERE ? = '' OR number LIKE ? "
-        "OR lower(name) LIKE lower(?)), "
+        "WITH described AS (SELECT number, name, address FROM objects WHERE ? = '' OR number "
+        "LIKE ? OR lower(name) LIKE lower(?)), "
         "summary AS (SELECT e.object, count(*) AS n, max(e.id) AS last, "
         "max(CASE WHEN e.kind = 'program' THEN e.id END) AS programmed FROM entries e "
-        "JOIN found f ON e.object = f.number GROUP BY e.object) "
+        "WHERE ? = '' OR e.object LIKE ? OR e.object IN (SELECT number FROM described) "
+        "GROUP BY e.object), "
+        "found AS (SELECT number, name, address FROM described UNION ALL SELECT s.object, '', '' "
+        "FROM summary s WHERE NOT EXISTS (SELECT 1 FROM objects o WHERE o.number = s.object)) "
         "SELECT f.number, f.name, f.address, coalesce(s.n, 0), coalesce(s.last, 0), p.recorded, "
         "p.installer FROM found f LEFT JOIN summary s ON s.object = f.number "
         "LEFT JOIN entries p ON p.id = s.programmed ORDER BY f.number"));
     const QString pattern = u'%' + search + u'%';
-    q.addBindValue(search);
-    q.addBindValue(pattern);
-    q.addBindValue(pattern);
+    for (const QString& value : {search, pattern, pattern, search, pattern})
+        q.addBindValue(value);
     std::vector<ObjectSummary> out;
     if (!q.exec()) return out;
     while (q.next())
