@@ -211,7 +211,9 @@ private slots:
                      QString());
 
         const std::vector<Entry> listed = opened.store->entries({}, true);
+        const std::vector<Entry> withoutCells = opened.store->entries();
         QCOMPARE(listed.size(), std::size_t(6));
+        QCOMPARE(withoutCells.size(), std::size_t(6));
         QCOMPARE(listed.back().id, good);
         QCOMPARE(listed.back().damage, EntryDamage::None);
         QCOMPARE(listed.back().cells, cellsOf('\x11', "100"));
@@ -219,6 +221,7 @@ private slots:
             const Row& row = rows[i];
             const Entry& e = listed[std::size(rows) - 1 - i];
             QVERIFY2(e.damage == row.damage, row.name);
+            QVERIFY2(withoutCells[std::size(rows) - 1 - i].damage == row.damage, row.name);
             QVERIFY2(e.storedCells == row.size, row.name);
             QVERIFY2(e.storedKind == row.kind, row.name);
             // More than a configuration's cells never come out of the store.

@@ -6,13 +6,13 @@
 namespace siteregister
 {
 
-EntryDamage checkEntry(const QString& kind, qint64 cellsSize, const QByteArray& cells,
+EntryDamage checkEntry(const QString& kind, qint64 cellsSize, const QString& digest,
                        const QString& sha256)
 {
     if (!kindNamed(kind)) return EntryDamage::UnknownKind;
-    if (cellsSize != cellmap::CellCount || cells.size() != cellmap::CellCount)
-        return EntryDamage::CellsSize;
-    if (cellsDigest(cells).compare(sha256, Qt::CaseInsensitive) != 0) return EntryDamage::Digest;
+    if (cellsSize != cellmap::CellCount) return EntryDamage::CellsSize;
+    if (digest.isEmpty() || digest.compare(sha256, Qt::CaseInsensitive) != 0)
+        return EntryDamage::Digest;
     return EntryDamage::None;
 }
 

@@ -3,7 +3,6 @@
 // a configuration. A damaged entry is still listed, as what it is.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 namespace siteregister
@@ -17,9 +16,9 @@ enum class EntryDamage {
 };
 
 // What is wrong with an entry whose kind the store names `kind`, whose cells are `cellsSize`
-// bytes long (loaded into `cells` only when that is a configuration's size) and named by the
-// digest `sha256`; the first thing wrong, in the order above.
-EntryDamage checkEntry(const QString& kind, qint64 cellsSize, const QByteArray& cells,
+// bytes long with the SHA-256 `digest` (lower-case hex, taken of them as the store holds them)
+// and recorded as `sha256`; the first thing wrong, in the order above.
+EntryDamage checkEntry(const QString& kind, qint64 cellsSize, const QString& digest,
                        const QString& sha256);
 
 } // namespace siteregister

@@ -114,17 +114,25 @@ const QString EntryColumns = QStringLiteral(
     "id, recorded, installer, computer, program_version, kind, result, failed_section, message, "
     "port, device, adapter_serial, terminal_version, object, remote_object, sha256");
 
-// An entry's columns, then how many bytes its cells are, then the cells only when they are a
-// configuration's: a row someone made with megabytes of cells is never loaded to be refused. In
-// SQLite a value that is not bytes holds no cells.
-QString entryColumns(bool postgres)
+// An entry's columns, then how many bytes its cells are, then the cells and their digest only
+// when they are a configuration's size: a row someone made with megabytes of cells is never
+// loaded to be refused. The server takes the digest where it can, so that a list moves no cells;
+// an SQLite file's come along, a kilobyte each, to be hashed here. In SQLite a value that is not
+// bytes holds no cells.
+QString entryColumns(bool postgres, bool withCells)
 {
     const QString size = postgres ? QStringLiteral("coalesce(octet_length(cells), 0)")
                                   : QStringLiteral("CASE WHEN typeof(cells) = 'blob' THEN "
                                                    "length(cells) ELSE 0 END");
-    return QStringLiteral("%1, %2, CASE WHEN %2 = %3 THEN cells END")
-        .arg(EntryColumns, size)
-        .arg(cellmap::CellCount);
+    const auto whole = [&size](const QString& what) {
+        return QStringLiteral("CASE WHEN %1 = %2 THEN %3 END")
+            .arg(size, QString::number(cellmap::CellCount), what);
+    };
+    return QStringList{
+        EntryColumns, size,
+        withCells || !postgres ? whole(QStringLiteral("cells")) : QStringLiteral("NULL"),
+        postgres ? whole(QStringLiteral("encode(sha256(cells), 'hex')")) : QStringLiteral("NULL")}
+        .join(QLatin1String(", "));
 }
 
 // The entry of the query's row, checked; with its cells when `withCells`.
@@ -150,7 +158,8 @@ Entry entryFrom(const QSqlQuery& q, bool withCells)
     e.sha256 = q.value(15).toString();
     e.storedCells = q.value(16).toLongLong();
     QByteArray cells = q.value(17).toByteArray();
-    e.damage = checkEntry(e.storedKind, e.storedCells, cells, e.sha256);
+    const QString digest = cells.isEmpty() ? q.value(18).toString() : cellsDigest(cells);
+    e.damage = checkEntry(e.storedKind, e.storedCells, digest, e.sha256);
     if (withCells) e.cells = std::move(cells);
     return e;
 }
@@ -412,9 +421,8 @@ std::vector<Entry> SiteRegister::entries(const QString& object, bool withCells) 
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
-    // The cells come along a kilobyte at most, for their digest, even when they are not kept.
     q.prepare(QStringLiteral("SELECT %1 FROM entries %2 ORDER BY id DESC")
-                  .arg(entryColumns(shared()),
+                  .arg(entryColumns(shared(), withCells),
                        object.isEmpty() ? QString() : QStringLiteral("WHERE object = ?")));
     if (!object.isEmpty()) q.addBindValue(object);
     std::vector<Entry> out;
@@ -428,7 +436,8 @@ std::optional<Entry> SiteRegister::entry(qint64 id) const
 {
     const QSqlDatabase db = QSqlDatabase::database(connection_);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(entryColumns(shared())));
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(entryColumns(shared(), true)));
     q.addBindValue(id);
     if (!q.exec() || !q.next()) return std::nullopt;
     Entry e = entryFrom(q, true);
