@@ -456,25 +456,36 @@ std::vector<ObjectSummary> SiteRegister::objects(const QString& search) const
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
-    // The objects described, found by number or name; the entries of those and of any other
-    // number that matches counted in one pass (through the index for a few, a scan for all), so
-    // that an object whose entries came without a row of its own is listed too; then each one's
-    // last programming by its id.
-    q.prepare(QStringLiteral(
-        "WITH described AS (SELECT number, name, address FROM objects WHERE ? = '' OR number "
-        "LIKE ? OR lower(name) LIKE lower(?)), "
-        "summary AS (SELECT e.object, count(*) AS n, max(e.id) AS last, "
-        "max(CASE WHEN e.kind = 'program' THEN e.id END) AS programmed FROM entries e "
-        "WHERE ? = '' OR e.object LIKE ? OR e.object IN (SELECT number FROM described) "
-        "GROUP BY e.object), "
-        "found AS (SELECT number, name, address FROM described UNION ALL SELECT s.object, '', '' "
-        "FROM summary s WHERE NOT EXISTS (SELECT 1 FROM objects o WHERE o.number = s.object)) "
+    // An object whose entries came without a row of its own is listed too, by its number. All
+    // objects: every entry counted in one pass, the numbers only entries name taken from that
+    // count. A search: the objects described that match, and the matching numbers only entries
+    // name (one pass over the index of entries by object, not over the entries), their entries
+    // counted through that index. Then each one's last programming by its id.
+    const QString last = QStringLiteral(
         "SELECT f.number, f.name, f.address, coalesce(s.n, 0), coalesce(s.last, 0), p.recorded, "
         "p.installer FROM found f LEFT JOIN summary s ON s.object = f.number "
-        "LEFT JOIN entries p ON p.id = s.programmed ORDER BY f.number"));
-    const QString pattern = u'%' + search + u'%';
-    for (const QString& value : {search, pattern, pattern, search, pattern})
-        q.addBindValue(value);
+        "LEFT JOIN entries p ON p.id = s.programmed ORDER BY f.number");
+    const QString counted = QStringLiteral(
+        "SELECT e.object, count(*) AS n, max(e.id) AS last, max(CASE WHEN e.kind = 'program' "
+        "THEN e.id END) AS programmed FROM entries e");
+    const QString onlyInEntries =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM objects o WHERE o.number = %1)");
+    if (search.isEmpty()) {
+        q.prepare(QStringLiteral("WITH summary AS (%1 GROUP BY e.object), found AS (SELECT "
+                                 "number, name, address FROM objects UNION ALL SELECT s.object, "
+                                 "'', '' FROM summary s WHERE %2) %3")
+                      .arg(counted, onlyInEntries.arg(QLatin1String("s.object")), last));
+    } else {
+        q.prepare(QStringLiteral("WITH found AS (SELECT number, name, address FROM objects WHERE "
+                                 "number LIKE ? OR lower(name) LIKE lower(?) UNION ALL SELECT "
+                                 "DISTINCT e.object, '', '' FROM entries e WHERE e.object LIKE ? "
+                                 "AND %1), summary AS (%2 JOIN found f ON e.object = f.number "
+                                 "GROUP BY e.object) %3")
+                      .arg(onlyInEntries.arg(QLatin1String("e.object")), counted, last));
+        const QString pattern = u'%' + search + u'%';
+        for (int i = 0; i < 3; ++i)
+            q.addBindValue(pattern);
+    }
     std::vector<ObjectSummary> out;
     if (!q.exec()) return out;
     while (q.next())
