@@ -325,8 +325,12 @@ private slots:
             << QStringList{"application_name='it\\'s a \\\\ x\\' host=\\'evil'"}
             << QStringList{"host='evil"};
         QTest::newRow("a semicolon")
-            << "sslrootcert=/a%3Bhost%3Devil" << QStringList{"sslrootcert_holds_a_semicolon"}
+            << "sslrootcert=/a%3Bhost%3Devil" << QStringList{"sslrootcert_holds_a_character"}
             << QStringList{"evil", "sslrootcert="};
+        QTest::newRow("a nul") << "application_name=a%00b&sslmode=require"
+                               << QStringList{"application_name_holds_a_character",
+                                              "sslmode='require'"}
+                               << QStringList{"application_name="};
         QTest::newRow("a key that is no keyword")
             << "sslmode%3Ddisable%20x=1" << QStringList{"unusable_parameter_name_in_the_uri"}
             << QStringList{"disable"};
@@ -345,6 +349,32 @@ private slots:
                      qPrintable(g + " not in " + options));
         for (const QString& a : absent)
             QVERIFY2(!options.contains(a), qPrintable(a + " in " + options));
+    }
+
+    // A NUL anywhere in the URI would cut libpq's conninfo short: the connection is refused
+    // before it is tried, saying why.
+    void nulCannotCutTheUriShort_data()
+    {
+        QTest::addColumn<QString>("location");
+        for (const char* uri :
+             {"postgresql://jan@/reg%00ister?host=/nowhere&sslmode=require",
+              "postgresql://ja%00n@/register?host=/nowhere", "postgresql://jan:t%00j@/register",
+              "postgresql://jan@/register?host=/now%00here",
+              "postgresql://jan@/register?host=/nowhere&application_name=%00&sslmode=require"})
+            QTest::newRow(uri) << QString::fromLatin1(uri);
+    }
+    void nulCannotCutTheUriShort()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (shared) QSKIP("the same for both stores");
+        QFETCH(QString, location);
+        {
+            QSqlDatabase db = storeConnection(location, "nul");
+            QVERIFY(!db.open());
+            QVERIFY2(db.lastError().text().contains("invalid connection option"),
+                     qPrintable(db.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase("nul");
     }
 
     // The server gets what the URI says and our time-outs: a TLS demand refused by a server

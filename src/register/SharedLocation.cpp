@@ -112,15 +112,16 @@ QString libpqOptions(const QList<QPair<QString, QString>>& query)
     static const QRegularExpression keyword(QStringLiteral("^[a-z0-9_]+$"));
     for (const auto& [key, value] : query) {
         if (key == QLatin1String("host")) continue; // the server, named as the host
-        // QPSQL turns every ';' of its options into a space, quotes or not; and a key is a
-        // keyword. What cannot reach libpq as written fails the connection, saying which one,
-        // rather than connect as the URI did not say.
+        // QPSQL turns every ';' of its options into a space, quotes or not, and a NUL would end
+        // the conninfo there; and a key is a keyword. What cannot reach
+        // libpq as written fails the connection, saying which one, rather than connect as the URI
+        // did not say.
         if (!keyword.match(key).hasMatch()) {
             options.append({QStringLiteral("unusable_parameter_name_in_the_uri"), {}});
             continue;
         }
-        if (value.contains(u';')) {
-            options.append({key + QLatin1String("_holds_a_semicolon_qb7_cannot_pass"), {}});
+        if (value.contains(u';') || value.contains(QChar(0))) {
+            options.append({key + QLatin1String("_holds_a_character_qb7_cannot_pass"), {}});
             continue;
         }
         auto given = std::find_if(options.begin(), options.end(),

@@ -228,13 +228,23 @@ QSqlDatabase storeConnection(const QString& location, const QString& connection)
         const QUrl url = sharedLocationUrl(location);
         const QUrlQuery query(url);
         // A socket folder comes as ?host=/run/postgresql, a server as the URI's host.
-        db.setHostName(query.hasQueryItem(QStringLiteral("host"))
-                           ? query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded)
-                           : url.host());
+        const QString host = query.hasQueryItem(QStringLiteral("host"))
+                                 ? query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded)
+                                 : url.host();
+        const QString database = url.path().mid(1);
+        // A NUL (%00) would end libpq's conninfo there, inside a quoted value: such a URI gets a
+        // conninfo libpq refuses saying so, rather than one cut short.
+        for (const QString& part : {host, url.userName(), url.password(), database}) {
+            if (part.contains(QChar(0))) {
+                db.setConnectOptions(QStringLiteral("uri_holds_a_nul_character=''"));
+                return db;
+            }
+        }
+        db.setHostName(host);
         if (url.port() > 0) db.setPort(url.port());
         db.setUserName(url.userName());
         db.setPassword(url.password());
-        db.setDatabaseName(url.path().mid(1));
+        db.setDatabaseName(database);
         db.setConnectOptions(libpqOptions(query.queryItems(QUrl::FullyDecoded)));
     } else {
         db.setDatabaseName(location);
