@@ -177,7 +177,7 @@ private slots:
             return postgres ? QStringLiteral("'\\x%1'::bytea").arg(QString::fromLatin1(b.toHex()))
                             : QStringLiteral("X'%1'").arg(QString::fromLatin1(b.toHex()));
         };
-        constexpr qint64 Big = 8 * 1024 * 1024;
+        constexpr qint64 Big = qint64(8) * 1024 * 1024;
         const QString big = postgres ? QStringLiteral("decode(repeat('00', %1), 'hex')").arg(Big)
                                      : QStringLiteral("zeroblob(%1)").arg(Big);
         struct Row {

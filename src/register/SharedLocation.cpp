@@ -112,7 +112,9 @@ QString libpqOptions(const QList<QPair<QString, QString>>& query)
                                                    "-c idle_in_transaction_session_timeout=10000")},
     };
     static const QRegularExpression keyword(QStringLiteral("^[a-z0-9_]+$"));
-    for (const auto& [key, value] : query) {
+    for (const QPair<QString, QString>& item : query) {
+        const QString& key = item.first;
+        const QString& value = item.second;
         if (key == QLatin1String("host")) continue; // the server, named as the host
         // QPSQL turns every ';' of its options into a space, quotes or not, and a NUL would end
         // the conninfo there; and a key is a keyword. What cannot reach
