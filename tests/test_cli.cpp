@@ -471,7 +471,7 @@ private slots:
             QSqlDatabase::removeDatabase("hostile");
             return QString::number(id);
         };
-        const QString good = insert("read", "Jan \x1b]0;przejęty\x07\u202e", whole, whole);
+        const QString good = insert("read", "Jan \x1b]0;przejęty\x07\u202e %9", whole, whole);
         const QString shortOne = insert("read", "x", "12345", "12345");
         const QString unknown = insert("wipe", "x", whole, whole);
         const QString foreign = insert("program", "x", whole, "another");
@@ -513,7 +513,8 @@ private slots:
         QVERIFY(qb7({"register", "show", unknown}).out.contains("  kind:      wipe (damaged)\n"));
         const Result shown = qb7({"register", "show", good});
         QCOMPARE(shown.exitCode, 0);
-        QVERIFY2(shown.out.contains("  installer: Jan \\x1B]0;"), qPrintable(shown.out));
+        QVERIFY2(shown.out.contains("  installer: Jan \\x1B]0;przejęty\\x07\\u202E %9\n"),
+                 qPrintable(shown.out));
         QVERIFY(qb7({"register", "get", good, "-o", path("good.qb7")}).exitCode == 0);
         QCOMPARE(fileBytes(path("good.qb7")), whole);
         register_.clear();
