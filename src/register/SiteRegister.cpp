@@ -131,7 +131,8 @@ QString entryColumns(bool postgres, bool withCells)
     return QStringList{
         EntryColumns, size,
         withCells || !postgres ? whole(QStringLiteral("cells")) : QStringLiteral("NULL"),
-        postgres ? whole(QStringLiteral("encode(sha256(cells), 'hex')")) : QStringLiteral("NULL")}
+        postgres && !withCells ? whole(QStringLiteral("encode(sha256(cells), 'hex')"))
+                               : QStringLiteral("NULL")}
         .join(QLatin1String(", "));
 }
 
