@@ -79,8 +79,10 @@ bool fill(const QString& location, int entries, int objects)
     ok = ok && objectsQuery.exec(QStringLiteral("INSERT INTO objects (number) SELECT DISTINCT "
                                                 "object FROM entries"));
     ok = ok && db.commit();
-    // As the server's autovacuum would have done long since for a store this old.
-    if (ok && postgres) QSqlQuery(db).exec(QStringLiteral("ANALYZE"));
+    // As the server's autovacuum would have done long since for a store this old: its statistics,
+    // and the visibility map an insert-only table gets vacuumed for (PostgreSQL 13 on), which
+    // lets a search read the index of entries by object alone.
+    if (ok && postgres) QSqlQuery(db).exec(QStringLiteral("VACUUM ANALYZE"));
     if (!ok) std::fprintf(stderr, "fill: %s\n", qPrintable(q.lastError().text()));
     db.close();
     db = QSqlDatabase();
@@ -169,8 +171,11 @@ void measureBlocked(const QTemporaryDir& dir)
     const QString server = qEnvironmentVariable("QB7_TEST_POSTGRES");
     if (server.isEmpty()) return;
     const QUrl url(server);
-    FreezingProxy proxy(QUrlQuery(url).queryItemValue(QStringLiteral("host")) +
-                        QStringLiteral("/.s.PGSQL.5432"));
+    const QUrlQuery query(url);
+    FreezingProxy proxy(
+        query.queryItemValue(QStringLiteral("host")) + QStringLiteral("/.s.PGSQL.") +
+        (query.hasQueryItem(QStringLiteral("port")) ? query.queryItemValue(QStringLiteral("port"))
+                                                    : QStringLiteral("5432")));
     QUrl viaProxy(url);
     viaProxy.setQuery(QString());
     viaProxy.setHost(QStringLiteral("127.0.0.1"));

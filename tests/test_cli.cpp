@@ -498,6 +498,100 @@ private slots:
         register_.clear();
     }
 
+    // Entries someone put into the register by hand: a kind qb7 never records, cells that are not
+    // a configuration's, cells their digest does not name are listed as damaged and refused as
+    // configurations, nothing written; and what the rows say reaches the terminal escaped.
+    void damagedEntriesAreListedNeverUsed()
+    {
+        register_ = path("hostile.sqlite");
+        QVERIFY(siteregister::SiteRegister::open(register_).store);
+        const QByteArray whole = bytesOf(sim::sampleCells());
+        const auto insert = [this](const QString& kind, const QString& installer,
+                                   const QByteArray& cells, const QByteArray& digestOf) {
+            qint64 id = 0;
+            {
+                QSqlDatabase db = siteregister::storeConnection(register_, "hostile");
+                QSqlQuery q(db);
+                if (db.open() &&
+                    q.prepare("INSERT INTO entries (recorded, installer, computer, "
+                              "program_version, kind, result, failed_section, message, port, "
+                              "device, adapter_serial, terminal_version, object, remote_object, "
+                              "cells, sha256) VALUES ('2027-01-01T00:00:00.000Z', ?, '', '', ?, "
+                              "'completed', '', '', '', '', '', '', '1234', '', ?, ?)")) {
+                    q.addBindValue(installer);
+                    q.addBindValue(kind);
+                    q.addBindValue(cells);
+                    q.addBindValue(QString::fromLatin1(
+                        QCryptographicHash::hash(digestOf, QCryptographicHash::Sha256).toHex()));
+                    if (q.exec()) id = q.lastInsertId().toLongLong();
+                }
+            }
+            QSqlDatabase::removeDatabase("hostile");
+            return QString::number(id);
+        };
+        const QString good = insert("read", "Jan \x1b]0;przejęty\x07\u202e %9", whole, whole);
+        const QString shortOne = insert("read", "x", "12345", "12345");
+        const QString unknown = insert("wipe", "x", whole, whole);
+        const QString foreign = insert("program", "x", whole, "another");
+        QVERIFY(good != "0" && foreign != "0");
+
+        const Result listed = qb7({"register", "list"});
+        QCOMPARE(listed.exitCode, 0);
+        QVERIFY2(listed.out.contains(" wipe (damaged) "), qPrintable(listed.out));
+        QVERIFY2(listed.out.contains("Jan \\x1B]0;przejęty\\x07\\u202E"), qPrintable(listed.out));
+        QVERIFY(!listed.out.contains(u'\x1b') && !listed.out.contains(u'\x07'));
+        const QJsonArray entries =
+            QJsonDocument::fromJson(qb7({"register", "list", "--json"}).out.toUtf8()).array();
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries[1][QStringLiteral("kind")].toString(), QString("wipe"));
+        QCOMPARE(entries[1][QStringLiteral("damaged")].toString(),
+                 QString("kind \"wipe\" is none qb7 records"));
+        QVERIFY(!entries[3].toObject().contains(QStringLiteral("damaged")));
+
+        struct Refused {
+            QStringList args;
+            QString said;
+        };
+        const Refused refused[]{
+            {{"get", shortOne, "-o", path("short.qb7")},
+             "entry " + shortOne + " is damaged (5 bytes of cells, not 1024)"},
+            {{"get", foreign, "-o", path("foreign.qb7")},
+             "entry " + foreign + " is damaged (the cells are not the ones their sha256 names)"},
+            {{"diff", good, unknown}, "entry " + unknown + " is damaged (kind \"wipe\""},
+            {{"diff", shortOne, good}, "entry " + shortOne + " is damaged"},
+            {{"diff", unknown}, "entry " + unknown + " is damaged"},
+            {{"show", unknown}, "entry " + unknown + " is damaged"},
+        };
+        for (const Refused& r : refused) {
+            const Result run = qb7(QStringList{"register"} + r.args);
+            QVERIFY2(run.exitCode == 2, qPrintable(r.args.join(u' ')));
+            QVERIFY2(run.err.contains(r.said), qPrintable(run.err));
+        }
+        QVERIFY(!QFile::exists(path("short.qb7")) && !QFile::exists(path("foreign.qb7")));
+        QVERIFY(qb7({"register", "show", unknown}).out.contains("  kind:      wipe (damaged)\n"));
+        const Result shown = qb7({"register", "show", good});
+        QCOMPARE(shown.exitCode, 0);
+        QVERIFY2(shown.out.contains("  installer: Jan \\x1B]0;przejęty\\x07\\u202E %9\n"),
+                 qPrintable(shown.out));
+        QVERIFY(qb7({"register", "get", good, "-o", path("good.qb7")}).exitCode == 0);
+        QCOMPARE(fileBytes(path("good.qb7")), whole);
+        register_.clear();
+    }
+
+    // A register out of reach is named without the password its URI holds.
+    void registerNamedWithoutPassword()
+    {
+        register_ = QStringLiteral("postgresql://jan:tajne@/register?password=tajne&host=") +
+                    path("no-server");
+        const Result listed = qb7({"register", "list"});
+        QCOMPARE(listed.exitCode, 2);
+        QVERIFY2(listed.err.contains(QStringLiteral("postgresql://jan@/register?host=") +
+                                     path("no-server") + ": the register cannot be opened"),
+                 qPrintable(listed.err));
+        QVERIFY2(!listed.err.contains("tajne"), qPrintable(listed.err));
+        register_.clear();
+    }
+
     // Under a Polish locale qb7 says its own texts in Polish, its help and its errors alike; under
     // any other, English. Every text of its own has a Polish one, with the same placeholders.
     void speaksTheUsersLanguage()

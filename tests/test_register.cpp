@@ -14,6 +14,7 @@
 
 #include "FreezingProxy.h"
 #include "register/RunRecorder.h"
+#include "register/SharedLocation.h"
 #include "register/SiteRegister.h"
 
 using namespace siteregister;
@@ -40,13 +41,21 @@ Entry entryOf(EntryKind kind, const QString& object, const QByteArray& cells)
     return e;
 }
 
-// A query straight on the store, as another program (or a person at its console) would run it;
-// in a transaction left undone, as a statement that only a transaction may hold (LOCK) needs.
+// A query straight on the store, as another program (or a person at its console) would run it:
+// without the program's time-outs, which a busy test machine may outlast making a database; in a
+// transaction left undone, as a statement that only a transaction may hold (LOCK) needs.
 QString rawExec(const QString& location, const QString& statement, bool inTransaction = false)
 {
     QString error;
     {
-        QSqlDatabase db = storeConnection(location, QStringLiteral("raw"));
+        QUrl untimed(location);
+        if (isSharedLocation(location)) {
+            QUrlQuery query(untimed);
+            query.addQueryItem("options", "-c%20statement_timeout%3D0%20-c%20lock_timeout%3D0");
+            untimed.setQuery(query);
+        }
+        QSqlDatabase db = storeConnection(
+            isSharedLocation(location) ? untimed.toString() : location, QStringLiteral("raw"));
         if (!db.open()) return db.lastError().text();
         if (inTransaction && !db.transaction()) return db.lastError().text();
         QSqlQuery q(db);
@@ -60,13 +69,24 @@ QString rawExec(const QString& location, const QString& statement, bool inTransa
 // A script run as an administrator runs it, with psql as the location's role, stopping at its
 // first error: what psql said then, else nothing. (Qt's driver hears only the first statement
 // of several.)
+// The socket file of the server a socket folder's URI names: its port in the name.
+QString serverSocket(const QUrl& url)
+{
+    const QUrlQuery query(url);
+    const QString port = query.hasQueryItem("port") ? query.queryItemValue("port") : "5432";
+    return query.queryItemValue("host") + QStringLiteral("/.s.PGSQL.") + port;
+}
+
 QString runScript(const QString& location, const QString& file)
 {
     const QUrl url(location);
+    const QUrlQuery query(url);
+    QStringList args{
+        "-X", "-q",           "-v", "ON_ERROR_STOP=1", "-h", query.queryItemValue("host"),
+        "-U", url.userName(), "-d", url.path().mid(1), "-f", file};
+    if (query.hasQueryItem("port")) args << "-p" << query.queryItemValue("port");
     QProcess psql;
-    psql.start(QStringLiteral("psql"),
-               {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", QUrlQuery(url).queryItemValue("host"),
-                "-U", url.userName(), "-d", url.path().mid(1), "-f", file});
+    psql.start(QStringLiteral("psql"), args);
     if (!psql.waitForFinished(120000))
         return QStringLiteral("psql did not run: ") + psql.errorString();
     const QString said = QString::fromUtf8(psql.readAllStandardError());
@@ -219,6 +239,290 @@ private slots:
         // Opened again: the same store, not a new one.
         opened.store.reset();
         QCOMPARE(SiteRegister::open(file).store->entries().size(), std::size_t(3));
+    }
+
+    // Rows anyone with a right to the database put in by hand come back as what they are: a kind
+    // no program records, cells that are not a configuration's 1024 bytes (never loaded when
+    // they are more) or not the ones their digest names are marked, not mended or hidden; and an
+    // object with entries but no row of its own is listed with them.
+    void hostileEntriesAreData()
+    {
+        const QString store = location("hostile.sqlite");
+        auto opened = SiteRegister::open(store);
+        QVERIFY2(opened.store, qPrintable(opened.failure.detail));
+        const qint64 good =
+            opened.store->record(entryOf(EntryKind::Read, "100", cellsOf('\x11', "100"))).id;
+        const bool postgres = isSharedLocation(store);
+        const QByteArray whole = cellsOf('\x22', "200");
+        const auto bytes = [postgres](const QByteArray& b) {
+            return postgres ? QStringLiteral("'\\x%1'::bytea").arg(QString::fromLatin1(b.toHex()))
+                            : QStringLiteral("X'%1'").arg(QString::fromLatin1(b.toHex()));
+        };
+        constexpr qint64 Big = qint64(8) * 1024 * 1024;
+        const QString big = postgres ? QStringLiteral("decode(repeat('00', %1), 'hex')").arg(Big)
+                                     : QStringLiteral("zeroblob(%1)").arg(Big);
+        struct Row {
+            const char* name;
+            QString kind;
+            QString object;
+            QString cells;
+            QString sha256;
+            EntryDamage damage;
+            qint64 size;
+        };
+        const Row rows[]{
+            {"five bytes", "read", "200", bytes("12345"), cellsDigest("12345"),
+             EntryDamage::CellsSize, 5},
+            {"eight megabytes", "program", "200", big, {}, EntryDamage::CellsSize, Big},
+            {"empty", "verify", "300", bytes({}), cellsDigest({}), EntryDamage::CellsSize, 0},
+            {"unknown kind", "wipe", "300", bytes(whole), cellsDigest(whole),
+             EntryDamage::UnknownKind, 1024},
+            {"another's digest", "program", "300", bytes(whole), cellsDigest(cellsOf(0, "300")),
+             EntryDamage::Digest, 1024},
+        };
+        for (const Row& row : rows)
+            QCOMPARE(rawExec(store, QStringLiteral(
+                                        "INSERT INTO entries (recorded, installer, computer, "
+                                        "program_version, kind, result, failed_section, message, "
+                                        "port, device, adapter_serial, terminal_version, object, "
+                                        "remote_object, cells, sha256) VALUES "
+                                        "('2099-01-01T00:00:00.000Z', 'x', '', '', '%1', "
+                                        "'completed', '', '', '', '', '', '', '%2', '', %3, '%4')")
+                                        .arg(row.kind, row.object, row.cells, row.sha256)),
+                     QString());
+
+        const std::vector<Entry> listed = opened.store->entries({}, true);
+        const std::vector<Entry> withoutCells = opened.store->entries();
+        QCOMPARE(listed.size(), std::size_t(6));
+        QCOMPARE(withoutCells.size(), std::size_t(6));
+        QCOMPARE(listed.back().id, good);
+        QCOMPARE(listed.back().damage, EntryDamage::None);
+        QCOMPARE(listed.back().cells, cellsOf('\x11', "100"));
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const Row& row = rows[i];
+            const Entry& e = listed[std::size(rows) - 1 - i];
+            QVERIFY2(e.damage == row.damage, row.name);
+            QVERIFY2(withoutCells[std::size(rows) - 1 - i].damage == row.damage, row.name);
+            QVERIFY2(e.storedCells == row.size, row.name);
+            QVERIFY2(e.storedKind == row.kind, row.name);
+            // More than a configuration's cells never come out of the store.
+            QVERIFY2(row.size == 1024 || e.cells.isEmpty(), row.name);
+            const std::optional<Entry> one = opened.store->entry(e.id);
+            QVERIFY2(one && one->damage == row.damage, row.name);
+            QVERIFY2(row.size == 1024 || one->cells.isEmpty(), row.name);
+        }
+        QCOMPARE(opened.store->entries(QStringLiteral("300")).size(), std::size_t(3));
+
+        std::vector<QString> numbers;
+        for (const ObjectSummary& o : opened.store->objects())
+            numbers.push_back(o.number + u':' + QString::number(o.entries));
+        QCOMPARE(numbers, (std::vector<QString>{"100:1", "200:2", "300:3"}));
+        QCOMPARE(opened.store->objects(QStringLiteral("30")).size(), std::size_t(1));
+        QVERIFY(!opened.store->describeObject("300", QStringLiteral("Magazyn"), {}));
+        QCOMPARE(opened.store->objects(QStringLiteral("magazyn")).front().entries, 3);
+        QCOMPARE(opened.store->objects().size(), std::size_t(3));
+    }
+
+    // A location is shown without its password, wherever it stands in the URI and however it is
+    // written; the connection still gets it. An SQLite path is a path.
+    void shownWithoutPassword_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("password"); // as the connection reads it
+        QTest::newRow("user and password") << "postgresql://jan:tajne@db.example/register"
+                                           << "postgresql://jan@db.example/register"
+                                           << "tajne";
+        QTest::newRow("@ / : as typed")
+            << "postgresql://jan:t@j/n:e@db.example:5433/register?sslmode=require"
+            << "postgresql://jan@db.example:5433/register?sslmode=require"
+            << "t@j/n:e";
+        QTest::newRow("%-escapes") << "postgres://jan:t%40j%25ne@db/register"
+                                   << "postgres://jan@db/register"
+                                   << "t@j%ne";
+        QTest::newRow("password alone") << "postgresql://:tajne@db/register"
+                                        << "postgresql://db/register"
+                                        << "tajne";
+        QTest::newRow("no user") << "postgresql://db.example/register"
+                                 << "postgresql://db.example/register" << QString();
+        QTest::newRow("user only") << "postgresql://jan@db/register"
+                                   << "postgresql://jan@db/register" << QString();
+        QTest::newRow("socket, password parameter")
+            << "postgresql://jan@/register?host=/run/postgresql&password=tajne&sslmode=disable"
+            << "postgresql://jan@/register?host=/run/postgresql&sslmode=disable" << QString();
+        QTest::newRow("escaped parameter names")
+            << "postgresql://jan@db/register?pass%77ord=tajne&sslpassword=klucz"
+            << "postgresql://jan@db/register" << QString();
+        QTest::newRow("sqlite path") << "/home/jan/rejestr:tajne@x.sqlite"
+                                     << "/home/jan/rejestr:tajne@x.sqlite" << QString();
+        QTest::newRow("windows path") << "C:/Users/jan/rejestr.sqlite"
+                                      << "C:/Users/jan/rejestr.sqlite" << QString();
+    }
+    void shownWithoutPassword()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (shared) QSKIP("the same for both stores");
+        QFETCH(QString, location);
+        QFETCH(QString, shown);
+        QFETCH(QString, password);
+        QCOMPARE(shownLocation(location), shown);
+        if (!isSharedLocation(location)) return;
+        const QUrl url = sharedLocationUrl(location);
+        QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+        QCOMPARE(url.password(), password);
+        QCOMPARE(url.path(), QString("/register"));
+    }
+
+    // Every parameter of the URI's query goes on to libpq, quoted so that no value can add a
+    // parameter of its own; what cannot go on as written fails the connection instead.
+    void optionsAsTheUriSays_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("absent");
+        const QString ours =
+            QStringLiteral("options='-c statement_timeout=3000 -c lock_timeout=1000 "
+                           "-c idle_in_transaction_session_timeout=10000'");
+        QTest::newRow("our defaults") << ""
+                                      << QStringList{"connect_timeout='2'",
+                                                     "keepalives='1'",
+                                                     "keepalives_idle='5'",
+                                                     "keepalives_interval='2'",
+                                                     "keepalives_count='3'",
+                                                     "tcp_user_timeout='5000'",
+                                                     ours}
+                                      << QStringList{"host"};
+        QTest::newRow("the uri's win")
+            << "sslmode=verify-full&sslrootcert=/etc/ca.pem&connect_timeout=10&host=/run/pg"
+            << QStringList{"sslmode='verify-full'", "sslrootcert='/etc/ca.pem'",
+                           "connect_timeout='10'"}
+            << QStringList{"connect_timeout='2'", "host"};
+        QTest::newRow("options after ours")
+            << "options=-c%20lock_timeout%3D0"
+            << QStringList{"idle_in_transaction_session_timeout=10000 -c lock_timeout=0'"}
+            << QStringList{};
+        QTest::newRow("quotes, backslash, spaces")
+            << "application_name=it's%20a%20%5C%20x'%20host='evil"
+            << QStringList{"application_name='it\\'s a \\\\ x\\' host=\\'evil'"}
+            << QStringList{"host='evil"};
+        QTest::newRow("a semicolon")
+            << "sslrootcert=/a%3Bhost%3Devil" << QStringList{"sslrootcert_holds_a_character"}
+            << QStringList{"evil", "sslrootcert="};
+        QTest::newRow("a nul") << "application_name=a%00b&sslmode=require"
+                               << QStringList{"application_name_holds_a_character",
+                                              "sslmode='require'"}
+                               << QStringList{"application_name="};
+        QTest::newRow("a key that is no keyword")
+            << "sslmode%3Ddisable%20x=1" << QStringList{"unusable_parameter_name_in_the_uri"}
+            << QStringList{"disable"};
+    }
+    void optionsAsTheUriSays()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (shared) QSKIP("the same for both stores");
+        QFETCH(QString, query);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, absent);
+        const QUrlQuery items(query);
+        const QString options = libpqOptions(items.queryItems(QUrl::FullyDecoded));
+        for (const QString& g : given)
+            QVERIFY2(options.split(u';').contains(g) || options.contains(g),
+                     qPrintable(g + " not in " + options));
+        for (const QString& a : absent)
+            QVERIFY2(!options.contains(a), qPrintable(a + " in " + options));
+    }
+
+    // A NUL anywhere in the URI would cut libpq's conninfo short: the connection is refused
+    // before it is tried, saying why.
+    void nulCannotCutTheUriShort_data()
+    {
+        QTest::addColumn<QString>("location");
+        for (const char* uri :
+             {"postgresql://jan@/reg%00ister?host=/nowhere&sslmode=require",
+              "postgresql://ja%00n@/register?host=/nowhere", "postgresql://jan:t%00j@/register",
+              "postgresql://jan@/register?host=/now%00here",
+              "postgresql://jan@/register?host=/nowhere&application_name=%00&sslmode=require"})
+            QTest::newRow(uri) << QString::fromLatin1(uri);
+    }
+    void nulCannotCutTheUriShort()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (shared) QSKIP("the same for both stores");
+        QFETCH(QString, location);
+        {
+            QSqlDatabase db = storeConnection(location, "nul");
+            QVERIFY(!db.open());
+            QVERIFY2(db.lastError().text().contains("invalid connection option"),
+                     qPrintable(db.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase("nul");
+    }
+
+    // The server gets what the URI says and our time-outs: a TLS demand refused by a server
+    // without it, the program's name as the server lists it, a statement that waits on a lock
+    // ended by the server instead of holding the program.
+    void connectsAsTheUriSays()
+    {
+        QFETCH_GLOBAL(bool, shared);
+        if (!shared) QSKIP("connection parameters are a shared register's");
+        const QString tcp = qEnvironmentVariable("QB7_TEST_POSTGRES_TCP");
+        if (tcp.isEmpty()) QSKIP("no server over TCP (tests/postgres/with-postgres.sh gives one)");
+        {
+            QSqlDatabase db = storeConnection(tcp + "?sslmode=disable", "plain");
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlDatabase tls = storeConnection(tcp + "?sslmode=require", "tls");
+            QVERIFY(!tls.open());
+            QVERIFY2(tls.lastError().text().contains("SSL"), qPrintable(tls.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase("plain");
+        QSqlDatabase::removeDatabase("tls");
+
+        const QString uri = location("parameters");
+        QUrl named(uri);
+        QUrlQuery query(named);
+        query.addQueryItem("application_name", "qb7%20test");
+        named.setQuery(query);
+        QUrl locker(uri);
+        QUrlQuery lockerQuery(locker);
+        lockerQuery.addQueryItem("options", "-c%20idle_in_transaction_session_timeout%3D0");
+        locker.setQuery(lockerQuery);
+        auto opened = SiteRegister::open(uri);
+        QVERIFY2(opened.store, qPrintable(opened.failure.detail));
+        {
+            QSqlDatabase db = storeConnection(named.toString(), "named");
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            const auto shown = [&q](const char* statement) {
+                return q.exec(QLatin1String(statement)) && q.next() ? q.value(0).toString()
+                                                                    : q.lastError().text();
+            };
+            QCOMPARE(shown("SHOW statement_timeout"), QString("3s"));
+            QCOMPARE(shown("SHOW lock_timeout"), QString("1s"));
+            QCOMPARE(shown("SHOW idle_in_transaction_session_timeout"), QString("10s"));
+            QCOMPARE(shown("SELECT count(*) FROM pg_stat_activity WHERE application_name = "
+                           "'qb7 test'"),
+                     QString("1"));
+
+            // Another session holds the journal: a statement waiting for it ends at the lock's
+            // time-out, and the entry is refused rather than waited for.
+            QSqlDatabase holder = storeConnection(locker.toString(), "locker");
+            QVERIFY2(holder.open(), qPrintable(holder.lastError().text()));
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec("SHOW idle_in_transaction_session_timeout") && hold.next());
+            QCOMPARE(hold.value(0).toString(), QString("0"));
+            QVERIFY(holder.transaction());
+            QVERIFY(hold.exec("LOCK TABLE entries IN ACCESS EXCLUSIVE MODE"));
+            const QString waited = shown("SELECT count(*) FROM entries");
+            const SiteRegister::Recorded r =
+                opened.store->record(entryOf(EntryKind::Read, "8", cellsOf('\x08', "8")));
+            QVERIFY(holder.rollback());
+            QVERIFY2(waited.contains("lock timeout"), qPrintable(waited));
+            QCOMPARE(r.id, 0);
+            QVERIFY(!r.failure.detail.isEmpty());
+        }
+        QSqlDatabase::removeDatabase("named");
+        QSqlDatabase::removeDatabase("locker");
+        QVERIFY(opened.store->record(entryOf(EntryKind::Read, "8", cellsOf('\x08', "8"))).id > 0);
     }
 
     // doc/register-grants.sql run by the database's owner, no superuser: it makes the installers'
@@ -649,8 +953,7 @@ private slots:
         const QString direct = location("frozen");
         QVERIFY(SiteRegister::open(direct).store);
         const QUrl url(direct);
-        FreezingProxy proxy(QUrlQuery(url).queryItemValue(QStringLiteral("host")) +
-                            QStringLiteral("/.s.PGSQL.5432"));
+        FreezingProxy proxy(serverSocket(url));
         QVERIFY(proxy.port() > 0);
         QUrl viaProxy(url);
         viaProxy.setQuery(QString());

@@ -4,6 +4,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "AppTestMain.h"
@@ -18,6 +21,7 @@
 #include "image/CellMap.h"
 #include "register/RegisterSettings.h"
 #include "register/SiteRegister.h"
+#include "sim/SampleConfig.h"
 
 namespace
 {
@@ -142,6 +146,82 @@ private slots:
         window->close();
     }
 
+    // Entries someone put into the register by hand: their object listed though it has no row of
+    // its own; one that is not whole shown as what it is, and never opened, compared, saved or
+    // printed.
+    void damagedEntriesNeverUsed()
+    {
+        WindowFixture fx;
+        const QString file = fx.path("hostile.sqlite");
+        fx.form.setRegister(file, QStringLiteral("Anna"));
+        QVERIFY(siteregister::SiteRegister::open(file).store);
+        const sim::Cells sample = sim::sampleCells("7777");
+        const QByteArray whole(reinterpret_cast<const char*>(sample.data()), int(sample.size()));
+        const auto insert = [&file](const QString& kind, const QByteArray& cells) {
+            qint64 id = 0;
+            {
+                QSqlDatabase db = siteregister::storeConnection(file, "hostile");
+                QSqlQuery q(db);
+                if (db.open() &&
+                    q.prepare("INSERT INTO entries (recorded, installer, computer, "
+                              "program_version, kind, result, failed_section, message, port, "
+                              "device, adapter_serial, terminal_version, object, remote_object, "
+                              "cells, sha256) VALUES ('2027-01-01T00:00:00.000Z', 'x', '', '', ?, "
+                              "'completed', '', '', '', '', '', '', '999', '', ?, ?)")) {
+                    q.addBindValue(kind);
+                    q.addBindValue(cells);
+                    q.addBindValue(siteregister::cellsDigest(cells));
+                    if (q.exec()) id = q.lastInsertId().toLongLong();
+                }
+            }
+            QSqlDatabase::removeDatabase("hostile");
+            return QString::number(id);
+        };
+        const QString good = insert("read", whole);
+        const QString shortOne = insert("read", "12345");
+        const QString unknown = insert("wipe", whole);
+
+        fx.form.named<QAction>(QStringLiteral("RegisterItem"))->trigger();
+        auto* window = fx.form.findChild<RegisterWindow*>();
+        QVERIFY(window);
+        QCOMPARE(window->objects().topLevelItemCount(), 1);
+        QCOMPARE(window->objects().topLevelItem(0)->text(0), QString("999"));
+        QCOMPARE(window->objects().topLevelItem(0)->text(3), QString("3"));
+        QCOMPARE(window->entries().topLevelItemCount(), 3);
+        QCOMPARE(window->entries().topLevelItem(0)->text(2), QString("wipe (uszkodzony wpis)"));
+        QCOMPARE(window->entries().topLevelItem(1)->text(2), QString("odczyt (uszkodzony wpis)"));
+        QCOMPARE(window->entries().topLevelItem(2)->text(2), texts::RegisterKindRead);
+
+        const QString before = fx.form.named<MaskEdit>(QStringLiteral("nob"))->fixedText();
+        fx.prompts().fileAnswers << fx.path("short.qb7");
+        fx.prompts().printAnswers << fx.path("short.pdf");
+        choose(window->entries(), shortOne);
+        for (void (RegisterWindow::*use)() :
+             {&RegisterWindow::openInEditor, &RegisterWindow::compareWithEditor,
+              &RegisterWindow::saveAs, &RegisterWindow::printReport}) {
+            fx.prompts().messages.clear();
+            fx.prompts().causes.clear();
+            (window->*use)();
+            QCOMPARE(fx.prompts().messages,
+                     (Messages{{texts::ErrorTitle, texts::RegisterEntryDamaged}}));
+            QCOMPARE(fx.prompts().causes,
+                     QStringList{"wpis " + shortOne + ": 5 bajtów komórek zamiast 1024"});
+        }
+        QCOMPARE(fx.prompts().fileAnswers.size(), 1);
+        QCOMPARE(fx.prompts().printAnswers.size(), 1);
+        QCOMPARE(fx.form.named<MaskEdit>(QStringLiteral("nob"))->fixedText(), before);
+
+        choose(window->entries(), good, unknown);
+        fx.prompts().causes.clear();
+        window->compareEntries();
+        QCOMPARE(fx.prompts().causes, QStringList{"wpis " + unknown + ": nieznany rodzaj „wipe”"});
+
+        choose(window->entries(), good);
+        window->openInEditor();
+        QCOMPARE(fx.form.named<MaskEdit>(QStringLiteral("nob"))->fixedText(), QString("7777"));
+        window->close();
+    }
+
     // The register and the installer named once, in the user's settings: the window records there
     // under that name from then on, and so do the next programs (QB7_REGISTER and QB7_INSTALLER
     // win over them).
@@ -174,6 +254,53 @@ private slots:
         QCOMPARE(siteregister::installerName(), QString("Jan"));
         qunsetenv("QB7_INSTALLER");
         qputenv("XDG_CONFIG_HOME", configHome);
+    }
+
+    // A password in the register's URI is shown nowhere and never written by the settings; one an
+    // older program wrote there keeps working while the location is left as it was.
+    void passwordNeverShownNorSaved()
+    {
+        WindowFixture fx;
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(fx.path("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(fx.path("data")));
+        qunsetenv("QB7_REGISTER");
+        // No server there: the entries wait in the queue, and the status bar says so.
+        const QString nowhere = QStringLiteral("?host=") + fx.path("no-server");
+        const QString older = QStringLiteral("postgresql://jan:tajne@/register") + nowhere;
+        QVERIFY(siteregister::saveRegisterSettings({older, QStringLiteral("Jan")}));
+        const auto settings = [&fx](const std::function<void(RegisterSettingsDialog&)>& answer) {
+            fx.prompts().answers << [answer](QDialog& dialog) {
+                answer(static_cast<RegisterSettingsDialog&>(dialog));
+                return int(QDialog::Accepted);
+            };
+            fx.form.named<QAction>(QStringLiteral("RegisterSettingsItem"))->trigger();
+        };
+        QString shown;
+        settings([&shown](RegisterSettingsDialog& dialog) {
+            shown = dialog.location().text();
+            dialog.installer().setText(QStringLiteral("Jan Kowalski"));
+        });
+        QCOMPARE(shown, QStringLiteral("postgresql://jan@/register") + nowhere);
+        QCOMPARE(siteregister::loadRegisterSettings().location, older);
+        QCOMPARE(fx.form.registerLocation(), older);
+
+        fx.runWithCode(&TForm1::Odczyt1Click);
+        const QString status =
+            fx.form.named<QStatusBar>(QStringLiteral("StatusBar1"))->currentMessage();
+        QVERIFY2(status.contains(QStringLiteral("postgresql://jan@/register")), qPrintable(status));
+        QVERIFY2(!status.contains(QStringLiteral("tajne")), qPrintable(status));
+
+        // A location given anew keeps no password, wherever the URI holds it.
+        settings([](RegisterSettingsDialog& dialog) {
+            dialog.location().setText(QStringLiteral(
+                "postgresql://ewa:sekret@db.example/team?password=sekret&sslmode=require"));
+        });
+        QCOMPARE(siteregister::loadRegisterSettings().location,
+                 QString("postgresql://ewa@db.example/team?sslmode=require"));
+        qputenv("XDG_CONFIG_HOME", configHome);
+        qputenv("XDG_DATA_HOME", dataHome);
     }
 
     // A window without a register says so and shows nothing.

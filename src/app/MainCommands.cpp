@@ -17,6 +17,7 @@
 #include "image/CellPort.h"
 #include "image/ConfigFile.h"
 #include "register/RunRecorder.h"
+#include "register/SharedLocation.h"
 #include "terminal/TerminalRuns.h"
 #include "ui_TForm1.h"
 
@@ -202,10 +203,10 @@ void TForm1::record(siteregister::EntryKind kind, const terminal::RunResult& res
             recorder_->location(), refused.entry.time.toLocalTime().toString(Qt::ISODate),
             refused.entry.object, refused.reason));
     if (!notice) return;
-    ui->StatusBar1->showMessage((notice->kind == siteregister::RecordNotice::Queued
-                                     ? texts::RegisterQueued
-                                     : texts::RegisterNotRecorded)
-                                    .arg(recorder_->location(), notice->failure.detail));
+    ui->StatusBar1->showMessage(
+        (notice->kind == siteregister::RecordNotice::Queued ? texts::RegisterQueued
+                                                            : texts::RegisterNotRecorded)
+            .arg(siteregister::shownLocation(recorder_->location()), notice->failure.detail));
 }
 
 void TForm1::Otwrz1Click()

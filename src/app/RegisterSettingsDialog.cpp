@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -9,6 +10,7 @@
 #include "base/Messages.h"
 #include "base/Prompts.h"
 #include "register/RegisterSettings.h"
+#include "register/SharedLocation.h"
 #include "register/SiteRegister.h"
 
 RegisterSettingsDialog::RegisterSettingsDialog(QWidget* parent)
@@ -22,6 +24,10 @@ RegisterSettingsDialog::RegisterSettingsDialog(QWidget* parent)
     auto* form = new QFormLayout(this);
     form->addRow(texts::RegisterInstallerLabel, installer_);
     form->addRow(texts::RegisterLocationLabel, location_);
+    auto* password = new QLabel(texts::RegisterPasswordNote, this);
+    password->setObjectName(QStringLiteral("RegisterPasswordNote"));
+    password->setWordWrap(true);
+    form->addRow(password);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(texts::OkButton);
     buttons->button(QDialogButtonBox::Cancel)->setText(texts::CancelButton);
@@ -36,10 +42,15 @@ void askRegisterSettings(TForm1& form)
     RegisterSettingsDialog dialog(&form);
     const siteregister::RegisterSettings now = siteregister::loadRegisterSettings();
     dialog.installer().setText(now.installer);
-    dialog.location().setText(now.location);
+    const QString shown = siteregister::shownLocation(now.location);
+    dialog.location().setText(shown);
     if (prompts().exec(dialog) != QDialog::Accepted) return;
-    if (!siteregister::saveRegisterSettings(
-            {dialog.location().text(), dialog.installer().text()})) {
+    // A password never goes into register.conf; one an older program put there stays while the
+    // location is left as it was, so that the register it reaches still opens.
+    const QString given = dialog.location().text().trimmed();
+    const QString location =
+        given == shown.trimmed() ? now.location : siteregister::shownLocation(given);
+    if (!siteregister::saveRegisterSettings({location, dialog.installer().text()})) {
         prompts().message(messages::FileWriteError);
         return;
     }

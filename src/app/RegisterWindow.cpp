@@ -20,6 +20,7 @@
 #include "image/ConfigFile.h"
 #include "model/Comparison.h"
 #include "model/Enabling.h"
+#include "register/SharedLocation.h"
 #include "report/ConfigReport.h"
 #include "report/ReportFields.h"
 
@@ -44,6 +45,15 @@ QString kindShown(EntryKind kind)
         break;
     }
     return texts::RegisterKindFile;
+}
+
+// A damaged entry marked so, an unknown kind as the register names it.
+QString kindShown(const Entry& e)
+{
+    if (e.damage != siteregister::EntryDamage::None)
+        return texts::RegisterDamagedKind.arg(
+            e.damage == siteregister::EntryDamage::UnknownKind ? e.storedKind : kindShown(e.kind));
+    return kindShown(e.kind);
 }
 
 // The store's result as the window says it.
@@ -179,7 +189,7 @@ void RegisterWindow::showEntries()
     if (object) {
         for (const Entry& e : store_->entries(object->text(0))) {
             auto* row = new QTreeWidgetItem(QStringList{
-                QString::number(e.id), localTime(e.time), kindShown(e.kind), resultShown(e.result),
+                QString::number(e.id), localTime(e.time), kindShown(e), resultShown(e.result),
                 e.installer, e.port, e.terminalVersion, e.message});
             row->setData(0, IdRole, e.id);
             entries_->addTopLevelItem(row);
@@ -204,7 +214,29 @@ std::optional<Entry> RegisterWindow::chosenEntry() const
 {
     const std::vector<qint64> ids = chosenEntries();
     if (ids.empty()) return std::nullopt;
-    return store_->entry(ids.front());
+    return wholeEntry(ids.front());
+}
+
+std::optional<Entry> RegisterWindow::wholeEntry(qint64 id) const
+{
+    std::optional<Entry> e = store_->entry(id);
+    if (!e || e->damage == siteregister::EntryDamage::None) return e;
+    QString why;
+    switch (e->damage) {
+    case siteregister::EntryDamage::UnknownKind:
+        why = texts::RegisterDamageKind.arg(QString::number(e->id), e->storedKind);
+        break;
+    case siteregister::EntryDamage::CellsSize:
+        why =
+            texts::RegisterDamageCells.arg(QString::number(e->id), QString::number(e->storedCells));
+        break;
+    case siteregister::EntryDamage::Digest:
+    case siteregister::EntryDamage::None:
+        why = texts::RegisterDamageDigest.arg(e->id);
+        break;
+    }
+    prompts().failure(messages::RegisterEntryDamaged, why);
+    return std::nullopt;
 }
 
 void RegisterWindow::enableButtons()
@@ -245,8 +277,9 @@ void RegisterWindow::compareEntries()
     const std::vector<qint64> ids = chosenEntries();
     if (ids.size() != 2) return;
     // The older first, as "Było" and "Jest" read.
-    const std::optional<Entry> before = store_->entry(ids[1]);
-    const std::optional<Entry> after = store_->entry(ids[0]);
+    const std::optional<Entry> before = wholeEntry(ids[1]);
+    if (!before) return;
+    const std::optional<Entry> after = wholeEntry(ids[0]);
     if (!before || !after) return;
     const model::Configuration a = model::Configuration::decode(before->cells);
     const model::Configuration b = model::Configuration::decode(after->cells);
@@ -303,9 +336,10 @@ void showRegisterWindow(TForm1& form)
     siteregister::SiteRegister::Opened opened =
         siteregister::SiteRegister::open(form.registerLocation());
     if (!opened.store) {
-        prompts().failure(messages::RegisterUnavailable, opened.failure.detail.isEmpty()
-                                                             ? form.registerLocation()
-                                                             : opened.failure.detail);
+        prompts().failure(messages::RegisterUnavailable,
+                          opened.failure.detail.isEmpty()
+                              ? siteregister::shownLocation(form.registerLocation())
+                              : opened.failure.detail);
         return;
     }
     auto* window = new RegisterWindow(form, std::move(opened.store));

@@ -55,6 +55,8 @@ private:
     QPushButton* print_ = nullptr;
     void enableButtons();
     std::optional<siteregister::Entry> chosenEntry() const;
+    // The entry, when it is whole; else the window says why it will not use it.
+    std::optional<siteregister::Entry> wholeEntry(qint64 id) const;
 };
 
 // The register window over the register the form records in, or why it cannot open.

@@ -464,6 +464,12 @@ QB7_TEXT(CliEntryDetails,       Console,
     "  message:   %6\n  object:    %7\n  installer: %8\n  computer:  %9\n  program:   %10\n"
     "  port:      %11\n  device:    %12\n  adapter:   %13\n  terminal:  %14\n  sha256:    %15")
 QB7_TEXT(CliEntryNote,          Console,     "  note (%1, %2): %3")
+// An entry someone put into the register by hand that is not whole: listed, never used as cells.
+QB7_TEXT(CliDamagedKind,        Console,     "%1 (damaged)")
+QB7_TEXT(CliEntryDamaged,       Console,     "entry %1 is damaged (%2): qb7 neither writes nor compares it")
+QB7_TEXT(CliDamageKind,         Console,     "kind \"%1\" is none qb7 records")
+QB7_TEXT(CliDamageCells,        Console,     "%1 bytes of cells, not 1024")
+QB7_TEXT(CliDamageDigest,       Console,     "the cells are not the ones their sha256 names")
 QB7_TEXT(CliReportOutputKind,   Console,     "%1: qb7 report writes a .pdf or an .html file")
 QB7_TEXT(CliReportWritten,      Console,     "wrote the report of %1 to %2")
 // Unsaved changes: the status-bar marker, the question before they are dropped, the change list
@@ -526,6 +532,12 @@ QB7_TEXT(RegisterCompleted,     Label,       "zakończony")
 QB7_TEXT(RegisterFailed,        Label,       "nieudany")
 QB7_TEXT(RegisterDiffers,       Label,       "różnice")
 QB7_TEXT(RegisterEntryName,     Label,       "wpis %1")
+// An entry that is not whole, as the window lists it and why it refuses to use it.
+QB7_TEXT(RegisterDamagedKind,   Label,       "%1 (uszkodzony wpis)")
+QB7_TEXT(RegisterEntryDamaged,  Error,       "Uszkodzony wpis: program nie otwiera go, nie porównuje ani nie zapisuje")
+QB7_TEXT(RegisterDamageKind,    Label,       "wpis %1: nieznany rodzaj „%2”")
+QB7_TEXT(RegisterDamageCells,   Label,       "wpis %1: %2 bajtów komórek zamiast 1024")
+QB7_TEXT(RegisterDamageDigest,  Label,       "wpis %1: komórki nie zgadzają się z ich sumą SHA-256")
 QB7_TEXT(RegisterEntryColumn,   Label,       "We wpisie")
 QB7_TEXT(RegisterCompareTitle,  Caption,     "Porównanie z wpisem %1")
 QB7_TEXT(RegisterEntriesTitle,  Caption,     "Porównanie wpisów %1 i %2")
@@ -536,6 +548,11 @@ QB7_TEXT(RegisterSettingsItem,  Button,      "Rejestr i instalator…")
 QB7_TEXT(RegisterSettingsTitle, Caption,     "Rejestr i instalator")
 QB7_TEXT(RegisterInstallerLabel, Label,      "Instalator:")
 QB7_TEXT(RegisterLocationLabel, Label,       "Rejestr (plik SQLite albo postgresql://…):")
+// The settings keep no password: libpq finds it in the user's own files.
+QB7_TEXT(RegisterPasswordNote,  Label,
+    "Hasło do bazy PostgreSQL nie jest zapisywane w ustawieniach: podaj je w pliku ~/.pgpass "
+    "(w Windows %APPDATA%\\postgresql\\pgpass.conf) albo w pliku usług PostgreSQL "
+    "(postgresql://…?service=nazwa).")
 QB7_TEXT(OkButton,              Button,      "OK")
 QB7_TEXT(CancelButton,          Button,      "Anuluj")
 QB7_TEXT(NoChanges,             Information, "Nie zmieniono żadnego pola")

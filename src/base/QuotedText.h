@@ -6,3 +6,8 @@
 
 // The value in double quotes, escaped so that parsing gives it back exactly.
 QString quotedValue(const QString& value);
+
+// A text someone else wrote (a register's names, notes, messages) as a terminal is to show it:
+// control characters, and those that reorder or hide text, as \xHH or \uHHHH, a backslash
+// doubled, so that the text cannot move the cursor, recolour or retitle the user's terminal.
+QString terminalText(const QString& text);

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "base/Messages.h"
+#include "base/QuotedText.h"
 #include "cli/Commands.h"
 #include "cli/ComparisonText.h"
 #include "cli/ConfigurationFiles.h"
@@ -26,10 +27,66 @@ namespace
 {
 
 using siteregister::Entry;
+using siteregister::EntryDamage;
 
 QString localTime(const QDateTime& t)
 {
     return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The placeholders %1… of `text` filled in one pass, so that a value holding "%2" stays as it is.
+QString filled(const QString& text, const QStringList& values)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto digit = [&text](qsizetype at) {
+            return at < text.size() && text.at(at).isDigit() ? text.at(at).digitValue() : -1;
+        };
+        int n = text.at(i) == u'%' ? digit(i + 1) : -1;
+        if (n < 1) {
+            out += text.at(i);
+            continue;
+        }
+        qsizetype used = 2;
+        if (const int next = digit(i + 2); next >= 0 && n * 10 + next <= values.size()) {
+            n = n * 10 + next;
+            used = 3;
+        }
+        out += values.value(n - 1);
+        i += used - 1;
+    }
+    return out;
+}
+
+// An entry's kind as qb7 lists it: a damaged entry's as the register names it, marked.
+QString kindShown(const Entry& e)
+{
+    return e.damage == EntryDamage::None ? siteregister::kindName(e.kind)
+                                         : texts::CliDamagedKind.arg(terminalText(e.storedKind));
+}
+
+QString damageShown(const Entry& e)
+{
+    switch (e.damage) {
+    case EntryDamage::UnknownKind:
+        return texts::CliDamageKind.arg(terminalText(e.storedKind));
+    case EntryDamage::CellsSize:
+        return texts::CliDamageCells.arg(e.storedCells);
+    case EntryDamage::Digest:
+        return texts::CliDamageDigest;
+    case EntryDamage::None:
+        break;
+    }
+    return {};
+}
+
+// An entry's cells, to be written or compared; a damaged entry's never.
+const QByteArray& wholeCells(const Entry& e)
+{
+    if (e.damage != EntryDamage::None)
+        throw CommandFailure(UsageOrFile,
+                             texts::CliEntryDamaged.arg(QString::number(e.id), damageShown(e)));
+    return e.cells;
 }
 
 qint64 entryId(const QString& text)
@@ -79,53 +136,53 @@ int RegisterRun::list()
     const std::vector<Entry> entries = store_.entries(inv_.object);
     if (inv_.json) {
         QJsonArray list;
-        for (const Entry& e : entries)
-            list.append(QJsonObject{{QStringLiteral("id"), e.id},
-                                    {QStringLiteral("time"), e.time.toString(Qt::ISODate)},
-                                    {QStringLiteral("kind"), siteregister::kindName(e.kind)},
-                                    {QStringLiteral("result"), e.result},
-                                    {QStringLiteral("object"), e.object},
-                                    {QStringLiteral("installer"), e.installer},
-                                    {QStringLiteral("computer"), e.computer},
-                                    {QStringLiteral("port"), e.port},
-                                    {QStringLiteral("terminal_version"), e.terminalVersion},
-                                    {QStringLiteral("sha256"), e.sha256}});
+        for (const Entry& e : entries) {
+            const bool damaged = e.damage != EntryDamage::None;
+            QJsonObject item{
+                {QStringLiteral("id"), e.id},
+                {QStringLiteral("time"), e.time.toString(Qt::ISODate)},
+                {QStringLiteral("kind"), damaged ? e.storedKind : siteregister::kindName(e.kind)},
+                {QStringLiteral("result"), e.result},
+                {QStringLiteral("object"), e.object},
+                {QStringLiteral("installer"), e.installer},
+                {QStringLiteral("computer"), e.computer},
+                {QStringLiteral("port"), e.port},
+                {QStringLiteral("terminal_version"), e.terminalVersion},
+                {QStringLiteral("sha256"), e.sha256}};
+            if (damaged) item.insert(QStringLiteral("damaged"), damageShown(e));
+            list.append(item);
+        }
         io_.out(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)));
         return Success;
     }
+    // What anyone put into the register reaches the terminal escaped.
     for (const Entry& e : entries)
-        out(texts::CliEntryLine.arg(QString::number(e.id), localTime(e.time),
-                                    siteregister::kindName(e.kind), e.result, e.object, e.installer,
-                                    e.sha256.left(12)));
+        out(texts::CliEntryLine.arg(QString::number(e.id), localTime(e.time), kindShown(e),
+                                    terminalText(e.result), terminalText(e.object),
+                                    terminalText(e.installer), terminalText(e.sha256.left(12))));
     return Success;
 }
 
 int RegisterRun::show()
 {
     const Entry e = entry(args_.at(0));
-    out(texts::CliEntryDetails.arg(QString::number(e.id))
-            .arg(localTime(e.time))
-            .arg(siteregister::kindName(e.kind))
-            .arg(e.result)
-            .arg(e.failedSection)
-            .arg(e.message)
-            .arg(e.object)
-            .arg(e.installer)
-            .arg(e.computer)
-            .arg(e.programVersion)
-            .arg(e.port)
-            .arg(e.device)
-            .arg(e.adapterSerial)
-            .arg(e.terminalVersion)
-            .arg(e.sha256));
+    QStringList values{QString::number(e.id), localTime(e.time), kindShown(e)};
+    for (const QString* text :
+         {&e.result, &e.failedSection, &e.message, &e.object, &e.installer, &e.computer,
+          &e.programVersion, &e.port, &e.device, &e.adapterSerial, &e.terminalVersion, &e.sha256})
+        values << terminalText(*text);
+    out(filled(texts::CliEntryDetails, values));
     for (const siteregister::Note& n : e.notes)
-        out(texts::CliEntryNote.arg(localTime(n.time), n.installer, n.text));
+        out(texts::CliEntryNote.arg(localTime(n.time), terminalText(n.installer),
+                                    terminalText(n.text)));
+    // What it holds said, it is refused as a configuration.
+    (void)wholeCells(e);
     return Success;
 }
 
 int RegisterRun::get()
 {
-    writeConfiguration(inv_.output, entry(args_.at(0)).cells);
+    writeConfiguration(inv_.output, wholeCells(entry(args_.at(0))));
     return Success;
 }
 
@@ -133,10 +190,9 @@ int RegisterRun::note()
 {
     if (const siteregister::Failure f = store_.addNote(
             entryId(args_.at(0)), {QDateTime::currentDateTimeUtc(), io_.installer, args_.at(1)})) {
-        throw CommandFailure(UsageOrFile,
-                             f.problem == siteregister::Problem::NoSuchEntry
-                                 ? texts::CliNoSuchEntry.arg(args_.at(0))
-                                 : texts::CliRegisterRefused.arg(store_.location(), f.detail));
+        throw CommandFailure(UsageOrFile, f.problem == siteregister::Problem::NoSuchEntry
+                                              ? texts::CliNoSuchEntry.arg(args_.at(0))
+                                              : registerFailure(store_.location(), f));
     }
     if (!inv_.quiet) say(io_, texts::CliNoteAdded.arg(args_.at(0)));
     return Success;
@@ -163,8 +219,7 @@ int RegisterRun::importFolder(const QString& folder)
         e.cells = cells;
         const siteregister::SiteRegister::Recorded r = store_.record(e);
         if (r.id <= 0)
-            throw CommandFailure(
-                UsageOrFile, texts::CliRegisterRefused.arg(store_.location(), r.failure.detail));
+            throw CommandFailure(UsageOrFile, registerFailure(store_.location(), r.failure));
         ++brought;
     }
     return brought;
@@ -183,28 +238,31 @@ int RegisterRun::import()
 int RegisterRun::diff()
 {
     const Entry a = entry(args_.at(0));
+    const QByteArray& cells = wholeCells(a);
     QByteArray other;
     QString otherName;
     if (args_.size() == 2) {
         bool number = false;
         args_.at(1).toLongLong(&number);
         otherName = args_.at(1);
-        other = number ? entry(args_.at(1)).cells : readConfiguration(args_.at(1), inv_.anySize);
+        other =
+            number ? wholeCells(entry(args_.at(1))) : readConfiguration(args_.at(1), inv_.anySize);
     } else {
         // The one before it in time, as the list shows them.
         const std::vector<Entry> all = store_.entries(a.object);
         const auto at =
             std::find_if(all.begin(), all.end(), [&a](const Entry& e) { return e.id == a.id; });
         if (at != all.end() && std::next(at) != all.end()) {
-            other = store_.entry(std::next(at)->id)->cells;
+            other = wholeCells(entry(QString::number(std::next(at)->id)));
             otherName = QString::number(std::next(at)->id);
         }
         if (other.isEmpty())
-            throw CommandFailure(UsageOrFile, texts::CliNoEarlierEntry.arg(a.id).arg(a.object));
+            throw CommandFailure(UsageOrFile, texts::CliNoEarlierEntry.arg(QString::number(a.id),
+                                                                           terminalText(a.object)));
     }
-    if (a.cells == other) return Success;
+    if (cells == other) return Success;
     const model::Configuration before = model::Configuration::decode(other);
-    const model::Configuration after = model::Configuration::decode(a.cells);
+    const model::Configuration after = model::Configuration::decode(cells);
     printComparison(io_, model::compare(before, after, windowModem_), before, after, otherName,
                     QString::number(a.id), inv_.cells);
     return Differences;

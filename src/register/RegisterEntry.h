@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "register/EntryCheck.h"
+
 namespace siteregister
 {
 
@@ -45,6 +47,12 @@ struct Entry {
     QByteArray cells;     // 1024 bytes
     QString sha256;       // of the cells, lower-case hex
     std::vector<Note> notes;
+    // As the store read the entry back: its kind as named there (an unknown one too), how many
+    // bytes of cells it holds, and what is wrong with it. A damaged entry is never opened,
+    // compared or written as a configuration.
+    QString storedKind;
+    qint64 storedCells = 0;
+    EntryDamage damage = EntryDamage::None;
 };
 
 // The SHA-256 of the cells as the register keeps it.

@@ -13,7 +13,10 @@
 #include <QUuid>
 #include <QVariant>
 
+#include "image/CellMap.h"
+#include "register/EntryCheck.h"
 #include "register/RegisterSettings.h"
+#include "register/SharedLocation.h"
 
 namespace siteregister
 {
@@ -135,10 +138,37 @@ Failure failed(Problem problem, const QSqlError& error)
 const QString EntryColumns = QStringLiteral(
     "id, recorded, installer, computer, program_version, kind, result, failed_section, message, "
     "port, device, adapter_serial, terminal_version, object, remote_object, sha256, uuid");
-// The column after EntryColumns: the cells, where they are asked for.
-constexpr int CellsColumn = 17;
+// The columns entryColumns() adds after EntryColumns: the cells' size, the cells, their digest;
+// and the first one after those.
+constexpr int SizeColumn = 17;
+constexpr int CellsColumn = 18;
+constexpr int DigestColumn = 19;
+constexpr int AfterEntryColumns = 20;
 
-Entry entryFrom(const QSqlQuery& q)
+// An entry's columns, then how many bytes its cells are, then the cells and their digest only
+// when they are a configuration's size: a row someone made with megabytes of cells is never
+// loaded to be refused. The server takes the digest where it can, so that a list moves no cells;
+// an SQLite file's come along, a kilobyte each, to be hashed here. In SQLite a value that is not
+// bytes holds no cells.
+QString entryColumns(bool postgres, bool withCells)
+{
+    const QString size = postgres ? QStringLiteral("coalesce(octet_length(cells), 0)")
+                                  : QStringLiteral("CASE WHEN typeof(cells) = 'blob' THEN "
+                                                   "length(cells) ELSE 0 END");
+    const auto whole = [&size](const QString& what) {
+        return QStringLiteral("CASE WHEN %1 = %2 THEN %3 END")
+            .arg(size, QString::number(cellmap::CellCount), what);
+    };
+    return QStringList{
+        EntryColumns, size,
+        withCells || !postgres ? whole(QStringLiteral("cells")) : QStringLiteral("NULL"),
+        postgres && !withCells ? whole(QStringLiteral("encode(sha256(cells), 'hex')"))
+                               : QStringLiteral("NULL")}
+        .join(QLatin1String(", "));
+}
+
+// The entry of the query's row, checked; with its cells when `withCells`.
+Entry entryFrom(const QSqlQuery& q, bool withCells)
 {
     Entry e;
     e.id = q.value(0).toLongLong();
@@ -146,7 +176,8 @@ Entry entryFrom(const QSqlQuery& q)
     e.installer = q.value(2).toString();
     e.computer = q.value(3).toString();
     e.programVersion = q.value(4).toString();
-    e.kind = kindNamed(q.value(5).toString()).value_or(EntryKind::File);
+    e.storedKind = q.value(5).toString();
+    e.kind = kindNamed(e.storedKind).value_or(EntryKind::File);
     e.result = q.value(6).toString();
     e.failedSection = q.value(7).toString();
     e.message = q.value(8).toString();
@@ -158,6 +189,11 @@ Entry entryFrom(const QSqlQuery& q)
     e.remoteObject = q.value(14).toString();
     e.sha256 = q.value(15).toString();
     e.uuid = q.value(16).toString();
+    e.storedCells = q.value(SizeColumn).toLongLong();
+    QByteArray cells = q.value(CellsColumn).toByteArray();
+    const QString digest = cells.isEmpty() ? q.value(DigestColumn).toString() : cellsDigest(cells);
+    e.damage = checkEntry(e.storedKind, e.storedCells, digest, e.sha256);
+    if (withCells) e.cells = std::move(cells);
     return e;
 }
 
@@ -228,17 +264,27 @@ QSqlDatabase storeConnection(const QString& location, const QString& connection)
     QSqlDatabase db = QSqlDatabase::addDatabase(
         postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), connection);
     if (postgres) {
-        const QUrl url(location);
+        const QUrl url = sharedLocationUrl(location);
         const QUrlQuery query(url);
         // A socket folder comes as ?host=/run/postgresql, a server as the URI's host.
-        db.setHostName(query.hasQueryItem(QStringLiteral("host"))
-                           ? query.queryItemValue(QStringLiteral("host"))
-                           : url.host());
+        const QString host = query.hasQueryItem(QStringLiteral("host"))
+                                 ? query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded)
+                                 : url.host();
+        const QString database = url.path().mid(1);
+        // A NUL (%00) would end libpq's conninfo there, inside a quoted value: such a URI gets a
+        // conninfo libpq refuses saying so, rather than one cut short.
+        for (const QString& part : {host, url.userName(), url.password(), database}) {
+            if (part.contains(QChar(0))) {
+                db.setConnectOptions(QStringLiteral("uri_holds_a_nul_character=''"));
+                return db;
+            }
+        }
+        db.setHostName(host);
         if (url.port() > 0) db.setPort(url.port());
         db.setUserName(url.userName());
         db.setPassword(url.password());
-        db.setDatabaseName(url.path().mid(1));
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setDatabaseName(database);
+        db.setConnectOptions(libpqOptions(query.queryItems(QUrl::FullyDecoded)));
     } else {
         db.setDatabaseName(location);
         // Two installers' programs writing at once wait for each other rather than fail.
@@ -489,11 +535,11 @@ std::vector<SiteRegister::SetAside> SiteRegister::setAsideEntries() const
     if (!q.exec(QStringLiteral("SELECT %1, aside_time, aside_reason FROM entries JOIN (SELECT "
                                "entry_id, recorded AS aside_time, reason AS aside_reason FROM "
                                "set_aside) s ON s.entry_id = id ORDER BY aside_time, id")
-                    .arg(EntryColumns)))
+                    .arg(entryColumns(shared(), false))))
         return out;
     while (q.next())
-        out.push_back(
-            {entryFrom(q), timeStored(q.value(CellsColumn)), q.value(CellsColumn + 1).toString()});
+        out.push_back({entryFrom(q, false), timeStored(q.value(AfterEntryColumns)),
+                       q.value(AfterEntryColumns + 1).toString()});
     return out;
 }
 
@@ -530,16 +576,14 @@ std::vector<Entry> SiteRegister::entries(const QString& object, bool withCells) 
     q.setForwardOnly(true);
     // Newest first by when each was recorded: an entry that waited in a queue stands where it was
     // made, not where it arrived.
-    q.prepare(QStringLiteral("SELECT %1%2 FROM entries %3 ORDER BY recorded DESC, id DESC")
-                  .arg(EntryColumns, withCells ? QStringLiteral(", cells") : QString(),
+    q.prepare(QStringLiteral("SELECT %1 FROM entries %2 ORDER BY recorded DESC, id DESC")
+                  .arg(entryColumns(shared(), withCells),
                        object.isEmpty() ? QString() : QStringLiteral("WHERE object = ?")));
     if (!object.isEmpty()) q.addBindValue(object);
     std::vector<Entry> out;
     if (!q.exec()) return out;
-    while (q.next()) {
-        out.push_back(entryFrom(q));
-        if (withCells) out.back().cells = q.value(CellsColumn).toByteArray();
-    }
+    while (q.next())
+        out.push_back(entryFrom(q, withCells));
     return out;
 }
 
@@ -547,11 +591,11 @@ std::optional<Entry> SiteRegister::entry(qint64 id) const
 {
     const QSqlDatabase db = QSqlDatabase::database(connection_);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT %1, cells FROM entries WHERE id = ?").arg(EntryColumns));
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(entryColumns(shared(), true)));
     q.addBindValue(id);
     if (!q.exec() || !q.next()) return std::nullopt;
-    Entry e = entryFrom(q);
-    e.cells = q.value(CellsColumn).toByteArray();
+    Entry e = entryFrom(q, true);
     QSqlQuery notes(db);
     notes.prepare(QStringLiteral("SELECT recorded, installer, text FROM notes WHERE entry_id = ? "
                                  "ORDER BY id"));
@@ -567,21 +611,36 @@ std::vector<ObjectSummary> SiteRegister::objects(const QString& search) const
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
-    // The objects found first; their entries counted in one pass (through the index for a few,
-    // a scan for all); then each one's last programming by its id.
-    q.prepare(QStringLiteral(
-        "WITH found AS (SELECT number, name, address FROM objects WHERE ? = '' OR number LIKE ? "
-        "OR lower(name) LIKE lower(?)), "
-        "summary AS (SELECT e.object, count(*) AS n, max(e.id) AS last, "
-        "max(CASE WHEN e.kind = 'program' THEN e.id END) AS programmed FROM entries e "
-        "JOIN found f ON e.object = f.number GROUP BY e.object) "
+    // An object whose entries came without a row of its own is listed too, by its number. All
+    // objects: every entry counted in one pass, the numbers only entries name taken from that
+    // count. A search: the objects described that match, and the matching numbers only entries
+    // name (one pass over the index of entries by object, not over the entries), their entries
+    // counted through that index. Then each one's last programming by its id.
+    const QString last = QStringLiteral(
         "SELECT f.number, f.name, f.address, coalesce(s.n, 0), coalesce(s.last, 0), p.recorded, "
         "p.installer FROM found f LEFT JOIN summary s ON s.object = f.number "
-        "LEFT JOIN entries p ON p.id = s.programmed ORDER BY f.number"));
-    const QString pattern = u'%' + search + u'%';
-    q.addBindValue(search);
-    q.addBindValue(pattern);
-    q.addBindValue(pattern);
+        "LEFT JOIN entries p ON p.id = s.programmed ORDER BY f.number");
+    const QString counted = QStringLiteral(
+        "SELECT e.object, count(*) AS n, max(e.id) AS last, max(CASE WHEN e.kind = 'program' "
+        "THEN e.id END) AS programmed FROM entries e");
+    const QString onlyInEntries =
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM objects o WHERE o.number = %1)");
+    if (search.isEmpty()) {
+        q.prepare(QStringLiteral("WITH summary AS (%1 GROUP BY e.object), found AS (SELECT "
+                                 "number, name, address FROM objects UNION ALL SELECT s.object, "
+                                 "'', '' FROM summary s WHERE %2) %3")
+                      .arg(counted, onlyInEntries.arg(QLatin1String("s.object")), last));
+    } else {
+        q.prepare(QStringLiteral("WITH found AS (SELECT number, name, address FROM objects WHERE "
+                                 "number LIKE ? OR lower(name) LIKE lower(?) UNION ALL SELECT "
+                                 "DISTINCT e.object, '', '' FROM entries e WHERE e.object LIKE ? "
+                                 "AND %1), summary AS (%2 JOIN found f ON e.object = f.number "
+                                 "GROUP BY e.object) %3")
+                      .arg(onlyInEntries.arg(QLatin1String("e.object")), counted, last));
+        const QString pattern = u'%' + search + u'%';
+        for (int i = 0; i < 3; ++i)
+            q.addBindValue(pattern);
+    }
     std::vector<ObjectSummary> out;
     if (!q.exec()) return out;
     while (q.next())

@@ -675,5 +675,25 @@ Opcje:
         <source>  refused: %1</source>
         <translation>  odrzucony: %1</translation>
     </message>
+    <message>
+        <source>%1 (damaged)</source>
+        <translation>%1 (uszkodzony wpis)</translation>
+    </message>
+    <message>
+        <source>entry %1 is damaged (%2): qb7 neither writes nor compares it</source>
+        <translation>wpis %1 jest uszkodzony (%2): qb7 go nie zapisuje ani nie porównuje</translation>
+    </message>
+    <message>
+        <source>kind &quot;%1&quot; is none qb7 records</source>
+        <translation>rodzaj &quot;%1&quot; nie jest żadnym z tych, które qb7 zapisuje</translation>
+    </message>
+    <message>
+        <source>%1 bytes of cells, not 1024</source>
+        <translation>%1 bajtów komórek zamiast 1024</translation>
+    </message>
+    <message>
+        <source>the cells are not the ones their sha256 names</source>
+        <translation>komórki nie są tymi, które wskazuje ich sha256</translation>
+    </message>
 </context>
 </TS>
