@@ -495,6 +495,27 @@ private slots:
         QVERIFY2(!entries[0].message.isEmpty(), "the cut says why");
         QVERIFY(!entries[0].failedSection.isEmpty());
         QVERIFY(qb7({"register", "queue"}).out.contains("no entry waits for the register"));
+
+        // Pages of the file damaged under its schema: said as damaged, not listed as empty.
+        register_ = path("pages.sqlite");
+        {
+            auto store = siteregister::SiteRegister::open(register_).store;
+            siteregister::Entry e = entries[1];
+            e.cells = fileBytes(path("kept.qb7"));
+            for (int i = 0; i < 200; ++i) {
+                e.uuid.clear();
+                QVERIFY(store->record(e).id > 0);
+            }
+        }
+        QFile pages(register_);
+        QVERIFY(pages.open(QIODevice::ReadWrite));
+        QVERIFY(pages.size() > 200000);
+        pages.seek(65536);
+        pages.write(QByteArray(131072, 'x'));
+        pages.close();
+        const Result damaged = qb7({"register", "list"});
+        QCOMPARE(damaged.exitCode, 2);
+        QVERIFY2(damaged.err.contains("not a register qb7 can read"), qPrintable(damaged.err));
         register_.clear();
     }
 

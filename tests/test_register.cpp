@@ -894,6 +894,14 @@ private slots:
             for (const char* object : {"1", "666", "3"})
                 (void)offline.record(entryOf(EntryKind::Read, object, cellsOf('\x01', object)));
         }
+        // And a queued copy damaged on this computer: five bytes where the cells were.
+        QCOMPARE(rawExec(queue, "INSERT INTO entries (recorded, installer, computer, "
+                                "program_version, kind, result, failed_section, message, port, "
+                                "device, adapter_serial, terminal_version, object, remote_object, "
+                                "cells, sha256, uuid) VALUES ('2027-01-01T00:00:00.000Z', 'x', "
+                                "'', '', 'read', 'completed', '', '', '', '', '', '', '2', '', "
+                                "x'0102030405', '', 'damaged-copy')"),
+                 QString());
         // Recorded directly meanwhile, by a program with a queue of its own: newer than the
         // queued ones, and in the register before them.
         QVERIFY(!RunRecorder(reg, QStringLiteral("Anna"), queue + QStringLiteral("-other"))
@@ -901,12 +909,13 @@ private slots:
         RunRecorder online(reg, QStringLiteral("Jan"), queue);
         QVERIFY(!online.record(entryOf(EntryKind::Read, "3", cellsOf('\x02', "3"))));
         const auto refused = online.takeSetAside();
-        QCOMPARE(refused.size(), std::size_t(1));
-        QCOMPARE(refused[0].entry.object, QString("666"));
-        QVERIFY(!refused[0].reason.isEmpty());
+        QCOMPARE(refused.size(), std::size_t(2));
+        QCOMPARE(refused[0].entry.object, QString("2")); // the oldest first
+        QCOMPARE(refused[1].entry.object, QString("666"));
+        QVERIFY(!refused[1].reason.isEmpty());
         QVERIFY(!online.record(entryOf(EntryKind::Read, "3", cellsOf('\x03', "3"))));
         QVERIFY(online.takeSetAside().empty());
-        QCOMPARE(SiteRegister::open(queue).store->setAsideEntries().size(), std::size_t(1));
+        QCOMPARE(SiteRegister::open(queue).store->setAsideEntries().size(), std::size_t(2));
         QVERIFY(SiteRegister::open(queue).store->undelivered().empty());
         const std::vector<Entry> ofOne = SiteRegister::open(reg).store->entries("1", true);
         QCOMPARE(ofOne.size(), std::size_t(2));

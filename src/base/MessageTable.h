@@ -454,6 +454,7 @@ QB7_TEXT(CliQueueEmpty,         Console,     "%1: no entry waits for the registe
 QB7_TEXT(CliQueueWaiting,       Console,     "%1: %2 entries wait for the register")
 QB7_TEXT(CliQueueSetAside,      Console,     "%1 entries the register refused, set aside:")
 QB7_TEXT(CliQueueRefusedBecause, Console,    "  refused: %1")
+QB7_TEXT(CliQueueCopyDamaged,   Console,     "the queue's copy of the entry is damaged")
 QB7_TEXT(CliNoSuchEntry,        Console,     "no entry %1 in the register")
 QB7_TEXT(CliNoEarlierEntry,     Console,     "entry %1: object %2 has no entry before it to compare with")
 QB7_TEXT(CliRegisterImported,   Console,     "brought %1 file(s) into the register from %2")

@@ -119,8 +119,15 @@ private:
     Entry entry(const QString& text) const
     {
         std::optional<Entry> e = store_.entry(entryId(text));
+        checkRead();
         if (!e) throw CommandFailure(UsageOrFile, texts::CliNoSuchEntry.arg(text));
         return *e;
+    }
+    // A read the store failed is said as such, never taken for an empty register.
+    void checkRead() const
+    {
+        if (const siteregister::Failure f = store_.readFailure())
+            throw CommandFailure(UsageOrFile, registerFailure(io_.registerLocation, f));
     }
     int importFolder(const QString& folder);
 
@@ -134,6 +141,7 @@ private:
 int RegisterRun::list()
 {
     const std::vector<Entry> entries = store_.entries(inv_.object);
+    checkRead();
     if (inv_.json) {
         QJsonArray list;
         for (const Entry& e : entries) {
@@ -250,6 +258,7 @@ int RegisterRun::diff()
     } else {
         // The one before it in time, as the list shows them.
         const std::vector<Entry> all = store_.entries(a.object);
+        checkRead();
         const auto at =
             std::find_if(all.begin(), all.end(), [&a](const Entry& e) { return e.id == a.id; });
         if (at != all.end() && std::next(at) != all.end()) {

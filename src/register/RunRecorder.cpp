@@ -83,6 +83,14 @@ bool RunRecorder::deliverQueued(const QDeadlineTimer& budget, Failure& failure)
     // A batch at a time: a queue that grew over days is not loaded whole into memory.
     for (const Entry& waiting : queueStore_->undelivered(DeliveryBatch)) {
         if (budget.hasExpired()) return true;
+        // A queue's copy that is no longer whole (the file changed by hand, a damaged disk) is
+        // never handed on as a configuration.
+        if (waiting.damage != EntryDamage::None) {
+            if (!queueStore_->setAside(waiting.id, texts::CliQueueCopyDamaged))
+                setAside_.push_back(
+                    {waiting, QDateTime::currentDateTimeUtc(), texts::CliQueueCopyDamaged});
+            continue;
+        }
         const SiteRegister::Recorded recorded = store_->record(waiting);
         if (recorded.id <= 0) {
             // A register that still answers refused this entry for what it holds: set aside,

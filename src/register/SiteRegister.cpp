@@ -424,11 +424,16 @@ Failure SiteRegister::prepare()
     return {};
 }
 
-ConnectionWatchdog::Armed SiteRegister::limited() const
+ConnectionWatchdog::Armed SiteRegister::limited(int ms) const
 {
     return {watchdog_.get(),
-            watchdog_ ? connectionSocket(QSqlDatabase::database(connection_, false)) : -1,
-            CallLimitMs};
+            watchdog_ ? connectionSocket(QSqlDatabase::database(connection_, false)) : -1, ms};
+}
+
+bool SiteRegister::readFailed(const QSqlQuery& q) const
+{
+    readFailure_ = failed(shared() ? Problem::CannotOpen : Problem::Damaged, q.lastError());
+    return false;
 }
 
 bool SiteRegister::answers() const
@@ -572,6 +577,8 @@ Failure SiteRegister::describeObject(const QString& number, const QString& name,
 
 std::vector<Entry> SiteRegister::entries(const QString& object, bool withCells) const
 {
+    readFailure_ = {};
+    const auto armed = limited(ReadLimitMs);
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
     // Newest first by when each was recorded: an entry that waited in a queue stands where it was
@@ -581,20 +588,34 @@ std::vector<Entry> SiteRegister::entries(const QString& object, bool withCells) 
                        object.isEmpty() ? QString() : QStringLiteral("WHERE object = ?")));
     if (!object.isEmpty()) q.addBindValue(object);
     std::vector<Entry> out;
-    if (!q.exec()) return out;
+    if (!q.exec()) {
+        readFailed(q);
+        return out;
+    }
     while (q.next())
         out.push_back(entryFrom(q, withCells));
+    // A damaged page of an SQLite file stops the rows short, said only here.
+    if (q.lastError().isValid()) readFailed(q);
     return out;
 }
 
 std::optional<Entry> SiteRegister::entry(qint64 id) const
 {
+    readFailure_ = {};
+    const auto armed = limited(ReadLimitMs);
     const QSqlDatabase db = QSqlDatabase::database(connection_);
     QSqlQuery q(db);
     q.prepare(
         QStringLiteral("SELECT %1 FROM entries WHERE id = ?").arg(entryColumns(shared(), true)));
     q.addBindValue(id);
-    if (!q.exec() || !q.next()) return std::nullopt;
+    if (!q.exec()) {
+        readFailed(q);
+        return std::nullopt;
+    }
+    if (!q.next()) {
+        if (q.lastError().isValid()) readFailed(q);
+        return std::nullopt;
+    }
     Entry e = entryFrom(q, true);
     QSqlQuery notes(db);
     notes.prepare(QStringLiteral("SELECT recorded, installer, text FROM notes WHERE entry_id = ? "
@@ -609,6 +630,8 @@ std::optional<Entry> SiteRegister::entry(qint64 id) const
 
 std::vector<ObjectSummary> SiteRegister::objects(const QString& search) const
 {
+    readFailure_ = {};
+    const auto armed = limited(ReadLimitMs);
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
     // An object whose entries came without a row of its own is listed too, by its number. All
@@ -642,11 +665,15 @@ std::vector<ObjectSummary> SiteRegister::objects(const QString& search) const
             q.addBindValue(pattern);
     }
     std::vector<ObjectSummary> out;
-    if (!q.exec()) return out;
+    if (!q.exec()) {
+        readFailed(q);
+        return out;
+    }
     while (q.next())
         out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                        q.value(3).toInt(), q.value(4).toLongLong(), timeStored(q.value(5)),
                        q.value(6).toString()});
+    if (q.lastError().isValid()) readFailed(q);
     return out;
 }
 

@@ -53,6 +53,7 @@ public:
     static constexpr int SchemaVersion = 3;
     // How long one call on a shared register may take before its connection is cut.
     static constexpr int CallLimitMs = 1000;
+    static constexpr int ReadLimitMs = 15000;
 
     // The register at `location`: a postgresql:// (or postgres://) URI, else the path of an SQLite
     // file, made with its folder on first use. An SQLite file locked by another program is waited
@@ -98,6 +99,9 @@ public:
     std::vector<SetAside> setAsideEntries() const;
     // The objects whose number or name contains `search` (all for an empty one), by number.
     std::vector<ObjectSummary> objects(const QString& search = {}) const;
+    // Why the last of the reads above came back empty or short when the store failed it (a
+    // damaged file, a server gone): nothing when it read what the store holds.
+    Failure readFailure() const { return readFailure_; }
 
 private:
     explicit SiteRegister(QString location, QString connection);
@@ -105,12 +109,16 @@ private:
     // file is kept) in one transaction, all or nothing.
     [[nodiscard]] Failure prepare();
     std::optional<int> storedVersion(Failure& failure) const;
-    // A shared register's call cut at CallLimitMs.
-    ConnectionWatchdog::Armed limited() const;
+    // A shared register's call cut after `ms`: a write at CallLimitMs, a read (a whole list may
+    // be long) at ReadLimitMs.
+    ConnectionWatchdog::Armed limited(int ms = CallLimitMs) const;
+    // A read that failed, kept for readFailure(); false.
+    bool readFailed(const QSqlQuery& q) const;
 
     QString location_;
     QString connection_;                           // the Qt SQL connection's name, one per store
     std::unique_ptr<ConnectionWatchdog> watchdog_; // a shared register's
+    mutable Failure readFailure_;
 };
 
 struct SiteRegister::Opened {

@@ -695,5 +695,9 @@ Opcje:
         <source>the cells are not the ones their sha256 names</source>
         <translation>komórki nie są tymi, które wskazuje ich sha256</translation>
     </message>
+    <message>
+        <source>the queue&apos;s copy of the entry is damaged</source>
+        <translation>kopia wpisu w kolejce jest uszkodzona</translation>
+    </message>
 </context>
 </TS>
