@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <arpa/inet.h>
 #include <atomic>
-#include <fcntl.h>
 #include <chrono>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
