@@ -1,5 +1,6 @@
 #include "link/TerminalLink.h"
 
+#include <QLocale>
 #include <chrono>
 #include <thread>
 
@@ -101,7 +102,9 @@ void TerminalLink::checkRunTime(std::chrono::steady_clock::time_point exchangeSt
     const auto spent = onWire_ + (steady_clock::now() - exchangeStarted);
     if (spent <= runSlack_ + frameAllowance_ * framesDone_) return;
     TComPort& failing = port();
-    const QString seconds = QString::number(duration<double>(spent).count(), 'f', 1);
+    // Written as the message's language writes a fraction: "61,0".
+    const QString seconds =
+        QLocale(QLocale::Polish).toString(duration<double>(spent).count(), 'f', 1);
     failing.failInUse(texts::LinkTooSlow.arg(failing.port()).arg(framesDone_).arg(seconds));
 }
 

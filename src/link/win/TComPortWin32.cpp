@@ -266,6 +266,7 @@ void TComPort::discardSerialInput()
 {
     // What the system holds now, taken and dropped without a purge; a few rounds at most.
     char dropped[256];
-    for (int round = 0; round < 16 && readWaiting(dropped, sizeof dropped) > 0; ++round) {
+    for (int round = 0; round < 16 && readWaiting(dropped, static_cast<int>(sizeof dropped)) > 0;
+         ++round) {
     }
 }
