@@ -299,20 +299,19 @@ bool NetworkLine::takeArrived()
 {
     // At most the socket's read buffer at a time.
     const QByteArray raw = socket_->readAll();
-    const QString server = address_.hostAndPort();
     unasked_ += raw.size();
     if (address_.kind == NetworkAddress::Kind::Socket) {
         arrived_ += raw;
     } else {
         arrived_ += decoder_.feed(raw);
         if (decoder_.overflowed())
-            return fail(
-                texts::NetworkSubnegotiationTooLong.arg(server).arg(rfc2217::MaxSubnegotiation));
+            return fail(texts::NetworkSubnegotiationTooLong.arg(address_.hostAndPort())
+                            .arg(rfc2217::MaxSubnegotiation));
         const QByteArray answer = decoder_.answer();
         if (!answer.isEmpty() && !send(answer)) return false;
     }
     if (arrived_.size() > MaxPendingBytes || unasked_ > MaxPendingBytes)
-        return fail(texts::NetworkFlood.arg(server).arg(MaxPendingBytes));
+        return fail(texts::NetworkFlood.arg(address_.hostAndPort()).arg(MaxPendingBytes));
     return true;
 }
 
