@@ -336,9 +336,10 @@ bool NetworkLine::waitForMore(int ms, const std::function<void()>& waitHook)
 int NetworkLine::read(char* buffer, int count, int timeoutMs, const std::function<void()>& waitHook)
 {
     const QDeadlineTimer deadline(timeoutMs + NetworkAllowanceMs);
-    // What has come meanwhile is taken in even when enough is held: a server that sends far more
-    // than the terminal could is seen as such however quickly its bytes are read.
-    if (error_.isEmpty()) takeWaiting();
+    // What has come meanwhile is taken in even when enough is held (with too little the wait
+    // below takes it): a server that sends far more than the terminal could is seen as such
+    // however quickly its bytes are read.
+    if (error_.isEmpty() && arrived_.size() >= count) takeWaiting();
     while (arrived_.size() < count && error_.isEmpty()) {
         const qint64 left = deadline.remainingTime();
         if (left <= 0) break;

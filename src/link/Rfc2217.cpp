@@ -121,6 +121,7 @@ QByteArray Decoder::feed(QByteArrayView bytes)
             } else {
                 // IAC SE ends it; anything else ends a broken one all the same.
                 endSubnegotiation();
+                sub_.clear();
                 state_ = State::Data;
             }
             break;
