@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [target...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_settings fuzz_config fuzz_sim_frames fuzz_link fuzz_mask fuzz_import fuzz_model)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_settings fuzz_config fuzz_sim_frames fuzz_link fuzz_mask fuzz_import fuzz_model fuzz_telnet)
 build=$here/build-fuzz
 
 packages=(clang libclang-rt-14-dev qt6-base-dev qt6-serialport-dev cmake ninja-build ccache)

@@ -274,8 +274,8 @@ private slots:
         const QString plain = serve(Ser2net::Accepter::Socket, "rfc2217");
         r = qb7({"read", "-p", plain, "-o", path("s.qb7"), "--no-register"});
         QCOMPARE(r.exitCode, 3);
-        QVERIFY2(r.err.contains(texts::NetworkPlainTcp.arg(server.arg(server_->port),
-                                                           url("socket", server_->port))),
+        QVERIFY2(r.err.contains(texts::NetworkTelnetUnanswered.arg(server.arg(server_->port),
+                                                                   url("socket", server_->port))),
                  qPrintable(r.err));
     }
 
@@ -427,6 +427,7 @@ private slots:
                                            0x2a});
         for (qsizetype cut = 1; cut <= server.size(); ++cut) {
             Decoder decoder;
+            decoder.waitFor({SetParity + ServerAnswer, SetBaudRate + ServerAnswer});
             QByteArray data;
             for (qsizetype at = 0; at < server.size(); at += cut)
                 data += decoder.feed(server.mid(at, cut));

@@ -612,18 +612,34 @@ QB7_TEXT(NetworkPortDevice,     Status,      "Port sieciowy %1")
 QB7_TEXT(NetworkAddressInvalid, Status,
     "błędny adres portu sieciowego %1: podaj rfc2217://HOST:PORT lub socket://HOST:PORT")
 QB7_TEXT(NetworkHostUnknown,    Status,      "nie znaleziono serwera %1 (nazwa nie istnieje)")
+QB7_TEXT(NetworkLookupNoAnswer, Status,
+    "nie znaleziono serwera %1: serwer nazw nie odpowiedział (minął czas wyszukiwania nazwy)")
+QB7_TEXT(NetworkLookupFailed,   Status,      "nie znaleziono serwera %1: wyszukiwanie nazwy nie powiodło się (%2)")
 QB7_TEXT(NetworkRefused,        Status,
     "serwer %1 odmówił połączenia: nic nie nasłuchuje na tym porcie")
 QB7_TEXT(NetworkNoAnswer,       Status,      "serwer %1 nie odpowiada (minął czas połączenia)")
 QB7_TEXT(NetworkOtherFailure,   Status,      "połączenie z %1: %2")
 QB7_TEXT(NetworkOptionRefused,  Status,
     "serwer %1 nie przyjął opcji RFC 2217 (COM-PORT-OPTION); dla zwykłego TCP użyj %2")
-QB7_TEXT(NetworkPlainTcp,       Status,
-    "serwer %1 nie mówi RFC 2217 (to zwykłe TCP): użyj %2")
+QB7_TEXT(NetworkTelnetUnanswered, Status,
+    "serwer %1 nie odpowiedział na negocjację Telnet (RFC 2217); jeśli to zwykły serwer TCP, "
+    "użyj %2")
 QB7_TEXT(NetworkLineRefused,    Status,
     "serwer %1 nie przyjął ustawień linii 19200 8E1 (odpowiedział %2)")
 QB7_TEXT(NetworkLineUnconfirmed, Status,
     "serwer %1 nie potwierdził ustawień linii 19200 8E1")
+// A server that sends what no server or terminal needs, or stops taking what we send: the
+// connection is given up (in a run, after "Błąd połączenia RS").
+QB7_TEXT(NetworkSubnegotiationTooLong, Status,
+    "serwer %1 przysłał podnegocjację Telnet dłuższą niż %2 bajtów: połączenie przerwane")
+QB7_TEXT(NetworkFlood,          Status,
+    "serwer %1 przysłał ponad %2 bajtów naraz, więcej niż jakakolwiek odpowiedź "
+    "terminala: połączenie przerwane")
+QB7_TEXT(NetworkNotTaking,      Status,
+    "serwer %1 nie odbiera danych (minął czas zapisu): połączenie przerwane")
+// A run whose exchanges take far longer than a terminal's: ended, as a port failure.
+QB7_TEXT(LinkTooSlow,           Status,
+    "łącze na porcie %1 jest zbyt wolne (%2 ramek w %3 s): przerwano")
 QB7_TEXT(ConnectingStatus,      Status,      "Łączenie z terminalem (%1)…")
 QB7_TEXT(TerminalSilent,        Status,
     "Terminal na %1 nie odpowiada (nie przysłał ani jednego bajtu): sprawdź zasilanie, kabel "

@@ -32,6 +32,8 @@ QByteArray buildConnectFrame(const QString& objectNumber, const QString& phone, 
 
 int sendConnectFrame(TerminalLink& link, const QByteArray& frame)
 {
+    // A command of its own, begun when the installer has filled in the connect dialog.
+    link.beginCommand();
     // The lead byte comes from the frame table; the frame's own first byte is the same '9'.
     const FrameReply reply = link.exchange(frames::Frame::RemoteConnect, frame.mid(1));
     return reply.at(0) == frames::RemoteConnected ? 0 : -1;

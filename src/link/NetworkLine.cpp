@@ -1,6 +1,8 @@
 #include "link/NetworkLine.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostInfo>
 #include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
@@ -17,31 +19,69 @@ namespace
 {
 
 constexpr int NetworkWaitSliceMs = 50;
-// The name's lookup has no time-out of its own we could set: past this the open gives up on it.
-constexpr int LookupLimitMs = 30000;
+
+// The name's lookup as set by setNameLookup; the system's unless a test stands in for it.
+struct Lookup {
+    std::mutex mutex;
+    NetworkLine::NameLookup lookup;
+    int limitMs = NetworkLine::LookupLimitMs;
+};
+
+Lookup& nameLookup()
+{
+    static Lookup lookup;
+    return lookup;
+}
 
 // A connection made on a thread of its own, so that a window waiting for it keeps painting (a
 // socket's connect cannot be waited for in slices); the socket is handed to the opening thread.
 struct Connecting {
     std::mutex mutex;
     std::condition_variable finished;
+    bool lookedUp = false;
     bool done = false;
     bool abandoned = false;
     std::unique_ptr<QTcpSocket> socket;
+    QHostInfo::HostInfoError lookupError = QHostInfo::NoError;
     QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError;
     QString errorText;
 };
 
 void connectApart(const std::shared_ptr<Connecting>& state, const NetworkAddress& address,
-                  QThread* opener)
+                  const NetworkLine::NameLookup& lookup, QThread* opener)
 {
+    // An event dispatcher for this thread: the socket's notifiers are made here and go with it
+    // to the opener. Made without one they reach the opener's event loop half set up, and a
+    // byte arriving between commands makes that loop spin at full speed on it.
+    const QEventLoop dispatcherOwner;
+    const QHostInfo found = lookup ? lookup(address.host) : QHostInfo::fromName(address.host);
+    {
+        const std::lock_guard lock(state->mutex);
+        state->lookedUp = true;
+        if (found.error() != QHostInfo::NoError || found.addresses().isEmpty()) {
+            state->lookupError =
+                found.error() == QHostInfo::NoError ? QHostInfo::HostNotFound : found.error();
+            state->errorText = found.errorString();
+            state->done = true;
+            state->finished.notify_all();
+            return;
+        }
+        if (state->abandoned) return;
+    }
     auto socket = std::make_unique<QTcpSocket>();
-    socket->connectToHost(address.host, address.port);
-    const bool made = socket->waitForConnected(NetworkLine::ConnectTimeoutMs);
+    const QDeadlineTimer deadline(NetworkLine::ConnectTimeoutMs);
+    bool made = false;
+    for (const QHostAddress& at : found.addresses()) {
+        socket->connectToHost(at, address.port);
+        made = socket->waitForConnected(static_cast<int>(deadline.remainingTime()));
+        if (made || deadline.hasExpired()) break;
+    }
     const std::lock_guard lock(state->mutex);
     if (made && !state->abandoned) {
         // Frames of a few bytes each: sent at once, not held back to be joined (Nagle).
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // A server that sends without end fills this much and is then held back by TCP.
+        socket->setReadBufferSize(NetworkLine::ReadBufferBytes);
         socket->moveToThread(opener);
         state->socket = std::move(socket);
     } else {
@@ -51,6 +91,15 @@ void connectApart(const std::shared_ptr<Connecting>& state, const NetworkAddress
     }
     state->done = true;
     state->finished.notify_all();
+}
+
+QString lookupFailure(const NetworkAddress& address, QHostInfo::HostInfoError error,
+                      const QString& errorText)
+{
+    // Only a name server's firm answer means the name does not exist; anything else is the
+    // lookup that did not work, said with the system's reason.
+    if (error == QHostInfo::HostNotFound) return texts::NetworkHostUnknown.arg(address.host);
+    return texts::NetworkLookupFailed.arg(address.host, errorText);
 }
 
 QString connectFailure(const NetworkAddress& address, QAbstractSocket::SocketError error,
@@ -81,6 +130,14 @@ QString answerText(const rfc2217::LineSetting& asked, const QByteArray& value)
 
 NetworkLine::NetworkLine(NetworkAddress address) : address_(std::move(address)) {}
 
+void NetworkLine::setNameLookup(NameLookup lookup, int limitMs)
+{
+    Lookup& set = nameLookup();
+    const std::lock_guard lock(set.mutex);
+    set.lookup = std::move(lookup);
+    set.limitMs = limitMs;
+}
+
 NetworkLine::~NetworkLine()
 {
     close();
@@ -90,13 +147,26 @@ std::optional<QString> NetworkLine::open(const std::function<void()>& waitHook)
 {
     close();
     auto state = std::make_shared<Connecting>();
-    std::thread(connectApart, state, address_, QThread::currentThread()).detach();
-    const QDeadlineTimer giveUp(LookupLimitMs + ConnectTimeoutMs);
+    NameLookup lookup;
+    int lookupLimitMs = LookupLimitMs;
+    {
+        Lookup& set = nameLookup();
+        const std::lock_guard lock(set.mutex);
+        lookup = set.lookup;
+        lookupLimitMs = set.limitMs;
+    }
+    std::thread(connectApart, state, address_, lookup, QThread::currentThread()).detach();
+    const QDeadlineTimer lookupGiveUp(lookupLimitMs);
+    const QDeadlineTimer giveUp(lookupLimitMs + ConnectTimeoutMs);
     {
         std::unique_lock lock(state->mutex);
         while (!state->done) {
             state->finished.wait_for(lock, std::chrono::milliseconds(NetworkWaitSliceMs));
             if (state->done) break;
+            if (!state->lookedUp && lookupGiveUp.hasExpired()) {
+                state->abandoned = true;
+                return texts::NetworkLookupNoAnswer.arg(address_.host);
+            }
             if (giveUp.hasExpired()) {
                 state->abandoned = true;
                 return texts::NetworkNoAnswer.arg(address_.hostAndPort());
@@ -107,10 +177,13 @@ std::optional<QString> NetworkLine::open(const std::function<void()>& waitHook)
                 lock.lock();
             }
         }
+        if (state->lookupError != QHostInfo::NoError)
+            return lookupFailure(address_, state->lookupError, state->errorText);
         if (!state->socket) return connectFailure(address_, state->error, state->errorText);
         socket_ = std::move(state->socket);
     }
     error_.clear();
+    errorSaid_ = false;
     if (address_.kind == NetworkAddress::Kind::Socket) return std::nullopt;
     if (std::optional<QString> refused = negotiate(waitHook)) {
         close();
@@ -123,20 +196,27 @@ std::optional<QString> NetworkLine::negotiate(const std::function<void()>& waitH
 {
     const QString server = address_.hostAndPort();
     const QString socketUrl = address_.url(NetworkAddress::Kind::Socket);
-    const auto lost = [&] { return texts::NetworkOtherFailure.arg(server, error_); };
+    const auto lost = [&] {
+        return errorSaid_ ? error_ : texts::NetworkOtherFailure.arg(server, error_);
+    };
     if (!send(rfc2217::opening())) return lost();
     const QDeadlineTimer deadline(NegotiationTimeoutMs);
     while (!decoder_.comPortAccepted()) {
+        // Silence is no proof of plain TCP: a Telnet server that hangs says nothing either.
         if (deadline.hasExpired())
             return decoder_.heardTelnet() ? texts::NetworkOptionRefused.arg(server, socketUrl)
-                                          : texts::NetworkPlainTcp.arg(server, socketUrl);
+                                          : texts::NetworkTelnetUnanswered.arg(server, socketUrl);
         if (!waitForMore(static_cast<int>(deadline.remainingTime()), waitHook)) return lost();
     }
     if (!*decoder_.comPortAccepted()) return texts::NetworkOptionRefused.arg(server, socketUrl);
-    if (!send(rfc2217::lineSettings())) return lost();
     std::vector<rfc2217::LineSetting> waiting;
     std::ranges::copy_if(rfc2217::terminalLine(), std::back_inserter(waiting),
                          &rfc2217::LineSetting::answerRequired);
+    std::vector<unsigned char> answers;
+    for (const rfc2217::LineSetting& setting : waiting)
+        answers.push_back(static_cast<unsigned char>(setting.which + rfc2217::ServerAnswer));
+    decoder_.waitFor(std::move(answers));
+    if (!send(rfc2217::lineSettings())) return lost();
     while (!waiting.empty()) {
         for (const rfc2217::ServerCommand& answer : decoder_.commands()) {
             const auto asked = std::find_if(waiting.begin(), waiting.end(), [&](const auto& r) {
@@ -152,6 +232,8 @@ std::optional<QString> NetworkLine::negotiate(const std::function<void()>& waitH
         if (deadline.hasExpired()) return texts::NetworkLineUnconfirmed.arg(server);
         if (!waitForMore(static_cast<int>(deadline.remainingTime()), waitHook)) return lost();
     }
+    // Nothing more is kept of what the server says in the option: it may notify without end.
+    decoder_.waitFor({});
     // Whatever came before the purge is not the terminal's answer to anything of ours.
     arrived_.clear();
     return std::nullopt;
@@ -170,7 +252,38 @@ void NetworkLine::close()
         socket_.reset();
     }
     arrived_.clear();
+    unasked_ = 0;
     decoder_ = {};
+}
+
+void NetworkLine::discardInput()
+{
+    if (!socket_ || !error_.isEmpty() || socket_->state() != QAbstractSocket::ConnectedState)
+        return;
+    // One look at what the system holds beside the socket's buffer, no more: a server that
+    // keeps sending is the next read's failure, not an endless drain here.
+    takeWaiting();
+    arrived_.clear();
+    unasked_ = 0;
+}
+
+bool NetworkLine::takeWaiting()
+{
+    if (socket_->bytesAvailable() == 0 && !socket_->waitForReadyRead(0) &&
+        socket_->error() != QAbstractSocket::SocketTimeoutError) {
+        error_ = socket_->errorString();
+        errorSaid_ = false;
+        return false;
+    }
+    return socket_->bytesAvailable() == 0 || takeArrived();
+}
+
+bool NetworkLine::fail(const QString& said)
+{
+    error_ = said;
+    errorSaid_ = true;
+    arrived_.clear(); // nothing of such a server's is the terminal's answer
+    return false;
 }
 
 bool NetworkLine::connected() const
@@ -184,14 +297,22 @@ bool NetworkLine::connected() const
 
 bool NetworkLine::takeArrived()
 {
+    // At most the socket's read buffer at a time.
     const QByteArray raw = socket_->readAll();
+    unasked_ += raw.size();
     if (address_.kind == NetworkAddress::Kind::Socket) {
         arrived_ += raw;
-        return true;
+    } else {
+        arrived_ += decoder_.feed(raw);
+        if (decoder_.overflowed())
+            return fail(texts::NetworkSubnegotiationTooLong.arg(address_.hostAndPort())
+                            .arg(rfc2217::MaxSubnegotiation));
+        const QByteArray answer = decoder_.answer();
+        if (!answer.isEmpty() && !send(answer)) return false;
     }
-    arrived_ += decoder_.feed(raw);
-    const QByteArray answer = decoder_.answer();
-    return answer.isEmpty() || send(answer);
+    if (arrived_.size() > MaxPendingBytes || unasked_ > MaxPendingBytes)
+        return fail(texts::NetworkFlood.arg(address_.hostAndPort()).arg(MaxPendingBytes));
+    return true;
 }
 
 bool NetworkLine::waitForMore(int ms, const std::function<void()>& waitHook)
@@ -205,6 +326,7 @@ bool NetworkLine::waitForMore(int ms, const std::function<void()>& waitHook)
         if (socket_->waitForReadyRead(static_cast<int>(slice))) continue;
         if (socket_->error() != QAbstractSocket::SocketTimeoutError) {
             error_ = socket_->errorString();
+            errorSaid_ = false;
             return false;
         }
         if (slice < left) waitHook();
@@ -214,6 +336,10 @@ bool NetworkLine::waitForMore(int ms, const std::function<void()>& waitHook)
 int NetworkLine::read(char* buffer, int count, int timeoutMs, const std::function<void()>& waitHook)
 {
     const QDeadlineTimer deadline(timeoutMs + NetworkAllowanceMs);
+    // What has come meanwhile is taken in even when enough is held (with too little the wait
+    // below takes it): a server that sends far more than the terminal could is seen as such
+    // however quickly its bytes are read.
+    if (error_.isEmpty() && arrived_.size() >= count) takeWaiting();
     while (arrived_.size() < count && error_.isEmpty()) {
         const qint64 left = deadline.remainingTime();
         if (left <= 0) break;
@@ -230,11 +356,12 @@ int NetworkLine::read(char* buffer, int count, int timeoutMs, const std::functio
 int NetworkLine::write(const char* buffer, int count, int timeoutMs)
 {
     if (!error_.isEmpty()) return -1;
+    unasked_ = 0;
     const QByteArrayView bytes(buffer, count);
     if (!send(address_.kind == NetworkAddress::Kind::Rfc2217 ? rfc2217::escaped(bytes)
                                                              : bytes.toByteArray(),
               timeoutMs))
-        return error_.isEmpty() ? 0 : -1;
+        return -1;
     return count;
 }
 
@@ -243,15 +370,19 @@ bool NetworkLine::send(const QByteArray& bytes, int timeoutMs)
     if (socket_->state() != QAbstractSocket::ConnectedState ||
         socket_->write(bytes) != bytes.size()) {
         error_ = socket_->errorString();
+        errorSaid_ = false;
         return false;
     }
     socket_->flush();
+    // Every send waits until its bytes have left, so nothing piles up behind a server that does
+    // not read: past the time-out the line is given up.
     const QDeadlineTimer deadline(timeoutMs);
     while (socket_->bytesToWrite() > 0) {
-        if (deadline.hasExpired()) return false;
+        if (deadline.hasExpired()) return fail(texts::NetworkNotTaking.arg(address_.hostAndPort()));
         if (!socket_->waitForBytesWritten(static_cast<int>(deadline.remainingTime())) &&
             socket_->error() != QAbstractSocket::SocketTimeoutError) {
             error_ = socket_->errorString();
+            errorSaid_ = false;
             return false;
         }
     }

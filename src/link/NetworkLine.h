@@ -12,6 +12,7 @@
 #include "link/NetworkAddress.h"
 #include "link/Rfc2217.h"
 
+class QHostInfo;
 class QTcpSocket;
 
 class NetworkLine
@@ -23,6 +24,14 @@ public:
     static constexpr int NegotiationTimeoutMs = 3000;
     // Added to every read's time-out: the network's round trip comes on top of the terminal's.
     static constexpr int NetworkAllowanceMs = 500;
+    // How long the name's lookup may take before the open gives up on it.
+    static constexpr int LookupLimitMs = 30000;
+    // What the socket takes in ahead of us: past it the server is held back by TCP itself.
+    static constexpr qint64 ReadBufferBytes = 4096;
+    // What a server may send between two of our frames, Telnet included, and the terminal's
+    // bytes not yet read that the line may hold: a reply is a few bytes, so far more than this is
+    // a server sending what no terminal says.
+    static constexpr qsizetype MaxPendingBytes = 16384;
 
     explicit NetworkLine(NetworkAddress address);
     ~NetworkLine();
@@ -39,22 +48,37 @@ public:
     // Up to count of the terminal's bytes within timeoutMs (plus the allowance); -1 when the
     // connection failed, errorText() saying why.
     int read(char* buffer, int count, int timeoutMs, const std::function<void()>& waitHook);
-    // count when taken, 0 when not within the time-out, -1 when the connection failed.
+    // count when taken, -1 when the connection failed or the server did not take them within the
+    // time-out (a stream cut inside a frame is no use afterwards).
     int write(const char* buffer, int count, int timeoutMs);
+    // Drops what the server sent since the last read (a reply that came too late, a stray byte):
+    // a command's first frame must not read it as its answer. Nothing goes to the server.
+    void discardInput();
     QString errorText() const { return error_; }
+
+    // How the name is looked up, and how long it may take: a test's stand-in for a name server
+    // that does not answer. The system's lookup and LookupLimitMs unless set.
+    using NameLookup = std::function<QHostInfo(const QString& host)>;
+    static void setNameLookup(NameLookup lookup, int limitMs);
 
 private:
     // Takes what the server sent into the terminal's bytes, answering its Telnet requests.
     bool takeArrived();
+    // takeArrived() for what has come already, without waiting; false on a failure.
+    bool takeWaiting();
     // Waits up to ms for more from the server in slices, the hook between; false on a failure.
     bool waitForMore(int ms, const std::function<void()>& waitHook);
     std::optional<QString> negotiate(const std::function<void()>& waitHook);
-    // False when not all left within the time-out; error_ says why when the connection failed.
+    // False when not all left within the time-out or the connection failed; error_ says why.
     bool send(const QByteArray& bytes, int timeoutMs = ConnectTimeoutMs);
+    // Ends the line's use with a reason in our own words, naming the server; false.
+    bool fail(const QString& said);
 
     NetworkAddress address_;
     std::unique_ptr<QTcpSocket> socket_;
     rfc2217::Decoder decoder_;
-    QByteArray arrived_; // the terminal's bytes not yet read
+    QByteArray arrived_;    // the terminal's bytes not yet read
+    qsizetype unasked_ = 0; // bytes the server sent since our last frame, Telnet included
     QString error_;
+    bool errorSaid_ = false; // error_ is a whole sentence of ours, not the socket's words
 };

@@ -63,6 +63,21 @@ int TComPort::write(const char* buffer, int count)
     return taken;
 }
 
+void TComPort::discardInput()
+{
+    if (network_)
+        network_->discardInput();
+    else if (serialConnected())
+        discardSerialInput();
+}
+
+void TComPort::failInUse(const QString& message)
+{
+    close();
+    if (failureListener_) failureListener_();
+    throw EComPort(message.toStdString());
+}
+
 void TComPort::failNetwork(const QString& failure)
 {
     raise(failure, port_, network_->errorText());

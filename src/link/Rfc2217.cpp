@@ -1,5 +1,6 @@
 #include "link/Rfc2217.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace rfc2217
@@ -81,6 +82,7 @@ QByteArray Decoder::feed(QByteArrayView bytes)
 {
     QByteArray data;
     for (const char c : bytes) {
+        if (overflowed_) break;
         const auto byte = static_cast<unsigned char>(c);
         switch (state_) {
         case State::Data:
@@ -110,15 +112,16 @@ QByteArray Decoder::feed(QByteArrayView bytes)
             if (byte == Iac)
                 state_ = State::SubIac;
             else
-                sub_.append(c);
+                appendSub(c);
             break;
         case State::SubIac:
             if (byte == Iac) {
-                sub_.append(c);
+                appendSub(c);
                 state_ = State::Sub;
             } else {
                 // IAC SE ends it; anything else ends a broken one all the same.
                 endSubnegotiation();
+                sub_.clear();
                 state_ = State::Data;
             }
             break;
@@ -127,9 +130,33 @@ QByteArray Decoder::feed(QByteArrayView bytes)
     return data;
 }
 
+void Decoder::appendSub(char c)
+{
+    if (sub_.size() >= MaxSubnegotiation) {
+        overflowed_ = true;
+        sub_.clear();
+        return;
+    }
+    sub_.append(c);
+}
+
 QByteArray Decoder::answer()
 {
     return std::exchange(answer_, {});
+}
+
+void Decoder::waitFor(std::vector<unsigned char> which)
+{
+    waitingFor_ = std::move(which);
+    if (waitingFor_.empty()) commands_.clear();
+}
+
+qsizetype Decoder::heldBytes() const
+{
+    qsizetype held = sub_.size() + answer_.size();
+    for (const ServerCommand& kept : commands_)
+        held += 1 + kept.value.size();
+    return held;
 }
 
 // We asked for COM-PORT-OPTION and binary from our side, binary and no go-ahead from theirs, in
@@ -140,15 +167,20 @@ void Decoder::option(unsigned char verb, unsigned char which)
     switch (verb) {
     case Do:
         if (which == ComPortOption) comPortAccepted_ = true;
-        if (!ours) answer_ += negotiation(Wont, which);
+        if (!ours && !declinedDo_.test(which)) {
+            declinedDo_.set(which);
+            answer_ += negotiation(Wont, which);
+        }
         break;
     case Dont:
         if (which == ComPortOption) comPortAccepted_ = false;
         break;
     case Will:
         // An echo of our own frames would read as the terminal's answer: declined with the rest.
-        if (which != BinaryOption && which != SuppressGoAheadOption)
+        if (which != BinaryOption && which != SuppressGoAheadOption && !declinedWill_.test(which)) {
+            declinedWill_.set(which);
             answer_ += negotiation(Dont, which);
+        }
         break;
     case Wont:
     default:
@@ -158,8 +190,15 @@ void Decoder::option(unsigned char verb, unsigned char which)
 
 void Decoder::endSubnegotiation()
 {
+    // Notifications and answers nobody waits for are taken in and dropped: a server sends them
+    // whenever it likes, for as long as the connection lasts.
     if (sub_.size() < 2 || static_cast<unsigned char>(sub_.at(0)) != ComPortOption) return;
-    commands_.push_back({static_cast<unsigned char>(sub_.at(1)), sub_.mid(2)});
+    const auto which = static_cast<unsigned char>(sub_.at(1));
+    if (std::ranges::find(waitingFor_, which) == waitingFor_.end()) return;
+    if (std::ranges::any_of(commands_,
+                            [which](const ServerCommand& kept) { return kept.which == which; }))
+        return;
+    commands_.push_back({which, sub_.mid(2)});
 }
 
 } // namespace rfc2217

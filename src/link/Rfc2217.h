@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <bitset>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -78,16 +79,31 @@ struct ServerCommand {
     QByteArray value;
 };
 
-// Takes the server's bytes apart as they come, however they are cut.
+// The longest subnegotiation a server may send. The longest we take part in is an answer to one of
+// our commands, four bytes of value at most; the only free-length one of the option, the
+// server's signature text, is a name of some dozens of characters. Past this it is no server's
+// answer but a stream that never ends.
+inline constexpr qsizetype MaxSubnegotiation = 256;
+
+// Takes the server's bytes apart as they come, however they are cut. Whatever a server sends, it
+// keeps no more than a bounded amount: one subnegotiation up to MaxSubnegotiation, the answers
+// it was told to wait for (one each), one reply to each option offered.
 class Decoder
 {
 public:
     // The terminal's bytes in what came; anything the server must be answered is kept for
-    // answer(), its COM-PORT-OPTION answers for commands().
+    // answer(), the COM-PORT-OPTION answers waited for in commands(). After a subnegotiation
+    // longer than MaxSubnegotiation nothing more is decoded (overflowed()).
     QByteArray feed(QByteArrayView bytes);
     // What must go back to the server now (replies to its option requests); emptied.
     QByteArray answer();
+    // Which COM-PORT-OPTION answers (ours + 100) to keep, the first of each; every other
+    // subnegotiation, and all of them once this is empty, is taken in and dropped.
+    void waitFor(std::vector<unsigned char> which);
     std::vector<ServerCommand>& commands() { return commands_; }
+    bool overflowed() const { return overflowed_; }
+    // What the decoder holds now, in bytes: a bound whatever the server sends.
+    qsizetype heldBytes() const;
     // Set once the server has said DO or DONT COM-PORT-OPTION.
     std::optional<bool> comPortAccepted() const { return comPortAccepted_; }
     // Whether anything Telnet came at all: a plain TCP server sends none.
@@ -97,12 +113,19 @@ private:
     enum class State { Data, Command, Option, Sub, SubIac };
     void option(unsigned char verb, unsigned char which);
     void endSubnegotiation();
+    void appendSub(char c);
 
     State state_ = State::Data;
+    bool overflowed_ = false;
     unsigned char verb_ = 0;
     QByteArray sub_;
     QByteArray answer_;
     std::vector<ServerCommand> commands_;
+    std::vector<unsigned char> waitingFor_;
+    // Options already declined, by verb (WILL, DO) and option: a server that offers again is not
+    // answered again, so a server that offers without end gets a bounded reply.
+    std::bitset<256> declinedWill_;
+    std::bitset<256> declinedDo_;
     std::optional<bool> comPortAccepted_;
     bool heardTelnet_ = false;
 };

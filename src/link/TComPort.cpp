@@ -143,3 +143,12 @@ int TComPort::writeSerial(const char* buffer, int count)
     }
     return count;
 }
+
+void TComPort::discardSerialInput()
+{
+    // What the system holds now, taken and dropped: no purge of the port's buffers, and a look
+    // that does not wait. A failure here is the next read's to report.
+    if (serial_.bytesAvailable() == 0) serial_.waitForReadyRead(0);
+    serial_.readAll();
+    serial_.clearError();
+}

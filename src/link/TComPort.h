@@ -51,6 +51,12 @@ public:
     virtual int read(char* buffer, int count);
     // Writes count bytes within the write time-out; returns how many were taken.
     virtual int write(const char* buffer, int count);
+    // Drops what the terminal or a server sent that nobody read (a late reply, a stray byte), so
+    // that a command's first frame reads its own answer; sends nothing.
+    virtual void discardInput();
+    // Closes the port, tells the failure listener and raises EComPort with the message as it is:
+    // a failure of the link itself, not of the system's port.
+    [[noreturn]] void failInUse(const QString& message);
 
     // The port as the operating system's layer holds it, for reading its settings back.
     const TComPortLine& serialPort() const { return serial_; }
@@ -91,6 +97,7 @@ private:
     bool serialConnected() const;
     int readSerial(char* buffer, int count);
     int writeSerial(const char* buffer, int count);
+    void discardSerialInput();
     void openNetwork();
     // How long writing count bytes may take: the per-byte and the constant time-out together.
     int writeTimeoutMs(int count) const

@@ -1,8 +1,10 @@
 #include "link/TerminalLink.h"
 
+#include <QLocale>
 #include <chrono>
 #include <thread>
 
+#include "base/Messages.h"
 #include "link/EComPort.h"
 #include "link/TComPort.h"
 
@@ -87,9 +89,29 @@ void TerminalLink::endWaiting()
     if (--waiting_ == 0 && waitingListener_) waitingListener_(false);
 }
 
+void TerminalLink::beginCommand()
+{
+    onWire_ = {};
+    framesDone_ = 0;
+    if (linkPort_ && linkPort_->connected()) linkPort_->discardInput();
+}
+
+void TerminalLink::checkRunTime(std::chrono::steady_clock::time_point exchangeStarted)
+{
+    using namespace std::chrono;
+    const auto spent = onWire_ + (steady_clock::now() - exchangeStarted);
+    if (spent <= runSlack_ + frameAllowance_ * framesDone_) return;
+    TComPort& failing = port();
+    // Written as the message's language writes a fraction: "61,0".
+    const QString seconds =
+        QLocale(QLocale::Polish).toString(duration<double>(spent).count(), 'f', 1);
+    failing.failInUse(texts::LinkTooSlow.arg(failing.port()).arg(framesDone_).arg(seconds));
+}
+
 FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
 {
     ExchangeRecord done{frame, {}, {}, {}};
+    const auto started = std::chrono::steady_clock::now();
     try {
         transfer(frame, args, done);
     } catch (const EComPort& e) {
@@ -97,6 +119,8 @@ FrameReply TerminalLink::exchange(Frame frame, QByteArrayView args)
         if (observer_) observer_(done);
         throw;
     }
+    onWire_ += std::chrono::steady_clock::now() - started;
+    ++framesDone_;
     if (observer_) observer_(done);
     return std::move(done.reply);
 }
@@ -105,9 +129,15 @@ void TerminalLink::transfer(Frame frame, QByteArrayView args, ExchangeRecord& do
 {
     const frames::FrameRow& row = frames::entry(frame);
     FrameReply& reply = done.reply;
+    const auto started = std::chrono::steady_clock::now();
     auto send = [&](int byte) {
+        checkRunTime(started);
         if (observer_) done.sent.append(static_cast<char>(byte));
         return sendByte(byte);
+    };
+    auto receive = [&] {
+        checkRunTime(started);
+        return receiveByte();
     };
     if (row.lead) send(row.lead);
     for (int i = 0; i < row.argBytes; ++i) {
@@ -120,13 +150,13 @@ void TerminalLink::transfer(Frame frame, QByteArrayView args, ExchangeRecord& do
     send(frames::CR);
     pause(row.pauseMs);
     for (int i = 0; i < row.replyBytes; ++i) {
-        reply.bytes.push_back(receiveByte());
+        reply.bytes.push_back(receive());
         if (row.stopAtSilence && reply.bytes.back() < 0) break;
     }
     if (row.afterAcceptBytes > 0 && reply.at(0) == frames::StatusAccepted) {
         pause(row.afterAcceptPauseMs);
         for (int i = 0; i < row.afterAcceptBytes; ++i)
-            reply.bytes.push_back(receiveByte());
+            reply.bytes.push_back(receive());
     }
     if (betweenExchanges_) betweenExchanges_();
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -75,10 +76,28 @@ public:
     // instead of sleeping it. Unset, every pause is slept.
     void setPauseHook(std::function<void(int ms)> hook) { pauseHook_ = std::move(hook); }
 
+    // A command begins talking to the terminal: stale input is dropped and the command's time
+    // on the wire starts from nothing.
+    void beginCommand();
+    // How long a command's exchanges may take together: the slack plus the allowance for each
+    // frame done. Past it the link is too slow to finish in any useful time (a server trickling
+    // its bytes) and the command ends with a port failure. A normal frame takes some
+    // milliseconds, a slow link's under a second; the time between exchanges (a dialog, the
+    // user) is not counted.
+    static constexpr std::chrono::milliseconds DefaultRunSlack{30000};
+    static constexpr std::chrono::milliseconds DefaultFrameAllowance{1000};
+    void setRunAllowance(std::chrono::milliseconds slack, std::chrono::milliseconds perFrame)
+    {
+        runSlack_ = slack;
+        frameAllowance_ = perFrame;
+    }
+
 private:
     TComPort& port() const;
     void attach(TComPort& port);
     void transfer(frames::Frame frame, QByteArrayView args, ExchangeRecord& done);
+    // Raises the port's failure when the command has spent more than its allowance on the wire.
+    void checkRunTime(std::chrono::steady_clock::time_point exchangeStarted);
 
     TComPort* linkPort_ = nullptr;
     std::function<void()> betweenExchanges_;
@@ -86,6 +105,10 @@ private:
     std::function<void(int ms)> pauseHook_;
     std::function<void(bool)> waitingListener_;
     int waiting_ = 0;
+    std::chrono::milliseconds runSlack_ = DefaultRunSlack;
+    std::chrono::milliseconds frameAllowance_ = DefaultFrameAllowance;
+    std::chrono::steady_clock::duration onWire_{}; // this command's exchanges, so far
+    int framesDone_ = 0;                           // this command's
 };
 
 // The program waits for the terminal for this object's life (see setWaitingListener).

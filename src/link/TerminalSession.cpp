@@ -42,7 +42,10 @@ Login TerminalSession::openTerminalLogin(bool askCode)
     // A network server that closed the connection since the last command took the login with
     // it: the port opens again and the terminal is logged in anew.
     if (terminalLoginOpen && !ComPort1.connected()) terminalLoginOpen = false;
-    if (terminalLoginOpen) return Login::Open;
+    if (terminalLoginOpen) {
+        link.beginCommand();
+        return Login::Open;
+    }
     if (askCode && !dialogs) return Login::NoCode;
     {
         // The port opens before the code is asked, sending nothing: a missing or busy adapter is
@@ -59,6 +62,7 @@ Login TerminalSession::openTerminalLogin(bool askCode)
         }
     }
     std::optional<TerminalWait> waiting(std::in_place, link);
+    link.beginCommand();
     bool heard = false;
     if (askCode && !codeAccepted(*code, heard)) {
         // Bring a confused terminal back to where it takes a code, then try the code once more.
@@ -95,6 +99,7 @@ void TerminalSession::toggleRemoteConnection()
     }
     if (remoteConnected) {
         const TerminalWait waiting(link);
+        link.beginCommand();
         if (sendDisconnectFrame(link)) {
             remoteConnected = false;
             askAccessCode = true;
@@ -112,6 +117,7 @@ void TerminalSession::endTerminalLogin()
 {
     if (!terminalLoginOpen || link.linkPort() != &ComPort1 || !ComPort1.connected()) return;
     try {
+        link.beginCommand();
         link.exchange(Frame::EndOfLogin);
     } catch (...) {
     }

@@ -261,3 +261,12 @@ int TComPort::writeSerial(const char* buffer, int count)
     // Fewer bytes than asked: the write time-out passed, as on a stalled line.
     return static_cast<int>(n) == count ? count : 0;
 }
+
+void TComPort::discardSerialInput()
+{
+    // What the system holds now, taken and dropped without a purge; a few rounds at most.
+    char dropped[256];
+    for (int round = 0; round < 16 && readWaiting(dropped, static_cast<int>(sizeof dropped)) > 0;
+         ++round) {
+    }
+}
