@@ -130,8 +130,18 @@ QDateTime timeStored(const QVariant& value)
     return t;
 }
 
+// An SQLite file another program holds locked answers SQLITE_BUSY (5) or SQLITE_LOCKED (6) to
+// any statement, the first one too: that is a register out of reach for now, not a damaged one.
+bool lockedOut(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6") ||
+           error.text().contains(QLatin1String("database is locked"));
+}
+
 Failure failed(Problem problem, const QSqlError& error)
 {
+    if (problem == Problem::Damaged && lockedOut(error)) problem = Problem::CannotOpen;
     return {problem, error.text().trimmed()};
 }
 
