@@ -242,6 +242,9 @@ std::optional<QString> NetworkLine::negotiate(const std::function<void()>& waitH
 void NetworkLine::close()
 {
     if (socket_) {
+        // A line that failed has nothing left worth waiting for: a server that did not take our
+        // bytes would keep the close waiting as long again.
+        if (!error_.isEmpty()) socket_->abort();
         if (socket_->state() == QAbstractSocket::ConnectedState) {
             socket_->flush();
             if (socket_->bytesToWrite() > 0) socket_->waitForBytesWritten(ConnectTimeoutMs);
