@@ -240,6 +240,36 @@ private slots:
                  QStringLiteral("1234"));
     }
 
+    // A flood in the middle of a programming: the run ends at once with the port's failure and
+    // the flood said beneath it, and the next command connects anew.
+    void floodInTheMiddleOfAProgramming()
+    {
+        WindowFixture window;
+        PtyRelay relay(window.sim->slavePath());
+        const QString address = QStringLiteral("socket://%1").arg(serverOf(relay.port));
+        window.form.session.ComPort1.setPort(address);
+        window.runWithCode(&TForm1::Odczyt1Click);
+        QCOMPARE(window.prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+        int exchanges = 0;
+        bool flooded = false;
+        window.betweenExchanges = [&] {
+            // Three times the bound, all of it at the program's door before the next frame.
+            if (++exchanges == 20)
+                flooded = relay.inject(QByteArray(3 * NetworkLine::MaxPendingBytes, 'x'));
+        };
+        window.run(&TForm1::Programowanie1Click);
+        window.betweenExchanges = {};
+        QCOMPARE(window.prompts().messages.last(),
+                 (QPair<QString, QString>{texts::ErrorTitle, texts::SerialPortError}));
+        const QString flood =
+            texts::NetworkFlood.arg(serverOf(relay.port)).arg(NetworkLine::MaxPendingBytes);
+        QVERIFY2(window.prompts().causes.last().contains(flood),
+                 qPrintable(window.prompts().causes.last()));
+        QVERIFY(flooded);
+        QVERIFY(exchanges >= 20 && exchanges < 40);
+        QVERIFY(!window.form.session.terminalLoginOpen);
+    }
+
     // A server that takes nothing: the write ends at its time-out, said so, instead of piling
     // up behind the connection.
     void writesNotTakenEnd()
