@@ -125,7 +125,8 @@ private slots:
             offers += bytesOf({Iac, Will, static_cast<unsigned char>(option), Iac, Do,
                                static_cast<unsigned char>(option)});
         // Every option but ours and those we asked for, once each way: three bytes a reply.
-        const int declined = (256 - 2) * 3 + (256 - 2) * 3;
+        constexpr int declined = (256 - 2) * 3 + (256 - 2) * 3;
+        static_assert(declined <= rfc2217::MostAnswerBytes);
 
         QTest::newRow("a subnegotiation at the limit")
             << subOf(MaxSubnegotiation) + "d" << std::vector<unsigned char>{baudAnswer} << 1
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(int(decoder.commands().size()), kept);
         QCOMPARE(answered, answerBytes);
         // A subnegotiation, an answer kept, and a reply to every option each way at most.
-        const qsizetype bound = 2 * rfc2217::MaxSubnegotiation + 2 * 256 * 3;
+        const qsizetype bound = 2 * rfc2217::MaxSubnegotiation + rfc2217::MostAnswerBytes;
         QVERIFY2(mostHeld <= bound, qPrintable(QString::number(mostHeld)));
     }
 
@@ -215,7 +216,7 @@ private slots:
         // The largest any qb7 run here took: some tens of megabytes, never hundreds.
         rusage children{};
         ::getrusage(RUSAGE_CHILDREN, &children);
-        QVERIFY2(children.ru_maxrss < 400 * 1024, qPrintable(QString::number(children.ru_maxrss)));
+        QVERIFY2(children.ru_maxrss < 400L * 1024, qPrintable(QString::number(children.ru_maxrss)));
     }
 
     // A byte the terminal sends while the window is idle: the window's event loop takes it in

@@ -213,6 +213,7 @@ std::optional<QString> NetworkLine::negotiate(const std::function<void()>& waitH
     std::ranges::copy_if(rfc2217::terminalLine(), std::back_inserter(waiting),
                          &rfc2217::LineSetting::answerRequired);
     std::vector<unsigned char> answers;
+    answers.reserve(waiting.size());
     for (const rfc2217::LineSetting& setting : waiting)
         answers.push_back(static_cast<unsigned char>(setting.which + rfc2217::ServerAnswer));
     decoder_.waitFor(std::move(answers));
