@@ -1,6 +1,7 @@
 // Network serial servers that misbehave on purpose, all on 127.0.0.1: whatever a server sends or
 // fails to take, the line ends with its own message naming the server, holds a bounded amount
-// and never waits without end. And the Telnet decoder's limits, case by case.
+// and never waits without end. And the Telnet decoder's limits, case by case, and what a run's
+// allowance for its time on the wire counts.
 #include <QtTest>
 
 #include <QHostInfo>
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "FakePort.h"
 #include "HostileServer.h"
 #include "PtyRelay.h"
 #include "WindowFixture.h"
@@ -317,6 +319,30 @@ private slots:
         QVERIFY2(failure.startsWith(tooSlow.left(tooSlow.indexOf(u'('))), qPrintable(failure));
         QVERIFY(frames < 30);
         QVERIFY(told);
+        QVERIFY(!port.connected());
+    }
+
+    // The allowance counts the time on the wire alone: time between exchanges (a dialog, the
+    // installer) is not the link's, time inside one is, and a new command starts from nothing.
+    void theAllowanceCountsOnlyTheWire()
+    {
+        using std::chrono::milliseconds;
+        FakePort port;
+        TerminalLink link;
+        // Inside a cell frame's exchange: its pause, as long as the test says.
+        milliseconds pause{0};
+        link.setPauseHook([&pause](int) { std::this_thread::sleep_for(pause); });
+        link.setRunAllowance(milliseconds(1000), milliseconds(0));
+        link.open(port);
+        link.beginCommand();
+        link.exchange(frames::Frame::EndOfLogin);
+        std::this_thread::sleep_for(milliseconds(1100));
+        link.exchange(frames::Frame::EndOfLogin);
+        pause = milliseconds(600);
+        link.exchange(frames::Frame::ReadCell);
+        link.beginCommand();
+        link.exchange(frames::Frame::ReadCell);
+        QVERIFY_THROWS_EXCEPTION(EComPort, link.exchange(frames::Frame::ReadCell));
         QVERIFY(!port.connected());
     }
 
