@@ -11,8 +11,7 @@ namespace
 
 // A subnegotiation, the four answers waited for (one each, a subnegotiation at most) and a reply
 // to every option each way.
-constexpr qsizetype MostHeld = 6 * rfc2217::MaxSubnegotiation + 2 * 256 * 3;
-constexpr qsizetype MostAnswered = 2 * 256 * 3;
+constexpr qsizetype MostHeld = 6 * rfc2217::MaxSubnegotiation + rfc2217::MostAnswerBytes;
 
 } // namespace
 
@@ -35,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (decoder.heldBytes() > MostHeld) std::abort();
         answered += decoder.answer().size();
     }
-    if (decoded > stream.size() || answered > MostAnswered) std::abort();
+    if (decoded > stream.size() || answered > rfc2217::MostAnswerBytes) std::abort();
     if (decoder.commands().size() > 4) std::abort();
     return 0;
 }

@@ -11,9 +11,10 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <thread>
@@ -56,18 +57,19 @@ public:
     PtyRelay& operator=(const PtyRelay&) = delete;
 
     // Sends bytes to the connected client as if the terminal had sent them, and returns once the
-    // client's system has acknowledged them; false when no client is or they were not.
+    // client's system has taken them all in; false when no client is or it did not. More than
+    // the client's receive buffer never all goes in: some tens of kilobytes at most.
     bool inject(const QByteArray& bytes)
     {
         const int client = client_.load();
         if (client < 0 || ::send(client, bytes.constData(), static_cast<size_t>(bytes.size()),
                                  MSG_NOSIGNAL) != bytes.size())
             return false;
+        // Nothing left in the system's queue, neither unsent nor unacknowledged.
         for (int waited = 0; waited < 10000; waited += 10) {
-            tcp_info info{};
-            socklen_t length = sizeof info;
-            if (::getsockopt(client, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return false;
-            if (info.tcpi_unacked == 0) return true;
+            int queued = 0;
+            if (::ioctl(client, SIOCOUTQ, &queued) != 0) return false;
+            if (queued == 0) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;

@@ -1,6 +1,7 @@
 // Network serial servers that misbehave on purpose, all on 127.0.0.1: whatever a server sends or
 // fails to take, the line ends with its own message naming the server, holds a bounded amount
-// and never waits without end. And the Telnet decoder's limits, case by case.
+// and never waits without end. And the Telnet decoder's limits, case by case, and what a run's
+// allowance for its time on the wire counts.
 #include <QtTest>
 
 #include <QHostInfo>
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 #include <thread>
 
+#include "FakePort.h"
 #include "HostileServer.h"
 #include "PtyRelay.h"
 #include "WindowFixture.h"
@@ -125,7 +127,8 @@ private slots:
             offers += bytesOf({Iac, Will, static_cast<unsigned char>(option), Iac, Do,
                                static_cast<unsigned char>(option)});
         // Every option but ours and those we asked for, once each way: three bytes a reply.
-        const int declined = (256 - 2) * 3 + (256 - 2) * 3;
+        constexpr int declined = (256 - 2) * 3 + (256 - 2) * 3;
+        static_assert(declined <= rfc2217::MostAnswerBytes);
 
         QTest::newRow("a subnegotiation at the limit")
             << subOf(MaxSubnegotiation) + "d" << std::vector<unsigned char>{baudAnswer} << 1
@@ -174,7 +177,7 @@ private slots:
         QCOMPARE(int(decoder.commands().size()), kept);
         QCOMPARE(answered, answerBytes);
         // A subnegotiation, an answer kept, and a reply to every option each way at most.
-        const qsizetype bound = 2 * rfc2217::MaxSubnegotiation + 2 * 256 * 3;
+        const qsizetype bound = 2 * rfc2217::MaxSubnegotiation + rfc2217::MostAnswerBytes;
         QVERIFY2(mostHeld <= bound, qPrintable(QString::number(mostHeld)));
     }
 
@@ -215,7 +218,7 @@ private slots:
         // The largest any qb7 run here took: some tens of megabytes, never hundreds.
         rusage children{};
         ::getrusage(RUSAGE_CHILDREN, &children);
-        QVERIFY2(children.ru_maxrss < 400 * 1024, qPrintable(QString::number(children.ru_maxrss)));
+        QVERIFY2(children.ru_maxrss < 400L * 1024, qPrintable(QString::number(children.ru_maxrss)));
     }
 
     // A byte the terminal sends while the window is idle: the window's event loop takes it in
@@ -238,6 +241,36 @@ private slots:
                                                       {texts::InformationTitle, texts::ReadDone}}));
         QCOMPARE(window.form.named<QLineEdit>(QStringLiteral("nob"))->text(),
                  QStringLiteral("1234"));
+    }
+
+    // A flood in the middle of a programming: the run ends at once with the port's failure and
+    // the flood said beneath it, and the next command connects anew.
+    void floodInTheMiddleOfAProgramming()
+    {
+        WindowFixture window;
+        PtyRelay relay(window.sim->slavePath());
+        const QString address = QStringLiteral("socket://%1").arg(serverOf(relay.port));
+        window.form.session.ComPort1.setPort(address);
+        window.runWithCode(&TForm1::Odczyt1Click);
+        QCOMPARE(window.prompts().messages, (Messages{{texts::InformationTitle, texts::ReadDone}}));
+        int exchanges = 0;
+        bool flooded = false;
+        window.betweenExchanges = [&] {
+            // Three times the bound, all of it at the program's door before the next frame.
+            if (++exchanges == 20)
+                flooded = relay.inject(QByteArray(3 * NetworkLine::MaxPendingBytes, 'x'));
+        };
+        window.run(&TForm1::Programowanie1Click);
+        window.betweenExchanges = {};
+        QCOMPARE(window.prompts().messages.last(),
+                 (QPair<QString, QString>{texts::ErrorTitle, texts::SerialPortError}));
+        const QString flood =
+            texts::NetworkFlood.arg(serverOf(relay.port)).arg(NetworkLine::MaxPendingBytes);
+        QVERIFY2(window.prompts().causes.last().contains(flood),
+                 qPrintable(window.prompts().causes.last()));
+        QVERIFY(flooded);
+        QVERIFY(exchanges >= 20 && exchanges < 40);
+        QVERIFY(!window.form.session.terminalLoginOpen);
     }
 
     // A server that takes nothing: the write ends at its time-out, said so, instead of piling
@@ -286,6 +319,30 @@ private slots:
         QVERIFY2(failure.startsWith(tooSlow.left(tooSlow.indexOf(u'('))), qPrintable(failure));
         QVERIFY(frames < 30);
         QVERIFY(told);
+        QVERIFY(!port.connected());
+    }
+
+    // The allowance counts the time on the wire alone: time between exchanges (a dialog, the
+    // installer) is not the link's, time inside one is, and a new command starts from nothing.
+    void theAllowanceCountsOnlyTheWire()
+    {
+        using std::chrono::milliseconds;
+        FakePort port;
+        TerminalLink link;
+        // Inside a cell frame's exchange: its pause, as long as the test says.
+        milliseconds pause{0};
+        link.setPauseHook([&pause](int) { std::this_thread::sleep_for(pause); });
+        link.setRunAllowance(milliseconds(1000), milliseconds(0));
+        link.open(port);
+        link.beginCommand();
+        link.exchange(frames::Frame::EndOfLogin);
+        std::this_thread::sleep_for(milliseconds(1100));
+        link.exchange(frames::Frame::EndOfLogin);
+        pause = milliseconds(600);
+        link.exchange(frames::Frame::ReadCell);
+        link.beginCommand();
+        link.exchange(frames::Frame::ReadCell);
+        QVERIFY_THROWS_EXCEPTION(EComPort, link.exchange(frames::Frame::ReadCell));
         QVERIFY(!port.connected());
     }
 

@@ -213,6 +213,7 @@ std::optional<QString> NetworkLine::negotiate(const std::function<void()>& waitH
     std::ranges::copy_if(rfc2217::terminalLine(), std::back_inserter(waiting),
                          &rfc2217::LineSetting::answerRequired);
     std::vector<unsigned char> answers;
+    answers.reserve(waiting.size());
     for (const rfc2217::LineSetting& setting : waiting)
         answers.push_back(static_cast<unsigned char>(setting.which + rfc2217::ServerAnswer));
     decoder_.waitFor(std::move(answers));
@@ -242,6 +243,9 @@ std::optional<QString> NetworkLine::negotiate(const std::function<void()>& waitH
 void NetworkLine::close()
 {
     if (socket_) {
+        // A line that failed has nothing left worth waiting for: a server that did not take our
+        // bytes would keep the close waiting as long again.
+        if (!error_.isEmpty()) socket_->abort();
         if (socket_->state() == QAbstractSocket::ConnectedState) {
             socket_->flush();
             if (socket_->bytesToWrite() > 0) socket_->waitForBytesWritten(ConnectTimeoutMs);
@@ -260,8 +264,8 @@ void NetworkLine::discardInput()
 {
     if (!socket_ || !error_.isEmpty() || socket_->state() != QAbstractSocket::ConnectedState)
         return;
-    // One look at what the system holds beside the socket's buffer, no more: a server that
-    // keeps sending is the next read's failure, not an endless drain here.
+    // What the system holds beside the socket's buffer, up to the bounds: a server that keeps
+    // sending fails the command here rather than being drained without end.
     takeWaiting();
     arrived_.clear();
     unasked_ = 0;
@@ -269,13 +273,18 @@ void NetworkLine::discardInput()
 
 bool NetworkLine::takeWaiting()
 {
-    if (socket_->bytesAvailable() == 0 && !socket_->waitForReadyRead(0) &&
-        socket_->error() != QAbstractSocket::SocketTimeoutError) {
-        error_ = socket_->errorString();
-        errorSaid_ = false;
-        return false;
+    // Everything that has come, piece by piece, until nothing more has or the bounds are passed:
+    // a server that sends without end is seen as such at the first look, however little the
+    // command reads after it.
+    while (true) {
+        if (socket_->bytesAvailable() == 0 && !socket_->waitForReadyRead(0)) {
+            if (socket_->error() == QAbstractSocket::SocketTimeoutError) return true;
+            error_ = socket_->errorString();
+            errorSaid_ = false;
+            return false;
+        }
+        if (!takeArrived()) return false;
     }
-    return socket_->bytesAvailable() == 0 || takeArrived();
 }
 
 bool NetworkLine::fail(const QString& said)

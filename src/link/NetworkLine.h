@@ -64,7 +64,8 @@ public:
 private:
     // Takes what the server sent into the terminal's bytes, answering its Telnet requests.
     bool takeArrived();
-    // takeArrived() for what has come already, without waiting; false on a failure.
+    // takeArrived() for all that has come already, without waiting; false on a failure (past the
+    // bounds at the latest).
     bool takeWaiting();
     // Waits up to ms for more from the server in slices, the hook between; false on a failure.
     bool waitForMore(int ms, const std::function<void()>& waitHook);

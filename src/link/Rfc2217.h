@@ -84,6 +84,8 @@ struct ServerCommand {
 // server's signature text, is a name of some dozens of characters. Past this it is no server's
 // answer but a stream that never ends.
 inline constexpr qsizetype MaxSubnegotiation = 256;
+// All the decoder ever answers: every option declined once each way, three bytes a reply.
+inline constexpr qsizetype MostAnswerBytes = qsizetype{2} * 256 * 3;
 
 // Takes the server's bytes apart as they come, however they are cut. Whatever a server sends, it
 // keeps no more than a bounded amount: one subnegotiation up to MaxSubnegotiation, the answers
