@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+
+#include "LoopbackListener.h"
 #include <arpa/inet.h>
 #include <atomic>
 #include <netinet/in.h>
@@ -20,16 +22,8 @@ public:
     // `socketPath`: the server's socket file (FOLDER/.s.PGSQL.5432).
     explicit FreezingProxy(QString socketPath) : target_(std::move(socketPath))
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener_, 16) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
+        listener_ = listenOnLoopback(port_, 16);
+        if (port_ == 0) return;
         thread_ = std::thread([this] { run(); });
     }
     ~FreezingProxy()

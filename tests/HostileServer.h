@@ -11,6 +11,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "LoopbackListener.h"
 #include "link/Rfc2217.h"
 
 class HostileServer
@@ -31,15 +32,7 @@ public:
                            std::chrono::milliseconds interval = std::chrono::milliseconds(200))
         : behaviour_(behaviour), interval_(interval)
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(listener_, any, length) == 0 && ::listen(listener_, 1) == 0 &&
-            ::getsockname(listener_, any, &length) == 0)
-            port = ntohs(address.sin_port);
+        listener_ = listenOnLoopback(port);
         thread_ = std::thread([this] { serve(); });
     }
     ~HostileServer()

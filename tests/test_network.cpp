@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "FileHelpers.h"
+#include "LoopbackListener.h"
 #include "Ser2net.h"
 #include "TestTerminal.h"
 #include "WindowFixture.h"
@@ -55,15 +56,7 @@ class ScriptedServer
 public:
     explicit ScriptedServer(QByteArray answers) : answers_(std::move(answers))
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        auto* any = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(listener_, any, length) == 0 && ::listen(listener_, 1) == 0 &&
-            ::getsockname(listener_, any, &length) == 0)
-            port = ntohs(address.sin_port);
+        listener_ = listenOnLoopback(port);
         thread_ = std::thread([this] { serve(); });
     }
     ~ScriptedServer()
