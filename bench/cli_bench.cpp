@@ -108,9 +108,10 @@ int main(int argc, char** argv)
     if (prompts.failures != 0) return 1;
     qputenv("QB7_ACCESS_CODE", sim::SampleAccessCode);
     const QString trace = folder.filePath("trace.txt");
-    const double processMs =
-        timed(QB7_CLI,
-              {"read", "-q", "-p", terminal.slavePath(), "-o", "read.qb7", "--trace", trace}, dir);
+    const double processMs = timed(QB7_CLI,
+                                   {"read", "-q", "-p", terminal.slavePath(), "-o", "read.qb7",
+                                    "--trace", trace, "--no-register"},
+                                   dir);
     // The command's own time: from its trace's start to its last exchange before the end of
     // login, the process's start-up and the form's construction left out.
     QFile traceFile(trace);

@@ -90,14 +90,15 @@ bool fill(const QString& location, int entries, int objects)
     return ok;
 }
 
-void measure(const char* name, const QString& location, int entries, int objects, TForm1& form)
+void measure(const char* name, const QString& location, const QString& queue, int entries,
+             int objects, TForm1& form)
 {
     QElapsedTimer filling;
     filling.start();
     if (!fill(location, entries, objects)) return;
     std::printf("%s: %d entries over %d objects (filled in %.1f s)\n", name, entries, objects,
                 filling.nsecsElapsed() / 1e9);
-    RunRecorder recorder(location, QStringLiteral("Jan"));
+    RunRecorder recorder(location, QStringLiteral("Jan"), queue);
     Entry e;
     e.kind = EntryKind::Read;
     e.result = QStringLiteral("completed");
@@ -209,7 +210,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     TForm1 form(dir.filePath(QStringLiteral("prog_qb7.cfg")));
     measureBlocked(dir);
-    measure("SQLite", dir.filePath(QStringLiteral("register.sqlite")), entries, objects, form);
+    measure("SQLite", dir.filePath(QStringLiteral("register.sqlite")),
+            dir.filePath(QStringLiteral("sqlite.queue")), entries, objects, form);
     const QString server = qEnvironmentVariable("QB7_TEST_POSTGRES");
     if (server.isEmpty()) {
         std::printf("PostgreSQL: not measured (run through tests/postgres/with-postgres.sh)\n");
@@ -222,6 +224,7 @@ int main(int argc, char** argv)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("make"));
     url.setPath(QStringLiteral("/qb7_bench"));
-    measure("PostgreSQL", url.toString(), entries, objects, form);
+    measure("PostgreSQL", url.toString(), dir.filePath(QStringLiteral("postgresql.queue")), entries,
+            objects, form);
     return 0;
 }

@@ -212,8 +212,10 @@ native_build() {
 wine_qb7() {
     (cd "$work" && QB7_TEST_LINE=8N1 QB7_ACCESS_CODE=24680 wine "$build/qb7.exe" "$@")
 }
+# Its register is the work folder's, never the user's own (nor a team's it may name).
 native_qb7() {
-    (cd "$work" && QB7_ACCESS_CODE=24680 "$native/qb7" "$@")
+    (cd "$work" && QB7_ACCESS_CODE=24680 QB7_REGISTER="$work/native-register.sqlite" \
+        "$native/qb7" "$@")
 }
 took() { # NAME T0: keeps the time since T0 for the summary
     timings+=("$(printf '%-34s %5d s' "$1" $((SECONDS - $2)))")

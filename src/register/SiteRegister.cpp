@@ -389,11 +389,16 @@ Failure SiteRegister::prepare()
     if (version && *version > SchemaVersion)
         return {Problem::NewerSchema, QString::number(*version)};
     if (version == SchemaVersion) return {};
+    // Made or upgraded once, perhaps over years of entries (an index built over all of them):
+    // given the time that takes rather than a call's second, or it would never finish.
+    const auto armed = limited(SchemaLimitMs);
     // Made or upgraded by one program at a time: others that start at once wait for it, then find
     // the register made.
     const bool begun =
         shared() ? db.transaction() &&
-                       q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SchemaLock))
+                       q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SchemaLock)) &&
+                       // The server's statement limit, too, would cut an index over all entries.
+                       q.exec(QStringLiteral("SET LOCAL statement_timeout = 0"))
                  : q.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!begun) {
         Failure f =

@@ -54,6 +54,7 @@ public:
     // How long one call on a shared register may take before its connection is cut.
     static constexpr int CallLimitMs = 1000;
     static constexpr int ReadLimitMs = 15000;
+    static constexpr int SchemaLimitMs = 300000;
 
     // The register at `location`: a postgresql:// (or postgres://) URI, else the path of an SQLite
     // file, made with its folder on first use. An SQLite file locked by another program is waited
